@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zefo {
+
+// What the user asked of the zefo executable.
+struct CommandLineOptions {
+    bool showHelp = false;
+    bool showVersion = false;
+};
+
+// The outcome of parsing: options, or a message for the user and a non-zero exit code.
+struct CommandLineResult {
+    std::optional<CommandLineOptions> options;
+    std::string error;
+};
+
+CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments);
+
+// The text printed for --help.
+std::string CommandLineHelp();
+
+}  // namespace zefo

@@ -1,0 +1,26 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Version.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const zefo::CommandLineResult result = zefo::ParseCommandLine(arguments);
+    if (!result.options) {
+        std::cerr << result.error << '\n';
+        return 2;
+    }
+    if (result.options->showHelp) {
+        std::cout << zefo::CommandLineHelp();
+        return 0;
+    }
+    if (result.options->showVersion) {
+        std::cout << "zefo " << zefo::VERSION << '\n';
+        return 0;
+    }
+    // The window and the scenes arrive with the engine; until then only the options above work.
+    std::cout << zefo::CommandLineHelp();
+    return 0;
+}
