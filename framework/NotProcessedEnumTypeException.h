@@ -14,7 +14,8 @@ public:
     // typeName: the full name of the enumeration type; valueText: the value's text, or
     // "null" when there is no value.
     NotProcessedEnumTypeException(std::string_view typeName, std::string_view valueText)
-        : FrameworkException(FormatMessage("unknown enum ({0}) value: ({1})", {typeName, valueText})) {}
+        : FrameworkException(
+              FormatMessage("unknown enum ({0}) value: ({1})", {typeName, valueText})) {}
 };
 
 }  // namespace zefo

@@ -4,7 +4,8 @@
 
 namespace zefo {
 
-std::string FormatMessage(std::string_view pattern, std::initializer_list<std::string_view> arguments) {
+std::string FormatMessage(std::string_view pattern,
+                          std::initializer_list<std::string_view> arguments) {
     const std::vector<std::string_view> args(arguments);
     std::string out;
     out.reserve(pattern.size());
