@@ -16,6 +16,10 @@ std::unique_ptr<AudioSystem>& CurrentSlot() {
     return current;
 }
 
+// Voice ids are unique in the process, so a handle kept from a system that was replaced never
+// names a sound of the next one.
+std::uint64_t g_nextVoiceId = 1;
+
 bool IsRegularFile(const std::filesystem::path& file) {
     std::error_code error;
     return std::filesystem::is_regular_file(file, error);
@@ -148,7 +152,7 @@ VoiceHandle AudioSystem::Play(std::shared_ptr<const AudioClip> clip, const Voice
         return {};
     }
     auto& slot = _slots[static_cast<std::size_t>(channel)];
-    slot = Slot{_nextId++, priority, false, std::move(clip)};
+    slot = Slot{g_nextVoiceId++, priority, false, std::move(clip)};
     return {slot.id, channel};
 }
 
@@ -222,6 +226,12 @@ void AudioSystem::Resume(VoiceHandle voice) {
 void AudioSystem::SetVolume(VoiceHandle voice, float volume) {
     if (Find(voice) != nullptr) {
         _backend->SetChannelVolume(voice.channel, volume);
+    }
+}
+
+void AudioSystem::SetPriority(VoiceHandle voice, int priority) {
+    if (auto* slot = Find(voice)) {
+        slot->priority = std::clamp(priority, PRIORITY_HIGHEST, PRIORITY_LOWEST);
     }
 }
 

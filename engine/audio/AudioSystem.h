@@ -58,6 +58,8 @@ public:
     void Pause(VoiceHandle voice);
     void Resume(VoiceHandle voice);
     void SetVolume(VoiceHandle voice, float volume);
+    // How readily the sound gives its channel away from now on.
+    void SetPriority(VoiceHandle voice, int priority);
     // Playing or paused.
     bool IsBusy(VoiceHandle voice) const;
     bool IsPaused(VoiceHandle voice) const;
@@ -87,7 +89,6 @@ private:
     std::map<std::string, std::shared_ptr<const AudioClip>, std::less<>> _clipsByPath;
     std::map<std::filesystem::path, std::shared_ptr<const AudioClip>> _clipsByFile;
     std::vector<Slot> _slots;
-    std::uint64_t _nextId = 1;
 };
 
 }  // namespace engine
