@@ -3,13 +3,22 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/audio/AudioLog.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/FieldBinder.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 
 namespace engine {
 
 AudioSource::~AudioSource() {
     Stop();
+}
+
+void AudioSource::SetClip(std::shared_ptr<const AudioClip> clip) {
+    // The path goes with the clip, so that a copy of this source loads the same one.
+    _clipPath = clip ? clip->Name() : std::string();
+    _clip = std::move(clip);
 }
 
 void AudioSource::SetClipPath(const std::string& path) {
@@ -42,17 +51,26 @@ void AudioSource::Play() {
     audio.Stop(_voice);
     _voice = {};
     _paused = false;
+    if (!CanPlay("play")) {
+        return;
+    }
+    if (!_clip && !_clipPath.empty()) {
+        _clip = audio.LoadClip(_clipPath);
+    }
     if (!_clip) {
-        AudioLogWarning("An audio source was asked to play with no clip" +
-                        (_clipPath.empty() ? std::string() : " (" + _clipPath + ")"));
+        Log::Warning(Runtime::Describe(*this) + " has no clip to play" +
+                     (_clipPath.empty() ? std::string() : " (" + _clipPath + ")"));
         return;
     }
     _voice = audio.Play(_clip, {_loop, VoiceVolume(1.0f), _priority});
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {
+    if (!CanPlay("play a one-shot")) {
+        return;
+    }
     if (!clip) {
-        AudioLogWarning("An audio source was asked to play a one-shot with no clip");
+        Log::Warning(Runtime::Describe(*this) + " was given no clip to play once");
         return;
     }
     DropFinishedOneShots();
@@ -124,9 +142,44 @@ void AudioSource::Awake() {
     if (!_clipPath.empty() && !_clip) {
         _clip = AudioSystem::Current().LoadClip(_clipPath);
     }
+}
+
+void AudioSource::OnEnable() {
     if (_playOnAwake && _clip) {
         Play();
     }
+}
+
+void AudioSource::Bind(FieldBinder& binder) {
+    const std::string pathBefore = _clipPath;
+    binder.Field("clip", _clipPath);
+    binder.Field("loop", _loop);
+    binder.Field("volume", _volume);
+    binder.Field("priority", _priority);
+    binder.Field("mute", _mute);
+    binder.Field("playOnAwake", _playOnAwake);
+    if (!binder.IsReading()) {
+        return;
+    }
+    if (!(_volume >= 0.0f && _volume <= 1.0f)) {
+        binder.Fail("volume", "should be from 0 to 1");
+    }
+    if (_priority < AudioSystem::PRIORITY_HIGHEST || _priority > AudioSystem::PRIORITY_LOWEST) {
+        binder.Fail("priority", "should be in the range 0-255");
+    }
+    if (_clipPath != pathBefore) {
+        _clip = nullptr;  // loaded in Awake
+    }
+}
+
+bool AudioSource::CanPlay(const char* what) const {
+    // Not isActiveAndEnabled: a sibling may play this source before it woke.
+    if (gameObject() != nullptr && (!enabled() || !gameObject()->activeInHierarchy())) {
+        Log::Warning("Can't " + std::string(what) + ": " + Runtime::Describe(*this) +
+                     " is disabled or its object is inactive");
+        return false;
+    }
+    return true;
 }
 
 float AudioSource::VoiceVolume(float scale) const {

@@ -4,9 +4,10 @@
 #include <system_error>
 #include <utility>
 
-#include "engine/audio/AudioLog.h"
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 
 namespace engine {
 namespace {
@@ -37,10 +38,10 @@ std::unique_ptr<AudioSystem> AudioSystem::Create(const AudioSettings& settings) 
     if (settings.backend == AudioBackendKind::Mixer) {
         auto opened = MixerAudioBackend::Open(settings);
         if (opened.backend) {
-            AudioLogInfo("Sound device opened with driver " + opened.backend->Driver());
+            Log::Info("Sound device opened with driver " + opened.backend->Driver());
             return std::make_unique<AudioSystem>(std::move(opened.backend), settings.resourcesRoot);
         }
-        AudioLogWarning("Can't open the sound device, playing without sound: " + opened.error);
+        Log::Warning("Can't open the sound device, playing without sound: " + opened.error);
     }
     return std::make_unique<AudioSystem>(std::make_unique<NullAudioBackend>(settings.channels),
                                          settings.resourcesRoot);
@@ -61,6 +62,9 @@ AudioSystem& AudioSystem::Current() {
     if (!current) {
         AudioSettings settings;
         settings.backend = AudioBackendKind::Null;
+        if (const Runtime* runtime = Runtime::Current()) {
+            settings.resourcesRoot = runtime->settings().resourcesRoot;
+        }
         current = Create(settings);
     }
     return *current;
@@ -79,7 +83,7 @@ void AudioSystem::Install(std::unique_ptr<AudioSystem> system) {
 
 std::shared_ptr<const AudioClip> AudioSystem::LoadClip(std::string_view path) {
     if (path.empty()) {
-        AudioLogWarning("An audio clip was asked for with an empty path");
+        Log::Warning("An audio clip was asked for with an empty path");
         return nullptr;
     }
     if (auto found = _clipsByPath.find(path); found != _clipsByPath.end()) {
@@ -88,7 +92,7 @@ std::shared_ptr<const AudioClip> AudioSystem::LoadClip(std::string_view path) {
     const std::string name(path);
     const auto relative = std::filesystem::path(name).lexically_normal();
     if (relative.has_root_path() || (!relative.empty() && *relative.begin() == "..")) {
-        AudioLogWarning("Audio clip path (" + name + ") leaves the resources folder");
+        Log::Warning("Audio clip path (" + name + ") leaves the resources folder");
         return nullptr;
     }
     const auto base = _resourcesRoot / relative;
@@ -102,8 +106,7 @@ std::shared_ptr<const AudioClip> AudioSystem::LoadClip(std::string_view path) {
         }
     }
     if (file.empty()) {
-        AudioLogWarning("Can't find audio clip (" + name + ") in (" + _resourcesRoot.string() +
-                        ")");
+        Log::Warning("Can't find audio clip (" + name + ") in (" + _resourcesRoot.string() + ")");
         return nullptr;
     }
     auto clip = LoadResolved(file, name);
@@ -115,7 +118,7 @@ std::shared_ptr<const AudioClip> AudioSystem::LoadClip(std::string_view path) {
 
 std::shared_ptr<const AudioClip> AudioSystem::LoadClipFile(const std::filesystem::path& file) {
     if (!IsRegularFile(file)) {
-        AudioLogWarning("Can't find audio clip file (" + file.string() + ")");
+        Log::Warning("Can't find audio clip file (" + file.string() + ")");
         return nullptr;
     }
     return LoadResolved(file, file.generic_string());
@@ -129,8 +132,8 @@ std::shared_ptr<const AudioClip> AudioSystem::LoadResolved(const std::filesystem
     }
     auto loaded = _backend->LoadClip(file, name);
     if (!loaded.clip) {
-        AudioLogWarning("Can't load audio clip (" + name + ") from (" + file.string() +
-                        "): " + loaded.error);
+        Log::Warning("Can't load audio clip (" + name + ") from (" + file.string() +
+                     "): " + loaded.error);
         return nullptr;
     }
     _clipsByFile.emplace(std::move(key), loaded.clip);
@@ -147,8 +150,8 @@ VoiceHandle AudioSystem::Play(std::shared_ptr<const AudioClip> clip, const Voice
         return {};
     }
     if (!_backend->PlayChannel(channel, *clip, params.loop, params.volume)) {
-        AudioLogWarning("Can't play audio clip (" + clip->Name() + ") on the " +
-                        std::string(_backend->Name()) + " backend");
+        Log::Warning("Can't play audio clip (" + clip->Name() + ") on the " +
+                     std::string(_backend->Name()) + " backend");
         return {};
     }
     auto& slot = _slots[static_cast<std::size_t>(channel)];

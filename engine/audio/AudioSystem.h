@@ -31,7 +31,8 @@ public:
     AudioSystem(const AudioSystem&) = delete;
     AudioSystem& operator=(const AudioSystem&) = delete;
 
-    // The system components play through. If none was installed a silent one is made.
+    // The system components play through. If none was installed a silent one is made, over
+    // the current runtime's resources root.
     static AudioSystem& Current();
     // Replaces the current system (the old one stops its sounds and closes its device);
     // nullptr removes it.

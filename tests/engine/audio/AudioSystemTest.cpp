@@ -2,12 +2,13 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
+#include "engine/core/Log.h"
 #include "tests/engine/audio/AudioTestSupport.h"
 
 namespace engine {
 namespace {
 
-using testing::LogCapture;
+using testing::Lines;
 using testing::ResourcesRoot;
 using testing::TempFolder;
 
@@ -174,11 +175,11 @@ TEST_F(NullAudioSystemTest, BadClipPathsGiveNullAndAMessage) {
         SCOPED_TRACE(c.path);
         LogCapture log;
         EXPECT_EQ(audio.LoadClip(c.path), nullptr);
-        EXPECT_TRUE(log.Contains(c.message)) << log.All();
+        EXPECT_TRUE(log.Contains(c.message)) << Lines(log);
     }
     LogCapture log;
     EXPECT_EQ(audio.LoadClipFile(folder.Path() / "none.wav"), nullptr);
-    EXPECT_TRUE(log.Contains("none.wav")) << log.All();
+    EXPECT_TRUE(log.Contains("none.wav")) << Lines(log);
     EXPECT_EQ(audio.CachedClipCount(), 0u);
     EXPECT_FALSE(audio.Play(nullptr, {}).IsValid());
 }

@@ -9,45 +9,13 @@
 
 #include <unistd.h>
 
-#include "engine/audio/AudioLog.h"
+#include "engine/core/Log.h"
 
 namespace engine::testing {
 
 inline std::filesystem::path ResourcesRoot() {
     return std::filesystem::path(ZEFO_SOURCE_DIR) / "resources";
 }
-
-// Collects what the audio module logs while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        _previous = SetAudioLogSink(
-            [this](AudioLogLevel, std::string_view message) { _lines.emplace_back(message); });
-    }
-    ~LogCapture() { SetAudioLogSink(std::move(_previous)); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    bool Contains(std::string_view text) const {
-        for (const auto& line : _lines) {
-            if (line.find(text) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-    std::string All() const {
-        std::string all;
-        for (const auto& line : _lines) {
-            all += line + "\n";
-        }
-        return all;
-    }
-
-private:
-    AudioLogSink _previous;
-    std::vector<std::string> _lines;
-};
 
 // A folder of its own under the system's temporary folder, removed afterwards.
 class TempFolder {
@@ -85,6 +53,15 @@ public:
 private:
     std::filesystem::path _path;
 };
+
+// What a capture saw, for failure messages.
+inline std::string Lines(const LogCapture& log) {
+    std::string all;
+    for (const auto& line : log.Lines()) {
+        all += line.text + "\n";
+    }
+    return all;
+}
 
 inline std::string ReadFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -4,12 +4,13 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/MixerAudioBackend.h"
+#include "engine/core/Log.h"
 #include "tests/engine/audio/AudioTestSupport.h"
 
 namespace engine {
 namespace {
 
-using testing::LogCapture;
+using testing::Lines;
 using testing::ResourcesRoot;
 using testing::TempFolder;
 
@@ -76,7 +77,7 @@ TEST(MixerAudioBackendTest, BrokenFileGivesNullClipAndAMessage) {
         SCOPED_TRACE(path);
         LogCapture log;
         EXPECT_EQ(audio->LoadClip(path), nullptr);
-        EXPECT_TRUE(log.Contains(std::string("Can't load audio clip (") + path)) << log.All();
+        EXPECT_TRUE(log.Contains(std::string("Can't load audio clip (") + path)) << Lines(log);
     }
 }
 
@@ -88,7 +89,7 @@ TEST(MixerAudioBackendTest, DeviceThatCannotOpenFallsBackToNoSound) {
         LogCapture log;
         auto second = AudioSystem::Create(MixerSettings());
         EXPECT_EQ(second->Backend().Name(), "null");
-        EXPECT_TRUE(log.Contains("already open")) << log.All();
+        EXPECT_TRUE(log.Contains("already open")) << Lines(log);
     }
     first.reset();
     {
@@ -96,8 +97,8 @@ TEST(MixerAudioBackendTest, DeviceThatCannotOpenFallsBackToNoSound) {
         LogCapture log;
         auto audio = AudioSystem::Create(MixerSettings("no-such-driver"));
         EXPECT_EQ(audio->Backend().Name(), "null");
-        EXPECT_TRUE(log.Contains("Can't open the sound device")) << log.All();
-        EXPECT_TRUE(log.Contains("no-such-driver")) << log.All();
+        EXPECT_TRUE(log.Contains("Can't open the sound device")) << Lines(log);
+        EXPECT_TRUE(log.Contains("no-such-driver")) << Lines(log);
         // Silent, but clips load and sounds last as long as they would.
         const auto voice = audio->Play(audio->LoadClip("Sounds/Click"), {});
         EXPECT_TRUE(audio->IsBusy(voice));
@@ -121,7 +122,7 @@ TEST(MixerAudioBackendTest, ClipMayOutliveItsDevice) {
     auto next = AudioSystem::Create(MixerSettings());
     LogCapture log;
     EXPECT_FALSE(next->Play(clip, {}).IsValid());
-    EXPECT_TRUE(log.Contains("Can't play audio clip (Sounds/Chime)")) << log.All();
+    EXPECT_TRUE(log.Contains("Can't play audio clip (Sounds/Chime)")) << Lines(log);
     clip.reset();
 }
 
