@@ -20,8 +20,8 @@ struct AudioSettings {
     // Mixing channels: each plays one sound at a time. Above the 34 sources the sound manager
     // keeps, with room for overlapping one-shot sounds.
     int channels = 64;
-    int frequency = 44100;
-    int chunkSize = 1024;
+    int frequency = 44100;  // taken into 8000..192000
+    int chunkSize = 1024;   // sample frames per mixing pass, taken into 256..8192
 };
 
 }  // namespace engine

@@ -12,6 +12,11 @@
 namespace engine {
 namespace {
 
+constexpr int MIN_FREQUENCY = 8000;
+constexpr int MAX_FREQUENCY = 192000;
+constexpr int MIN_CHUNK_SIZE = 256;
+constexpr int MAX_CHUNK_SIZE = 8192;
+
 bool g_deviceOpen = false;
 std::uint64_t g_nextSerial = 1;
 
@@ -58,22 +63,27 @@ MixerAudioBackend::OpenResult MixerAudioBackend::Open(const AudioSettings& setti
     }
     // OGG support is loaded on demand; WAV works even if this fails.
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(settings.frequency, MIX_DEFAULT_FORMAT, 2, settings.chunkSize) != 0) {
+    // The device's thread sleeps one buffer's time per pass, so an absurd rate (1 Hz) would
+    // make closing it hang for minutes.
+    const int frequency = std::clamp(settings.frequency, MIN_FREQUENCY, MAX_FREQUENCY);
+    const int chunkSize = std::clamp(settings.chunkSize, MIN_CHUNK_SIZE, MAX_CHUNK_SIZE);
+    if (Mix_OpenAudio(frequency, MIX_DEFAULT_FORMAT, 2, chunkSize) != 0) {
         std::string error = std::string("SDL_mixer: ") + Mix_GetError();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return {nullptr, std::move(error)};
     }
-    int frequency = 0;
+    int deviceFrequency = 0;
     Uint16 format = 0;
     int outputChannels = 0;
-    Mix_QuerySpec(&frequency, &format, &outputChannels);
+    Mix_QuerySpec(&deviceFrequency, &format, &outputChannels);
     const int channels = Mix_AllocateChannels(std::max(settings.channels, 1));
     const char* driver = SDL_GetCurrentAudioDriver();
     g_deviceOpen = true;
-    return {std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend(
-                channels, frequency, outputChannels, format, driver != nullptr ? driver : "")),
-            {}};
+    return {
+        std::unique_ptr<MixerAudioBackend>(new MixerAudioBackend(
+            channels, deviceFrequency, outputChannels, format, driver != nullptr ? driver : "")),
+        {}};
 }
 
 MixerAudioBackend::MixerAudioBackend(int channels, int frequency, int outputChannels,

@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,21 @@ TEST(MixerAudioBackendTest, OpensOnTheDummyDriverAndPlaysBothFormats) {
     EXPECT_FALSE(audio->IsPaused(loop));
     audio->Stop(loop);
     EXPECT_FALSE(audio->IsBusy(loop));
+}
+
+TEST(MixerAudioBackendTest, AbsurdRateAndBufferAreTakenIntoRange) {
+    // At 1 Hz the device would sleep for minutes per buffer and closing it would hang.
+    auto settings = MixerSettings();
+    settings.frequency = 1;
+    settings.chunkSize = 1;
+    auto audio = AudioSystem::Create(settings);
+    ASSERT_EQ(audio->Backend().Name(), "sdl_mixer");
+    int frequency = 0;
+    Mix_QuerySpec(&frequency, nullptr, nullptr);
+    EXPECT_EQ(frequency, 8000);
+    auto click = audio->LoadClip("Sounds/Click");
+    ASSERT_TRUE(click);
+    EXPECT_NEAR(click->Length(), 0.1, 1e-3);
 }
 
 TEST(MixerAudioBackendTest, BrokenFileGivesNullClipAndAMessage) {
