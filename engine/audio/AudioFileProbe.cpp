@@ -156,19 +156,19 @@ AudioProbeResult ProbeOgg(std::span<const std::byte> bytes) {
 }
 
 AudioProbeResult ProbeWav(const std::filesystem::path& file) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(file.string().c_str(), &spec, &buffer, &length) == nullptr) {
+    if (SDL_LoadWAV(file.string().c_str(), &wav, &buffer, &length) == nullptr) {
         return {std::nullopt, SDL_GetError()};
     }
     SDL_FreeWAV(buffer);
-    const int frameBytes = spec.channels * static_cast<int>(SDL_AUDIO_BITSIZE(spec.format) / 8);
-    if (frameBytes <= 0 || spec.freq <= 0) {
+    const int frameBytes = wav.channels * static_cast<int>(SDL_AUDIO_BITSIZE(wav.format) / 8);
+    if (frameBytes <= 0 || wav.freq <= 0) {
         return {std::nullopt, "the WAV file has no channels or no sample rate"};
     }
-    AudioFileInfo info{AudioFileFormat::Wav, spec.freq, spec.channels,
-                       static_cast<double>(length) / frameBytes / spec.freq};
+    AudioFileInfo info{AudioFileFormat::Wav, wav.freq, wav.channels,
+                       static_cast<double>(length) / frameBytes / wav.freq};
     return {info, {}};
 }
 
