@@ -21,9 +21,7 @@ public:
     void Start() override {}
 
     // Sets the handler up from its record.
-    virtual void Initialize(const ConfigDict& handlerConfiguration) {
-        static_cast<void>(handlerConfiguration);
-    }
+    virtual void Initialize(const ConfigDict& /*handlerConfiguration*/) {}
     // The handler's state as a record; null in the base. Subclasses start from their base's.
     virtual ConfigDict SaveStatus() { return nullptr; }
 

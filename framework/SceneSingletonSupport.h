@@ -5,6 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "framework/ObjectExtension.h"
 
 // Shared steps of the two scene-object singleton bases (SingletonComponent and
@@ -31,9 +33,12 @@ T* CreateOnOwnObject() {
     return object->AddComponent<T>();
 }
 
-// Keeps just this object across scene loads: it leaves its parent first, since surviving
-// takes a whole root along.
+// Keeps just this object across scene loads: surviving takes a whole root along, so an object
+// inside a scene's tree leaves its parent first. One already kept stays where it is.
 inline void MarkToSurvive(engine::GameObject& object) {
+    if (object.scene() != nullptr && object.scene()->IsPersistent()) {
+        return;
+    }
     if (object.parent() != nullptr) {
         object.transform()->SetParent(nullptr, true);
     }

@@ -48,7 +48,15 @@ TEST_F(SceneServicesTest, EachSceneHandlerInstallsItsSortingLayers) {
         SCOPED_TRACE(c.scene);
         runtime.LoadSceneNow(c.scene);
         EXPECT_THAT(GameEngine::INSTANCE().SortingLayerList(), ElementsAreArray(c.layers));
+        EXPECT_THAT(runtime.activeScene().sortingLayers(), ElementsAreArray(c.layers))
+            << "drawing takes the handler's layers when the file names none";
     }
+
+    log.Clear();
+    runtime.LoadSceneNow("OwnLayers");
+    EXPECT_THAT(GameEngine::INSTANCE().SortingLayerList(), ElementsAre("Default"));
+    EXPECT_THAT(runtime.activeScene().sortingLayers(), ElementsAre("Background", "Default"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "lists other sorting layers"), 1u);
 }
 
 TEST_F(SceneServicesTest, ALoadReplacesTheFactoryAndTheEventManagerWithItsRegistrations) {

@@ -78,6 +78,14 @@ TEST_F(SingletonComponentTest, AnInstanceFoundInTheSceneIsUsedAndSurvives) {
     EXPECT_EQ(holder->scene(), &runtime.activeScene());
 }
 
+TEST_F(SingletonComponentTest, AnInstanceAlreadyKeptStaysInItsTree) {
+    engine::GameObject* managers = engine::GameObject::Create("Managers");
+    engine::DontDestroyOnLoad(managers);
+    auto* placed = engine::GameObject::Create("Store", managers)->AddComponent<GlobalData>();
+    EXPECT_EQ(&GlobalData::INSTANCE(), placed);
+    EXPECT_EQ(placed->gameObject()->parent(), managers);
+}
+
 TEST_F(SingletonComponentTest, ASingletonPlacedInASceneRecognisesItselfWhenItWakes) {
     GlobalDataWriter::seen = nullptr;
     runtime.LoadSceneNow("PlacedSingleton");
