@@ -10,6 +10,7 @@
 #include "framework/ConfigDict.h"
 #include "framework/FrameworkException.h"
 #include "framework/SceneMode.h"
+#include "framework/SingletonComponent.h"
 #include "framework/StringFormat.h"
 #include "framework/TypeMismatchException.h"
 #include "framework/WorldEnum.h"
@@ -29,8 +30,10 @@ struct IsVariantAlternative<T, std::variant<Kinds...>>
 template <class T>
 concept GlobalDataKind = IsVariantAlternative<T, GlobalDataValue>::value;
 
-// Typed values by key that scenes hand on to later scenes.
-class GlobalData final {
+// Typed values by key that scenes hand on to later scenes: a component on its own object that
+// survives scene loads, reached through GlobalData::INSTANCE(). The store is made with the
+// component, not in Awake, so values written to a placed instance before it wakes are kept.
+class GlobalData final : public SingletonComponent<GlobalData> {
 public:
     // Stores value under item, replacing any earlier value (of any kind).
     template <GlobalDataKind T>

@@ -26,6 +26,25 @@ std::string TypeName(const std::type_info& type) {
     return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
 }
 
+std::string SimpleTypeName(const std::type_info& type) {
+    const std::string full = TypeName(type);
+    // The last "::" outside template brackets ends the qualification.
+    std::size_t start = 0;
+    int depth = 0;
+    for (std::size_t i = 0; i < full.size(); ++i) {
+        const char c = full[i];
+        if (c == '<' || c == '(') {
+            ++depth;
+        } else if (c == '>' || c == ')') {
+            --depth;
+        } else if (depth == 0 && c == ':' && i + 1 < full.size() && full[i + 1] == ':') {
+            start = i + 2;
+            ++i;
+        }
+    }
+    return full.substr(start);
+}
+
 std::string KindName(const std::any& value) {
     return value.has_value() ? TypeName(value.type()) : std::string("null");
 }

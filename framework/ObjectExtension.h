@@ -18,6 +18,9 @@ namespace zefo::ObjectExtension {
 
 // Readable name of a C++ type, for messages.
 std::string TypeName(const std::type_info& type);
+// The type's name without its namespaces or enclosing classes ("GlobalData" for
+// zefo::GlobalData); template arguments keep theirs.
+std::string SimpleTypeName(const std::type_info& type);
 // The kind held by an object: "null" when empty, else its type name.
 std::string KindName(const std::any& value);
 

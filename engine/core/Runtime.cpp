@@ -402,8 +402,13 @@ std::unique_ptr<GameObject> Runtime::TakeOwned(GameObject& object) {
 
 GameObject* Runtime::Instantiate(std::string_view templatePath, GameObject* parent) {
     const std::shared_ptr<const nlohmann::ordered_json> record = _templates->Get(templatePath);
+    return InstantiateRecord(*record, std::string(templatePath), parent);
+}
+
+GameObject* Runtime::InstantiateRecord(const nlohmann::ordered_json& record,
+                                       const std::string& source, GameObject* parent) {
     ObjectBuilder builder(*this);
-    std::unique_ptr<GameObject> root = builder.Build(*record, std::string(templatePath));
+    std::unique_ptr<GameObject> root = builder.Build(record, source);
     builder.ResolveReferences();
     GameObject* object = root.get();
     Scene& scene = parent != nullptr && parent->_scene != nullptr ? *parent->_scene : *_activeScene;

@@ -73,6 +73,10 @@ public:
     // A copy of the template at resourcesRoot/<path>.json under parent (its local placement
     // from the template), or a root of the active scene. Throws TemplateException.
     GameObject* Instantiate(std::string_view templatePath, GameObject* parent = nullptr);
+    // The same from a template record already parsed (kept by a cache of the caller's own);
+    // source names it in errors. Throws TemplateException.
+    GameObject* InstantiateRecord(const nlohmann::ordered_json& record, const std::string& source,
+                                  GameObject* parent = nullptr);
     // A deep copy of original: objects, local placements and the Bind fields of components;
     // references inside the copied tree point into the copy. Without parent it becomes a root
     // of the active scene at the original's world position and rotation.

@@ -71,5 +71,15 @@ TEST(ObjectExtensionTest, CastKeepsNullForPointersAndRefusesOtherKinds) {
     }
 }
 
+template <class T>
+struct Box {};
+
+TEST(ObjectExtensionTest, SimpleTypeNameDropsTheQualification) {
+    EXPECT_EQ(SimpleTypeName(typeid(Record)), "Record");
+    EXPECT_EQ(SimpleTypeName(typeid(WorldEnum)), "WorldEnum");
+    EXPECT_EQ(SimpleTypeName(typeid(Box<engine::Vector2>)), "Box<engine::Vector2>");
+    EXPECT_EQ(SimpleTypeName(typeid(int)), "int");
+}
+
 }  // namespace
 }  // namespace zefo

@@ -66,6 +66,30 @@ TEST_F(Templates, InstantiateBuildsTheTreeWithFieldsAndReferences) {
     EXPECT_EQ(runtime.templates().size(), 1u);
 }
 
+TEST_F(Templates, InstantiatingAParsedRecordNeedsNoFileOfItsOwn) {
+    const auto record = nlohmann::ordered_json::parse(R"({
+        "name": "Cached",
+        "transform": {"position": {"x": 2}},
+        "children": [{"template": "Templates/Tile", "name": "Inner"}]
+    })");
+    GameObject* parent = runtime.CreateGameObject("Parent");
+    GameObject* first = runtime.InstantiateRecord(record, "Cache/Entry", parent);
+    GameObject* second = runtime.InstantiateRecord(record, "Cache/Entry");
+    EXPECT_EQ(first->parent(), parent);
+    EXPECT_EQ(first->transform()->localPosition().x, 2.0f);
+    EXPECT_NE(first->Find("Inner"), nullptr) << "nested templates still come from the store";
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->name(), "Cached");
+
+    const auto broken = nlohmann::ordered_json::parse(R"({"name": "B", "colour": 1})");
+    try {
+        runtime.InstantiateRecord(broken, "Cache/Broken");
+        ADD_FAILURE() << "no exception";
+    } catch (const TemplateException& e) {
+        EXPECT_EQ(e.templatePath(), "Cache/Broken") << e.what();
+    }
+}
+
 TEST_F(Templates, NestedTemplatesTakeOverrides) {
     GameObject* board = runtime.Instantiate("Templates/Board");
     GameObject* first = board->Find("First");
