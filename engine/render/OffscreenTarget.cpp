@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include "engine/render/SpanFiller.h"
+
 namespace engine {
 
 namespace {
@@ -98,6 +100,7 @@ void OffscreenTarget::Clear(Color32 color) {
     _commands.clear();
     _vertices.clear();
     _indices.clear();
+    _triangleRows.clear();
     _clear = color;
     _tints.EndFrame();
 }
@@ -118,9 +121,8 @@ void OffscreenTarget::DrawTriangles(const BitmapPtr& texture,
         return;
     }
     // Consecutive triangles with one texture go to the renderer as one call.
-    const bool merge = !_commands.empty() && !_commands.back().image &&
-                       _commands.back().bitmap == texture && _commands.back().indexCount > 0 &&
-                       !indices.empty();
+    const bool merge =
+        !_commands.empty() && !_commands.back().image && _commands.back().bitmap == texture;
     if (!merge) {
         Command command;
         command.bitmap = texture;
@@ -133,11 +135,30 @@ void OffscreenTarget::DrawTriangles(const BitmapPtr& texture,
     Command& command = _commands.back();
     const int base = static_cast<int>(_vertices.size()) - command.firstVertex;
     _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
-    for (const int index : indices) {
-        _indices.push_back(index + base);
+    const auto addTriangle = [&](int a, int b, int c) {
+        const int count = static_cast<int>(vertices.size());
+        if (a < 0 || b < 0 || c < 0 || a >= count || b >= count || c >= count) {
+            return;
+        }
+        _indices.push_back(a + base);
+        _indices.push_back(b + base);
+        _indices.push_back(c + base);
+        // Each band takes only the triangles that reach into it.
+        const float y0 = std::min({vertices[a].y, vertices[b].y, vertices[c].y});
+        const float y1 = std::max({vertices[a].y, vertices[b].y, vertices[c].y});
+        _triangleRows.push_back({y0, y1});
+        command.indexCount += 3;
+    };
+    if (indices.empty()) {
+        for (int i = 0; i + 2 < static_cast<int>(vertices.size()); i += 3) {
+            addTriangle(i, i + 1, i + 2);
+        }
+    } else {
+        for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+            addTriangle(indices[i], indices[i + 1], indices[i + 2]);
+        }
     }
     command.vertexCount += static_cast<int>(vertices.size());
-    command.indexCount += static_cast<int>(indices.size());
     command.minY = std::min(command.minY, minY);
     command.maxY = std::max(command.maxY, maxY);
 }
@@ -177,15 +198,37 @@ void OffscreenTarget::DrawBand(Band& band) {
             band.backend->DrawImage(command.bitmap, dst, Color32::White(), false, false);
             continue;
         }
+        band.indices.clear();
+        for (int i = command.firstIndex; i < command.firstIndex + command.indexCount; i += 3) {
+            const auto [top, bottom] = _triangleRows[static_cast<std::size_t>(i / 3)];
+            if (bottom >= y0 && top <= y1) {
+                for (int k = 0; k < 3; ++k) {
+                    band.indices.push_back(_indices[static_cast<std::size_t>(i + k)] -
+                                           command.firstVertex);
+                }
+            }
+        }
+        if (band.indices.empty()) {
+            continue;
+        }
+        if (!command.bitmap) {
+            // Colour only: filled here, after what SDL has queued so far.
+            SDL_RenderFlush(band.renderer);
+            const PixelRows rows{static_cast<std::uint32_t*>(band.surface->pixels),
+                                 band.surface->pitch / 4, _width, band.height, band.y0};
+            FillTriangles(
+                rows,
+                std::span<const ScreenVertex>(_vertices.data() + command.firstVertex,
+                                              static_cast<std::size_t>(command.vertexCount)),
+                band.indices);
+            continue;
+        }
         band.shifted.assign(_vertices.begin() + command.firstVertex,
                             _vertices.begin() + command.firstVertex + command.vertexCount);
         for (ScreenVertex& v : band.shifted) {
             v.y -= y0;
         }
-        band.backend->DrawTriangles(
-            command.bitmap, band.shifted,
-            std::span<const int>(_indices.data() + command.firstIndex,
-                                 static_cast<std::size_t>(command.indexCount)));
+        band.backend->DrawTriangles(command.bitmap, band.shifted, band.indices);
     }
     band.backend->Present();
 }
@@ -231,6 +274,7 @@ void OffscreenTarget::Flush() {
     _commands.clear();
     _vertices.clear();
     _indices.clear();
+    _triangleRows.clear();
 }
 
 Bitmap OffscreenTarget::ReadPixels() {

@@ -67,6 +67,7 @@ private:
         SDL_Renderer* renderer = nullptr;
         std::unique_ptr<SdlRenderBackend> backend;
         std::vector<ScreenVertex> shifted;
+        std::vector<int> indices;
     };
 
     void DrawBand(Band& band);
@@ -81,6 +82,8 @@ private:
     std::vector<Command> _commands;
     std::vector<ScreenVertex> _vertices;
     std::vector<int> _indices;
+    // Top and bottom row of each recorded triangle, in the order of _indices.
+    std::vector<std::pair<float, float>> _triangleRows;
     TintCache _tints;
 
     std::vector<std::thread> _workers;
