@@ -1,7 +1,9 @@
 #include "engine/render/Bitmap.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cassert>
+#include <cmath>
 #include <cstring>
 
 #include <SDL.h>
@@ -172,6 +174,99 @@ Bitmap Bitmap::Tinted(Color32 tint, bool flipX, bool flipY) const {
         }
     }
     return out;
+}
+
+namespace {
+
+struct Tap {
+    int index;
+    float weight;
+};
+
+// For each output index, the source indices it reads and how much of each.
+std::vector<std::vector<Tap>> Taps(int sourceSize, int targetSize) {
+    std::vector<std::vector<Tap>> taps(static_cast<std::size_t>(targetSize));
+    const float ratio = static_cast<float>(sourceSize) / static_cast<float>(targetSize);
+    for (int i = 0; i < targetSize; ++i) {
+        std::vector<Tap>& out = taps[static_cast<std::size_t>(i)];
+        if (ratio > 1.0f) {
+            // Shrinking: the average of the source span this pixel covers.
+            const float start = static_cast<float>(i) * ratio;
+            const float end = start + ratio;
+            for (int s = static_cast<int>(start); s < sourceSize && static_cast<float>(s) < end;
+                 ++s) {
+                const float w = std::min(end, static_cast<float>(s + 1)) -
+                                std::max(start, static_cast<float>(s));
+                if (w > 0.0f) {
+                    out.push_back({s, w / ratio});
+                }
+            }
+        } else {
+            // Growing: between the two nearest source pixel centres.
+            const float centre = (static_cast<float>(i) + 0.5f) * ratio - 0.5f;
+            const int s0 = static_cast<int>(std::floor(centre));
+            const float f = centre - static_cast<float>(s0);
+            out.push_back({std::clamp(s0, 0, sourceSize - 1), 1.0f - f});
+            out.push_back({std::clamp(s0 + 1, 0, sourceSize - 1), f});
+        }
+    }
+    return taps;
+}
+
+}  // namespace
+
+Bitmap Bitmap::Resized(int width, int height) const {
+    if (width <= 0 || height <= 0 || Empty()) {
+        return Bitmap(0, 0);
+    }
+    if (width == _width && height == _height) {
+        return *this;
+    }
+    // Alpha-weighted colour, in floats: first along rows, then along columns.
+    std::vector<float> premultiplied(_pixels.size());
+    for (std::size_t i = 0; i < _pixels.size(); i += 4) {
+        const float a = _pixels[i + 3] / 255.0f;
+        premultiplied[i] = _pixels[i] * a;
+        premultiplied[i + 1] = _pixels[i + 1] * a;
+        premultiplied[i + 2] = _pixels[i + 2] * a;
+        premultiplied[i + 3] = _pixels[i + 3];
+    }
+    const auto columns = Taps(_width, width);
+    const auto rows = Taps(_height, height);
+    std::vector<float> across(static_cast<std::size_t>(width) * _height * 4, 0.0f);
+    for (int y = 0; y < _height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            float* out = &across[(static_cast<std::size_t>(y) * width + x) * 4];
+            for (const Tap& tap : columns[static_cast<std::size_t>(x)]) {
+                const float* in =
+                    &premultiplied[(static_cast<std::size_t>(y) * _width + tap.index) * 4];
+                for (int k = 0; k < 4; ++k) {
+                    out[k] += in[k] * tap.weight;
+                }
+            }
+        }
+    }
+    Bitmap result(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            float sum[4] = {0, 0, 0, 0};
+            for (const Tap& tap : rows[static_cast<std::size_t>(y)]) {
+                const float* in = &across[(static_cast<std::size_t>(tap.index) * width + x) * 4];
+                for (int k = 0; k < 4; ++k) {
+                    sum[k] += in[k] * tap.weight;
+                }
+            }
+            const float alpha = std::clamp(sum[3], 0.0f, 255.0f);
+            const float unmultiply = alpha > 0.0f ? 255.0f / alpha : 0.0f;
+            const auto channel = [&](float v) {
+                return static_cast<std::uint8_t>(std::clamp(v * unmultiply, 0.0f, 255.0f) + 0.5f);
+            };
+            result.SetPixel(x, y,
+                            {channel(sum[0]), channel(sum[1]), channel(sum[2]),
+                             static_cast<std::uint8_t>(alpha + 0.5f)});
+        }
+    }
+    return result;
 }
 
 SDL_Surface* Bitmap::WrapAsSurface() const {

@@ -41,6 +41,9 @@ public:
 
     // A new bitmap: every pixel multiplied by `tint`, mirrored as asked.
     Bitmap Tinted(Color32 tint, bool flipX, bool flipY) const;
+    // A new bitmap of another size: averaged where it shrinks, interpolated where it grows,
+    // with colours weighted by alpha so transparent pixels do not darken the edges.
+    Bitmap Resized(int width, int height) const;
 
     // Encoders. JPEG has no alpha, so the picture is laid on white first; a transparent area
     // would otherwise come out black. Saving returns false and fills `error` on failure.

@@ -64,7 +64,7 @@ Vector2 Sprite::Size() const {
 }
 
 BitmapPtr Sprite::Picture(int width, int height) const {
-    if (!_isVector || width <= 0 || height <= 0) {
+    if (width <= 0 || height <= 0) {
         return _natural;
     }
     width = std::min(width, MAX_SIDE);
@@ -80,9 +80,14 @@ BitmapPtr Sprite::Picture(int width, int height) const {
         _sizes.splice(_sizes.begin(), _sizes, found);
         return found->second;
     }
-    BitmapPtr picture = RasterizeSvg(_svg, width, height);
+    // An SVG keeps its proportions when drawn, so a size a pixel off them is made by
+    // resampling; the backend then copies pixels one to one instead of scaling each frame.
+    BitmapPtr picture = _isVector ? RasterizeSvg(_svg, width, height) : _natural;
     if (!picture) {
         return _natural;
+    }
+    if (picture->Width() != width || picture->Height() != height) {
+        picture = std::make_shared<const Bitmap>(picture->Resized(width, height));
     }
     _sizes.emplace_front(key, picture);
     if (_sizes.size() > KEPT_SIZES) {

@@ -42,9 +42,9 @@ public:
     // Width and height in world units.
     Vector2 Size() const;
 
-    // The picture for drawing `width` × `height` pixels. A vector sprite is drawn at that size
-    // (keeping its proportions), so it stays crisp at any scale; the last few sizes are kept.
-    // A bitmap sprite always gives its one picture.
+    // The picture for drawing exactly `width` × `height` pixels. A vector sprite is drawn at
+    // that size, so it stays crisp at any scale; a bitmap sprite is resampled. The last few
+    // sizes are kept.
     BitmapPtr Picture(int width, int height) const;
     BitmapPtr NaturalPicture() const { return _natural; }
 

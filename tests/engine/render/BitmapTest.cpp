@@ -74,5 +74,28 @@ TEST(BitmapTest, CopiesGetTheirOwnIdAndTintMultiplies) {
     EXPECT_PIXEL(tinted, 0, 1, (Color32{10, 10, 0, 64}), 1);
 }
 
+TEST(BitmapTest, ResizingAveragesWhenShrinkingAndKeepsTransparentEdgesClean) {
+    // Left half opaque red, right half fully transparent black.
+    Bitmap source(8, 4, Color32{0, 0, 0, 0});
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            source.SetPixel(x, y, {255, 0, 0, 255});
+        }
+    }
+    const Bitmap half = source.Resized(4, 2);
+    EXPECT_PIXEL(half, 0, 0, (Color32{255, 0, 0, 255}), 0);
+    EXPECT_PIXEL(half, 3, 1, (Color32{0, 0, 0, 0}), 0);
+    // Three pixels across: the middle one is half covered, and still pure red.
+    const Bitmap third = source.Resized(3, 1);
+    EXPECT_PIXEL(third, 1, 0, (Color32{255, 0, 0, 128}), 1);
+    const Bitmap grown = source.Resized(16, 8);
+    EXPECT_PIXEL(grown, 2, 2, (Color32{255, 0, 0, 255}), 0);
+    // Pixel centres 7 and 8 fall a quarter either side of the edge.
+    EXPECT_PIXEL(grown, 7, 2, (Color32{255, 0, 0, 191}), 1);
+    EXPECT_PIXEL(grown, 8, 2, (Color32{255, 0, 0, 64}), 1);
+    EXPECT_PIXEL(grown, 14, 2, (Color32{0, 0, 0, 0}), 0);
+    EXPECT_TRUE(source.Resized(0, 3).Empty());
+}
+
 }  // namespace
 }  // namespace engine

@@ -90,8 +90,16 @@ TEST_F(SpriteStoreTest, VectorSpritesAreDrawnAtTheAskedSize) {
     EXPECT_PIXEL(*big, 199, 399, (Color32{255, 0, 0, 255}), 0);
     EXPECT_EQ(sprite->Picture(200, 400), big);
     EXPECT_EQ(sprite->Picture(50, 100), sprite->NaturalPicture());
+    // A size a pixel off the SVG's proportions, and a bitmap sprite, are resampled to fit.
+    const BitmapPtr off = sprite->Picture(75, 149);
+    EXPECT_EQ(off->Width(), 75);
+    EXPECT_EQ(off->Height(), 149);
+    EXPECT_PIXEL(*off, 37, 148, (Color32{255, 0, 0, 255}), 0);
     const SpritePtr png = store.Find("Icons", "stop");
-    EXPECT_EQ(png->Picture(80, 40), png->NaturalPicture());
+    const BitmapPtr grown = png->Picture(80, 40);
+    EXPECT_EQ(grown->Width(), 80);
+    EXPECT_EQ(grown->Height(), 40);
+    EXPECT_PIXEL(*grown, 40, 20, (Color32{0, 0, 255, 255}), 0);
 }
 
 TEST(SpriteNameOrderTest, ComparesDigitRunsByValue) {
