@@ -1,11 +1,11 @@
 #include "engine/render/RenderLog.h"
 
-#include <iostream>
+#include "engine/core/Log.h"
 
 namespace engine {
 
 void RenderWarning(const std::string& message) {
-    std::cerr << "[render] " << message << '\n';
+    Log::Warning(message);
 }
 
 }  // namespace engine

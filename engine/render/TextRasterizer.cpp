@@ -14,7 +14,11 @@ void TextRasterizer::FontCloser::operator()(TTF_Font* font) const {
     TTF_CloseFont(font);
 }
 
-TextRasterizer::TextRasterizer(std::filesystem::path fontFile) : _fontFile(std::move(fontFile)) {}
+TextRasterizer::TextRasterizer(std::filesystem::path fontFile) : _fontFile(std::move(fontFile)) {
+    // Started before any font opens: the library then stops after the fonts of a static
+    // rasterizer are closed, not before.
+    InitFontLibrary();
+}
 
 TextRasterizer::~TextRasterizer() = default;
 
