@@ -271,6 +271,21 @@ TEST_F(SceneRenderTest, MeshShowsItsVertexColours) {
     ASSERT_TRUE(object->GetComponent<MeshRenderer>()->WorldBounds(bounds));
     EXPECT_NEAR(bounds.min().x, -1.0f, 1e-5f);
     EXPECT_NEAR(bounds.max().y, 3.0f, 1e-5f);
+
+    // A copy draws the same, from a mesh of its own.
+    GameObject* copy = runtime.Instantiate(*object);
+    copy->transform()->SetPosition({-5.0f, 1.0f, 0.0f});
+    const MeshPtr& copied = copy->GetComponent<MeshFilter>()->mesh();
+    EXPECT_NE(copied, filter->mesh());
+    EXPECT_EQ(copied->triangles(), filter->mesh()->triangles());
+    EXPECT_EQ(copied->colors(), filter->mesh()->colors());
+    filter->mesh()->Clear();
+    const Bitmap after = Shot();
+    const Vector3 copyRed = camera->WorldToScreenPoint({-6.9f, -0.9f, 0.0f});
+    EXPECT_GT(after.GetPixel(int(copyRed.x), int(copyRed.y)).r, 200);
+    EXPECT_LT(after.GetPixel(int(copyRed.x), int(copyRed.y)).b, 40);
+    EXPECT_PIXEL(after, int(camera->WorldToScreenPoint({2.9f, 2.9f, 0}).x),
+                 int(camera->WorldToScreenPoint({2.9f, 2.9f, 0}).y), WHITE, 0);
 }
 
 int Ink(const Bitmap& shot, int x0, int y0, int x1, int y1) {
