@@ -67,14 +67,14 @@ AnimationSprite ReadSprite(const Json& value, const Place& place) {
         if (texture.empty() || name.empty()) {
             place.Fail("a sprite needs a texture and a name");
         }
-        return texture + "/" + name;
+        return SpriteRef{texture, name};
     }
     const std::string text = place.Text(value);
     const std::size_t slash = text.rfind('/');
     if (slash == std::string::npos || slash == 0 || slash + 1 == text.size()) {
         place.Fail("a sprite is \"texture/name\", found \"" + text + "\"");
     }
-    return text;
+    return SpriteRef{text.substr(0, slash), text.substr(slash + 1)};
 }
 
 AnimationCurve ReadCurve(const Json& json, const Place& place) {

@@ -54,7 +54,8 @@ public:
 
     std::string Sprite(std::string_view path = "") const {
         const AnimationValue value = ValueOf(path, AnimationProperty::Sprite);
-        return value.sprite != nullptr ? *value.sprite : std::string("<none>");
+        return value.sprite != nullptr ? value.sprite->texture + "/" + value.sprite->name
+                                       : std::string("<none>");
     }
     float Number(std::string_view path, AnimationProperty property) const {
         return ValueOf(path, property).number;

@@ -41,7 +41,9 @@ TEST(AnimationClipTest, DiscreteCurvesHoldTheLastKeyReached) {
                  {5.0f, "T/Shut", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.time);
-        EXPECT_EQ(*clip->Curves()[0].Sample(c.time).sprite, c.sprite);
+        const SpriteRef* sprite = clip->Curves()[0].Sample(c.time).sprite;
+        ASSERT_NE(sprite, nullptr);
+        EXPECT_EQ(sprite->texture + "/" + sprite->name, c.sprite);
         EXPECT_EQ(clip->Curves()[1].Sample(c.time).flag, c.active);
     }
 }
