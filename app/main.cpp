@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/HeadlessRun.h"
 #include "app/Version.h"
 
 int main(int argc, char** argv) {
@@ -20,7 +21,10 @@ int main(int argc, char** argv) {
         std::cout << "zefo " << zefo::VERSION << '\n';
         return 0;
     }
-    // The window and the scenes arrive with the engine; until then only the options above work.
-    std::cout << zefo::CommandLineHelp();
+    if (result.options->headless) {
+        return zefo::RunHeadless(*result.options, std::cerr);
+    }
+    std::cout << zefo::CommandLineHelp()
+              << "\nThe window comes with a later version; --headless runs a scene without one.\n";
     return 0;
 }

@@ -13,12 +13,50 @@ TEST(CommandLine, HelpAndVersionAreRecognised) {
     ASSERT_TRUE(version.options);
     EXPECT_TRUE(version.options->showVersion);
     EXPECT_NE(CommandLineHelp().find("--version"), std::string::npos);
+    EXPECT_NE(CommandLineHelp().find("--dump-state"), std::string::npos);
 }
 
-TEST(CommandLine, UnknownOptionIsRefusedWithItsName) {
-    const CommandLineResult result = ParseCommandLine({"--fly"});
-    EXPECT_FALSE(result.options);
-    EXPECT_NE(result.error.find("--fly"), std::string::npos);
+TEST(CommandLine, HeadlessRunOptionsAreRead) {
+    const CommandLineResult result =
+        ParseCommandLine({"--headless", "--scene", "World4", "--frames", "120", "--fixed-dt", "0.02", "--resources",
+                          "res", "--data", "dat", "--dump-state", "out.json"});
+    ASSERT_TRUE(result.options) << result.error;
+    const CommandLineOptions& o = *result.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.scene, "World4");
+    EXPECT_EQ(o.frames, 120);
+    EXPECT_DOUBLE_EQ(o.fixedDeltaTime, 0.02);
+    EXPECT_EQ(o.resourcesDir, "res");
+    EXPECT_EQ(o.dataDir, "dat");
+    EXPECT_EQ(o.dumpStateFile, "out.json");
+
+    const CommandLineOptions defaults = *ParseCommandLine({"--headless"}).options;
+    EXPECT_EQ(defaults.scene, "MainScreen");
+    EXPECT_EQ(defaults.frames, 1);
+    EXPECT_DOUBLE_EQ(defaults.fixedDeltaTime, 1.0 / 60.0);
+}
+
+TEST(CommandLine, BadOptionsAreRefusedWithTheirName) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* mention;
+    };
+    const Case cases[] = {
+        {{"--fly"}, "--fly"},
+        {{"--scene"}, "--scene"},
+        {{"--frames", "ten"}, "ten"},
+        {{"--frames", "-1"}, "-1"},
+        {{"--frames", "3x"}, "3x"},
+        {{"--fixed-dt", "0"}, "--fixed-dt"},
+        {{"--fixed-dt", "nan"}, "nan"},
+        {{"--dump-state", ""}, "--dump-state"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mention);
+        const CommandLineResult result = ParseCommandLine(c.arguments);
+        EXPECT_FALSE(result.options);
+        EXPECT_NE(result.error.find(c.mention), std::string::npos) << result.error;
+    }
 }
 
 }  // namespace
