@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
 
 #include <exception>
+#include <map>
 #include <utility>
 
 #include "engine/anim/AnimationTargets.h"
@@ -10,6 +11,24 @@
 #include "engine/resources/FileRoot.h"
 
 namespace engine {
+
+namespace {
+
+// Controllers in use, by file: the icons of a panel share one instead of each reading the
+// same files. Held weakly, so a controller is read again once nothing plays it.
+std::shared_ptr<const AnimatorController> SharedController(const FileRoot& root,
+                                                           const std::string& path) {
+    static std::map<std::string, std::weak_ptr<const AnimatorController>> inUse;
+    const std::string key = root.Resolve(path).string();
+    if (auto controller = inUse[key].lock()) {
+        return controller;
+    }
+    auto controller = AnimatorController::Load(root, path);
+    inUse[key] = controller;
+    return controller;
+}
+
+}  // namespace
 
 void Animator::Bind(FieldBinder& binder) {
     Component::Bind(binder);
