@@ -76,8 +76,7 @@ void Animator::Load() {
     }
     try {
         const FileRoot root(runtime().settings().resourcesRoot);
-        _machine =
-            std::make_unique<AnimatorStateMachine>(AnimatorController::Load(root, _controllerPath));
+        _machine = std::make_unique<AnimatorStateMachine>(SharedController(root, _controllerPath));
         _machine->SetSpeed(_speed);
     } catch (const std::exception& error) {
         Log::Error(Who() + ": can't use controller \"" + _controllerPath + "\": " + error.what());
