@@ -19,7 +19,7 @@ namespace {
 std::shared_ptr<const AnimatorController> SharedController(const FileRoot& root,
                                                            const std::string& path) {
     static std::map<std::string, std::weak_ptr<const AnimatorController>> inUse;
-    const std::string key = root.Resolve(path).string();
+    const std::string key = root.Resolve(path.ends_with(".json") ? path : path + ".json").string();
     if (auto controller = inUse[key].lock()) {
         return controller;
     }
