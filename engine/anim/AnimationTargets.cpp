@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace engine::animation_targets {
 
@@ -25,6 +26,24 @@ bool IsPosition(AnimationProperty property) {
            property == AnimationProperty::PositionZ;
 }
 
+bool IsTint(AnimationProperty property) {
+    return property == AnimationProperty::TintR || property == AnimationProperty::TintG ||
+           property == AnimationProperty::TintB || property == AnimationProperty::TintA;
+}
+
+float& Channel(Color& color, AnimationProperty property) {
+    switch (property) {
+        case AnimationProperty::TintR:
+            return color.r;
+        case AnimationProperty::TintG:
+            return color.g;
+        case AnimationProperty::TintB:
+            return color.b;
+        default:
+            return color.a;
+    }
+}
+
 bool IsScale(AnimationProperty property) {
     return property == AnimationProperty::ScaleX || property == AnimationProperty::ScaleY ||
            property == AnimationProperty::ScaleZ;
@@ -32,17 +51,11 @@ bool IsScale(AnimationProperty property) {
 
 }  // namespace
 
-bool CanAnimate(const GameObject&, AnimationProperty property) {
-    switch (property) {
-        case AnimationProperty::Sprite:
-        case AnimationProperty::TintR:
-        case AnimationProperty::TintG:
-        case AnimationProperty::TintB:
-        case AnimationProperty::TintA:
-            return false;  // no sprite renderer yet
-        default:
-            return true;
+bool CanAnimate(const GameObject& object, AnimationProperty property) {
+    if (property == AnimationProperty::Sprite || IsTint(property)) {
+        return object.GetComponent<SpriteRenderer>() != nullptr;
     }
+    return true;
 }
 
 AnimationValue Read(const GameObject& object, AnimationProperty property, SpriteRef& sprite) {
@@ -58,7 +71,12 @@ AnimationValue Read(const GameObject& object, AnimationProperty property, Sprite
         value.number = transform.localEulerAngles().z;
     } else if (property == AnimationProperty::Active) {
         value.flag = object.activeSelf();
-    } else if (property == AnimationProperty::Sprite) {
+    } else if (property == AnimationProperty::Sprite || IsTint(property)) {
+        if (const auto* renderer = object.GetComponent<SpriteRenderer>()) {
+            sprite = renderer->spriteRef();
+            Color color = renderer->color();
+            value.number = Channel(color, property);
+        }
         value.sprite = &sprite;
     }
     return value;
@@ -81,6 +99,17 @@ void Write(GameObject& object, AnimationProperty property, const AnimationValue&
     } else if (property == AnimationProperty::Active) {
         if (object.activeSelf() != value.flag) {
             object.SetActive(value.flag);
+        }
+    } else if (auto* renderer = object.GetComponent<SpriteRenderer>()) {
+        if (property == AnimationProperty::Sprite) {
+            // Setting a reference drops the looked-up sprite; keep it while the key holds.
+            if (value.sprite != nullptr && !(renderer->spriteRef() == *value.sprite)) {
+                renderer->SetSprite(*value.sprite);
+            }
+        } else {
+            Color color = renderer->color();
+            Channel(color, property) = value.number;
+            renderer->SetColor(color);
         }
     }
 }

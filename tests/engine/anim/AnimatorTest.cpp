@@ -8,6 +8,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/SpriteRenderer.h"
 #include "tests/engine/resources/TemporaryFolder.h"
 
 namespace engine {
@@ -26,7 +28,9 @@ class AnimatorTest : public ::testing::Test {
 protected:
     AnimatorTest() : _runtime(FixtureSettings()) {
         RegisterAnimComponents(_runtime.registry());
+        RegisterRenderComponents(_runtime.registry());
         _robot = _runtime.Instantiate("Robot/RobotObject");
+        _renderer = _robot->GetComponent<SpriteRenderer>();
         _body = _robot->Find("Body");
         _tear = _robot->Find("Body/Tear");
         _animator = _robot->GetComponent<Animator>();
@@ -37,6 +41,12 @@ protected:
     GameObject* _body = nullptr;
     GameObject* _tear = nullptr;
     Animator* _animator = nullptr;
+    SpriteRenderer* _renderer = nullptr;
+
+    std::string Sprite() const {
+        const SpriteRef sprite = _renderer->spriteRef();
+        return sprite.texture + "/" + sprite.name;
+    }
 };
 
 TEST_F(AnimatorTest, PlaysItsControllerOnTheTreeFromATemplate) {
@@ -48,11 +58,16 @@ TEST_F(AnimatorTest, PlaysItsControllerOnTheTreeFromATemplate) {
     _runtime.Step(FRAME);
     EXPECT_EQ(_animator->CurrentStateName(), "Idle");
     EXPECT_FLOAT_EQ(_body->transform()->localScale().x, 2.5f);
+    EXPECT_EQ(Sprite(), "Robot/Textures/IdleRight");
+    _animator->SetFloat("idleBlend", 1.6f);
+    _runtime.Step(FRAME);
+    EXPECT_EQ(Sprite(), "Robot/Textures/IdleDown");
 
     // Set in Update or earlier, a trigger shows in the same frame.
     _animator->SetTrigger("move");
     _runtime.Step(FRAME);
     EXPECT_TRUE(_animator->IsInState("Move"));
+    EXPECT_EQ(Sprite(), "Robot/Textures/Move_0");
     EXPECT_FLOAT_EQ(_body->transform()->localPosition().y, 0.0f);
     _runtime.Step(FRAME);
     EXPECT_NEAR(_body->transform()->localPosition().y, 0.04f, 1e-5f);
@@ -61,9 +76,13 @@ TEST_F(AnimatorTest, PlaysItsControllerOnTheTreeFromATemplate) {
     _animator->SetTrigger("sad");
     _runtime.RunFrames(11, FRAME);  // 0.5 s into the one-shot
     EXPECT_TRUE(_tear->activeSelf());
+    EXPECT_EQ(Sprite(), "Robot/Textures/Sad_1");
+    EXPECT_NEAR(_renderer->color().b, 0.75f, 1e-5f);
     _runtime.RunFrames(40, FRAME);
     EXPECT_TRUE(_tear->activeSelf());  // held at its last frame
     EXPECT_FLOAT_EQ(_tear->transform()->localPosition().y, -0.5f);
+    EXPECT_FLOAT_EQ(_renderer->color().b, 0.5f);
+    EXPECT_FLOAT_EQ(_renderer->color().g, 0.8f);  // other channels untouched
 }
 
 TEST_F(AnimatorTest, LeavingAStateAndRebindPutPropertiesBackToRest) {
@@ -75,12 +94,14 @@ TEST_F(AnimatorTest, LeavingAStateAndRebindPutPropertiesBackToRest) {
     _runtime.Step(FRAME);
     EXPECT_FALSE(_tear->activeSelf());
     EXPECT_FLOAT_EQ(_tear->transform()->localPosition().y, 0.25f);
+    EXPECT_FLOAT_EQ(_renderer->color().b, 0.6f);  // the template's tint
 
     _animator->SetTrigger("move");
     _animator->SetFloat("idleBlend", 2.0f);
     _runtime.RunFrames(3, FRAME);
     ASSERT_NE(_body->transform()->localPosition().y, 0.3f);
     _animator->Rebind();
+    EXPECT_EQ(Sprite(), "Robot/Textures/Still");
     EXPECT_FLOAT_EQ(_body->transform()->localPosition().y, 0.3f);  // the template's value
     EXPECT_FLOAT_EQ(_body->transform()->localScale().x, 1.0f);
     EXPECT_EQ(_animator->CurrentStateName(), "Idle");
@@ -131,6 +152,29 @@ TEST_F(AnimatorTest, ADestroyedTargetIsSkipped) {
     _animator->Rebind();
     _runtime.Step(FRAME);
     EXPECT_EQ(_robot->Find("Body/Tear"), nullptr);
+}
+
+TEST(AnimatorBindTest, WhatCanNotBeFoundIsWarnedOnceAndTheRestStillPlays) {
+    Runtime runtime(FixtureSettings());
+    GameObject* robot = GameObject::Create("Bare");
+    GameObject* body = GameObject::Create("Body", robot);
+    auto* animator = robot->AddComponent<Animator>();
+    LogCapture log;
+    animator->SetController("Robot/Robot");
+    animator->SetFloat("idleBlend", 2.0f);
+    runtime.RunFrames(3, FRAME);
+    animator->SetTrigger("sad");
+    runtime.RunFrames(3, FRAME);
+
+    EXPECT_FLOAT_EQ(body->transform()->localScale().x, 1.0f);  // back to rest on leaving Idle
+    EXPECT_EQ(log.Count(LogLevel::Warning, "no object \"Body/Tear\" below it"), 1u);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "object 'Bare' has no sprite renderer for \"sprite\""),
+              1u);
+    EXPECT_EQ(log.Count(LogLevel::Warning, "for \"tint.b\""), 1u);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    animator->SetTrigger("onIdle");
+    runtime.Step(FRAME);
+    EXPECT_FLOAT_EQ(body->transform()->localScale().x, 3.0f);
 }
 
 TEST(AnimatorLoadTest, ABrokenControllerIsLoggedWithItsFileAndLeavesTheAnimatorInert) {
