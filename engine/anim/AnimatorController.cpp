@@ -135,7 +135,7 @@ private:
             place.Fail("a state plays a clip or a blend, not both");
         }
         if (clip != nullptr) {
-            state.clip = ReadMotion(*clip, place.Key("clip"));
+            state.clip = ReadMotion(*clip, place);
         }
         if (blend != nullptr) {
             ReadBlend(state, *blend, place.Key("blend"));
@@ -169,7 +169,7 @@ private:
             at.ExpectObject(children[i], {"threshold", "clip"});
             AnimatorBlendChild child;
             child.threshold = at.Key("threshold").Number(at.Require(children[i], "threshold"));
-            child.motion = ReadMotion(at.Require(children[i], "clip"), at.Key("clip"));
+            child.motion = ReadMotion(at.Require(children[i], "clip"), at);
             state.children.push_back(std::move(child));
         }
         std::stable_sort(state.children.begin(), state.children.end(),
@@ -178,26 +178,28 @@ private:
                          });
     }
 
-    AnimatorMotion ReadMotion(const Json& json, const Place& place) {
+    // The "clip" of `owner`: a clip object, or a reference to a clip file.
+    AnimatorMotion ReadMotion(const Json& json, const Place& owner) {
         AnimatorMotion motion;
         if (json.is_object()) {
             // An inline clip; its faults are reported in the controller's file.
-            motion.clip = anim_json::ReadClip(json, place);
+            motion.clip = anim_json::ReadClip(json, owner.Key("clip"));
         } else {
-            const std::string reference = place.Text(json);
+            const std::string reference = owner.Key("clip").Text(json);
+            const Place place = owner.Named("clip", reference);
             if (reference.empty()) {
                 place.Fail("a clip reference can't be empty");
             }
             if (!_loadClip) {
-                place.Fail("clip \"" + reference + "\" can't be loaded: no clip files here");
+                place.Fail("clip files can't be read here, only clips written in the controller");
             }
             try {
                 motion.clip = _loadClip(reference);
             } catch (const std::exception& error) {
-                place.Fail("clip \"" + reference + "\": " + error.what());
+                place.Fail(error.what());
             }
             if (!motion.clip) {
-                place.Fail("clip \"" + reference + "\" could not be loaded");
+                place.Fail("could not be read");
             }
         }
         for (const AnimationCurve& curve : motion.clip->Curves()) {
@@ -394,9 +396,9 @@ std::shared_ptr<const AnimatorController> AnimatorController::Load(const FileRoo
     const ClipLoader loadClip = [&](const std::string& reference) {
         std::string clipPath = reference;
         if (reference.starts_with("./") || reference.starts_with("../")) {
-            clipPath = folder.empty() ? reference : folder + "/" + reference;
+            clipPath = Normalised(folder.empty() ? reference : folder + "/" + reference);
         }
-        clipPath = WithExtension(Normalised(clipPath));
+        clipPath = WithExtension(clipPath);
         auto& clip = clips[clipPath];
         if (!clip) {
             clip = AnimationClip::FromJson(ReadJsonFile(root, clipPath), Shown(root, clipPath));

@@ -52,7 +52,7 @@ TEST(AnimatorControllerTest, BrokenContentIsReportedWithFileAndPlace) {
           "blend": {"parameter": "f", "children": []}}}})",
          "a blend needs at least one child"},
         {"clip file without loader", R"({"states": {"A": {"clip": "Robot/Move"}}})",
-         "clip \"Robot/Move\" can't be loaded"},
+         "state \"A\": clip \"Robot/Move\": clip files can't be read here"},
         {"bad inline clip", R"({"states": {"A": {"clip": {"curves": [
           {"property": "colour", "keys": [[0, 1]]}]}}}})",
          "state \"A\": clip: curves[0]: property: unknown property \"colour\""},
@@ -159,6 +159,7 @@ TEST(AnimatorControllerTest, FileFaultsNameTheFile) {
     folder.Put("Anim/BadClip.json", R"({"states": {"A": {"clip": "Clips/Bad"}}})");
     folder.Put("Clips/Bad.json", R"({"length": -1})");
     folder.Put("Anim/Outside.json", R"({"states": {"A": {"clip": "../../Secret"}}})");
+    folder.Put("Anim/Absolute.json", R"({"states": {"A": {"clip": "/Clips/Bad"}}})");
     const FileRoot root(folder.Path());
     const std::string shown = folder.Path().string();
 
@@ -169,9 +170,10 @@ TEST(AnimatorControllerTest, FileFaultsNameTheFile) {
         {"Anim/Syntax", "JSON file (" + shown + "/Anim/Syntax.json) is broken"},
         {"Anim/MissingClip", "Animator controller (" + shown +
                                  "/Anim/MissingClip.json) is broken: "
-                                 "state \"A\": clip: clip \"./Gone\": "},
+                                 "state \"A\": clip \"./Gone\": File (Anim/Gone.json) in folder"},
         {"Anim/BadClip", "Animation clip (" + shown + "/Clips/Bad.json) is broken: length: "},
-        {"Anim/Outside", "clip \"../../Secret\""},
+        {"Anim/Outside", "clip \"../../Secret\": Path (../Secret.json) is refused"},
+        {"Anim/Absolute", "clip \"/Clips/Bad\": Path (/Clips/Bad.json) is refused"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
