@@ -45,9 +45,11 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (argument == "--headless") {
             options.headless = true;
         } else if (argument == "--scene" || argument == "--resources" || argument == "--data" ||
-                   argument == "--dump-state" || argument == "--frames" || argument == "--fixed-dt") {
+                   argument == "--dump-state" || argument == "--frames" ||
+                   argument == "--fixed-dt") {
             if (!value(text) || text.empty()) {
-                return {std::nullopt, "zefo: option '" + argument + "' needs a value (see zefo --help)"};
+                return {std::nullopt,
+                        "zefo: option '" + argument + "' needs a value (see zefo --help)"};
             }
             if (argument == "--scene") {
                 options.scene = text;
@@ -59,10 +61,12 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 options.dumpStateFile = text;
             } else if (argument == "--frames") {
                 if (!ParseFrames(text, options.frames)) {
-                    return {std::nullopt, "zefo: --frames needs a whole number of frames, not '" + text + "'"};
+                    return {std::nullopt,
+                            "zefo: --frames needs a whole number of frames, not '" + text + "'"};
                 }
             } else if (!ParseSeconds(text, options.fixedDeltaTime)) {
-                return {std::nullopt, "zefo: --fixed-dt needs a number of seconds above 0, not '" + text + "'"};
+                return {std::nullopt,
+                        "zefo: --fixed-dt needs a number of seconds above 0, not '" + text + "'"};
             }
         } else {
             return {std::nullopt, "zefo: unknown option '" + argument + "' (see zefo --help)"};

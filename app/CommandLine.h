@@ -10,13 +10,13 @@ namespace zefo {
 struct CommandLineOptions {
     bool showHelp = false;
     bool showVersion = false;
-    bool headless = false;           // no window: run the scene for a number of frames
+    bool headless = false;  // no window: run the scene for a number of frames
     std::string scene = "MainScreen";
     int frames = 1;
     double fixedDeltaTime = 1.0 / 60.0;
     std::string resourcesDir = "resources";
     std::string dataDir = "data";
-    std::string dumpStateFile;       // empty: no dump
+    std::string dumpStateFile;  // empty: no dump
 };
 
 // The outcome of parsing: options, or a message for the user and a non-zero exit code.

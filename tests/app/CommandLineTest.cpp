@@ -17,9 +17,9 @@ TEST(CommandLine, HelpAndVersionAreRecognised) {
 }
 
 TEST(CommandLine, HeadlessRunOptionsAreRead) {
-    const CommandLineResult result =
-        ParseCommandLine({"--headless", "--scene", "World4", "--frames", "120", "--fixed-dt", "0.02", "--resources",
-                          "res", "--data", "dat", "--dump-state", "out.json"});
+    const CommandLineResult result = ParseCommandLine(
+        {"--headless", "--scene", "World4", "--frames", "120", "--fixed-dt", "0.02", "--resources",
+         "res", "--data", "dat", "--dump-state", "out.json"});
     ASSERT_TRUE(result.options) << result.error;
     const CommandLineOptions& o = *result.options;
     EXPECT_TRUE(o.headless);
@@ -42,14 +42,10 @@ TEST(CommandLine, BadOptionsAreRefusedWithTheirName) {
         const char* mention;
     };
     const Case cases[] = {
-        {{"--fly"}, "--fly"},
-        {{"--scene"}, "--scene"},
-        {{"--frames", "ten"}, "ten"},
-        {{"--frames", "-1"}, "-1"},
-        {{"--frames", "3x"}, "3x"},
-        {{"--fixed-dt", "0"}, "--fixed-dt"},
-        {{"--fixed-dt", "nan"}, "nan"},
-        {{"--dump-state", ""}, "--dump-state"},
+        {{"--fly"}, "--fly"},           {{"--scene"}, "--scene"},
+        {{"--frames", "ten"}, "ten"},   {{"--frames", "-1"}, "-1"},
+        {{"--frames", "3x"}, "3x"},     {{"--fixed-dt", "0"}, "--fixed-dt"},
+        {{"--fixed-dt", "nan"}, "nan"}, {{"--dump-state", ""}, "--dump-state"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mention);

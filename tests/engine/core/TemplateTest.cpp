@@ -103,9 +103,12 @@ TEST_F(Templates, BadTemplatesFailNamingTemplateObjectAndField) {
         {"Errors/WrongComponentReference", "Root", "Mover.armSprite",
          "no component of the field's class"},
         {"Errors/UnknownKey", "Root", "colour", "unknown key"},
-        {"Errors/Cycle", "", "template", "include each other"},
+        {"Errors/DeepUnknownKey", "Root/Child/Leaf", "colour", "unknown key"},
+        {"Errors/Cycle", "Root/GameObject", "template", "include each other"},
         {"Errors/BadOverride", "Root/T", "Sprite.order", "expected an integer"},
         {"Errors/Missing", "", "", "cannot read file"},
+        {"Errors/MissingNested", "Root/Child", "template",
+         "template 'Errors/NotThere': cannot read file"},
         {"../Templates/Tile", "", "", "not a relative path"},
     };
     for (const Case& c : cases) {
