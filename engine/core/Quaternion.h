@@ -48,6 +48,23 @@ struct Quaternion {
 
     constexpr Quaternion Inverse() const { return {-x, -y, -z, w}; }
 
+    // Back to unit length (products drift); a zero quaternion becomes the identity.
+    Quaternion Normalized() const {
+        const float len = std::sqrt(x * x + y * y + z * z + w * w);
+        if (len == 0.0f) {
+            return Identity();
+        }
+        return {x / len, y / len, z / len, w / len};
+    }
+
+    static constexpr float Dot(Quaternion a, Quaternion b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
+    // Both signs of a quaternion are the same orientation.
+    static bool SameOrientation(Quaternion a, Quaternion b, float tolerance = 1e-4f) {
+        return std::fabs(std::fabs(Dot(a, b)) - 1.0f) <= tolerance;
+    }
+
     // Euler angles in degrees, each normalised to [0, 360).
     Vector3 EulerAngles() const {
         constexpr float toDeg = 180.0f / std::numbers::pi_v<float>;

@@ -1,0 +1,54 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/Runtime.h"
+
+namespace engine {
+
+GameObject::GameObject(Runtime& runtime, std::string name)
+    : _runtime(&runtime), _name(std::move(name)), _transform(*this) {}
+
+// Children (through the transform) go first, then the components.
+GameObject::~GameObject() {
+    _transform._children.clear();
+}
+
+GameObject* GameObject::Create(std::string name, GameObject* parent) {
+    return Runtime::Get().CreateGameObject(std::move(name), parent);
+}
+
+GameObject* GameObject::parent() const {
+    return _transform._parent != nullptr ? _transform._parent->gameObject() : nullptr;
+}
+
+void GameObject::SetActive(bool active) {
+    if (active == _activeSelf) {
+        return;
+    }
+    _activeSelf = active;
+    _runtime->RefreshActivity(*this);
+}
+
+Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
+    Component* raw = component.get();
+    AttachComponent(std::move(component));
+    return raw;
+}
+
+void GameObject::AttachComponent(std::unique_ptr<Component> component) {
+    Component& added = *component;
+    added._gameObject = this;
+    _components.push_back(std::move(component));
+    _runtime->SyncComponent(added);
+}
+
+GameObject* GameObject::Find(std::string_view path) const {
+    const Transform* found = _transform.Find(path);
+    return found != nullptr ? found->gameObject() : nullptr;
+}
+
+std::string GameObject::Path() const {
+    const GameObject* up = parent();
+    return up != nullptr ? up->Path() + "/" + _name : _name;
+}
+
+}  // namespace engine
