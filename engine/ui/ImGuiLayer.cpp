@@ -125,6 +125,7 @@ void ImGuiLayer::RebuildFont() {
     ImGuiStyle style;
     ImGui::StyleColorsLight(&style);
     style.WindowPadding = {0, 0};
+    style.WindowMinSize = {1, 1};
     style.WindowBorderSize = 0;
     style.FramePadding = {12, 8};
     style.ItemSpacing = {12, 12};
@@ -135,6 +136,7 @@ void ImGuiLayer::RebuildFont() {
     style.GrabMinSize = 36;
     style.ScrollbarSize = 28;
     style.TouchExtraPadding = {4, 4};
+    style.SelectableTextAlign = {0.0f, 0.5f};
     style.ScaleAllSizes(_scale);
     ImGui::GetStyle() = style;
     _fontDirty = false;

@@ -5,33 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/ImGuiLayer.h"
+#include "tests/engine/ui/OffscreenTarget.h"
 
 namespace engine {
 namespace {
 
-// A software renderer on an off-screen surface: no window, no display.
-class OffscreenTarget {
-public:
-    OffscreenTarget(int width, int height) {
-        SDL_InitSubSystem(SDL_INIT_VIDEO);
-        _surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-        _renderer = SDL_CreateSoftwareRenderer(_surface);
-    }
-    ~OffscreenTarget() {
-        SDL_DestroyRenderer(_renderer);
-        SDL_FreeSurface(_surface);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
-    OffscreenTarget(const OffscreenTarget&) = delete;
-    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
-
-    SDL_Renderer* renderer() const { return _renderer; }
-    SDL_Surface* surface() const { return _surface; }
-
-private:
-    SDL_Surface* _surface = nullptr;
-    SDL_Renderer* _renderer = nullptr;
-};
+using testing::OffscreenTarget;
 
 // Runs one frame with a full-screen window holding a button; true when it was clicked.
 bool ButtonFrame(ImGuiLayer& layer, const Input& input) {
