@@ -132,59 +132,62 @@ bool Input::Apply(const Event& event) {
     return true;
 }
 
+void Input::Push(EventType type, MouseButton button, Key key, std::optional<Vector2> vector,
+                 std::string text) {
+    Event event;
+    event.type = type;
+    event.button = button;
+    event.key = key;
+    event.hasPosition = vector.has_value();
+    event.vector = vector.value_or(Vector2{});
+    event.text = std::move(text);
+    _pending.push_back(std::move(event));
+}
+
 void Input::InjectPointerMove(Vector2 screenPosition) {
-    _pending.push_back({.type = EventType::Move, .vector = screenPosition});
+    Push(EventType::Move, MouseButton::Left, Key::None, screenPosition);
 }
 
 void Input::InjectButtonDown(MouseButton button) {
-    _pending.push_back({.type = EventType::ButtonDown, .button = button});
+    Push(EventType::ButtonDown, button);
 }
 
 void Input::InjectButtonUp(MouseButton button) {
-    _pending.push_back({.type = EventType::ButtonUp, .button = button});
+    Push(EventType::ButtonUp, button);
 }
 
 void Input::InjectButtonDown(MouseButton button, Vector2 screenPosition) {
-    _pending.push_back({.type = EventType::ButtonDown,
-                        .button = button,
-                        .hasPosition = true,
-                        .vector = screenPosition});
+    Push(EventType::ButtonDown, button, Key::None, screenPosition);
 }
 
 void Input::InjectButtonUp(MouseButton button, Vector2 screenPosition) {
-    _pending.push_back({.type = EventType::ButtonUp,
-                        .button = button,
-                        .hasPosition = true,
-                        .vector = screenPosition});
+    Push(EventType::ButtonUp, button, Key::None, screenPosition);
 }
 
 void Input::InjectWheel(Vector2 delta) {
-    _pending.push_back({.type = EventType::Wheel, .vector = delta});
+    Push(EventType::Wheel, MouseButton::Left, Key::None, delta);
 }
 
 void Input::InjectKeyDown(Key key) {
-    if (key == Key::None || key == Key::Count) {
-        return;
+    if (key != Key::None && key != Key::Count) {
+        Push(EventType::KeyDown, MouseButton::Left, key);
     }
-    _pending.push_back({.type = EventType::KeyDown, .key = key});
 }
 
 void Input::InjectKeyUp(Key key) {
-    if (key == Key::None || key == Key::Count) {
-        return;
+    if (key != Key::None && key != Key::Count) {
+        Push(EventType::KeyUp, MouseButton::Left, key);
     }
-    _pending.push_back({.type = EventType::KeyUp, .key = key});
 }
 
 void Input::InjectText(std::string utf8) {
-    if (utf8.empty()) {
-        return;
+    if (!utf8.empty()) {
+        Push(EventType::Text, MouseButton::Left, Key::None, std::nullopt, std::move(utf8));
     }
-    _pending.push_back({.type = EventType::Text, .text = std::move(utf8)});
 }
 
 void Input::InjectReleaseAll() {
-    _pending.push_back({.type = EventType::ReleaseAll});
+    Push(EventType::ReleaseAll);
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <array>
 #include <bitset>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -93,6 +94,8 @@ private:
     static std::size_t Index(Key key) { return static_cast<std::size_t>(key); }
     static Key KeyByName(std::string_view name);
 
+    void Push(EventType type, MouseButton button = MouseButton::Left, Key key = Key::None,
+              std::optional<Vector2> vector = std::nullopt, std::string text = {});
     // Applies one event; false when it has to wait for the next frame.
     bool Apply(const Event& event);
 
