@@ -22,9 +22,9 @@ void Button::Accept(WidgetVisitor& visitor) {
 void Button::Bind(FieldBinder& binder) {
     Widget::Bind(binder);
     binder.Field("text", _text);
-    binder.Field("font-size", _fontSize);
+    binder.Field("fontSize", _fontSize);
     binder.Field("color", _color);
-    binder.Field("text-color", _textColor);
+    binder.Field("textColor", _textColor);
     binder.Field("sprite", _sprite);
 }
 

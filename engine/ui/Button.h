@@ -9,8 +9,8 @@
 
 namespace engine {
 
-// A push button with a caption or a picture. Template fields: "text", "font-size", "color"
-// (background), "text-color", "sprite".
+// A push button with a caption or a picture. Template fields: "text", "fontSize", "color"
+// (background), "textColor", "sprite".
 class Button final : public Widget {
 public:
     Button();

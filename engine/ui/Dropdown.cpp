@@ -80,7 +80,7 @@ void Dropdown::Bind(FieldBinder& binder) {
     Widget::Bind(binder);
     binder.Field("options", _options);
     binder.Field("value", _value);
-    binder.Field("font-size", _fontSize);
+    binder.Field("fontSize", _fontSize);
     if (binder.IsReading()) {
         _value = Constrain(_value);
     }

@@ -13,7 +13,7 @@ namespace engine {
 // A choice of one option from a list of captions. The value is the index of the chosen
 // option, kept within the list (0 for an empty list, whose caption is ""); a change fires
 // onValueChanged with the new index. Template fields: "options" (captions), "value",
-// "font-size".
+// "fontSize".
 class Dropdown final : public Widget {
 public:
     Dropdown();

@@ -17,7 +17,7 @@ void Image::Bind(FieldBinder& binder) {
     Widget::Bind(binder);
     binder.Field("sprite", _sprite);
     binder.Field("color", _color);
-    binder.Field("preserve-aspect", _preserveAspect);
+    binder.Field("preserveAspect", _preserveAspect);
 }
 
 }  // namespace engine

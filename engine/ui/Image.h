@@ -7,7 +7,7 @@
 namespace engine {
 
 // A picture (a sprite, tinted by the colour) or, without a sprite, a plain coloured rectangle
-// such as a colour swatch. Template fields: "sprite", "color", "preserve-aspect".
+// such as a colour swatch. Template fields: "sprite", "color", "preserveAspect".
 class Image : public Widget {
 public:
     Image();

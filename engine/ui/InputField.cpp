@@ -128,17 +128,17 @@ void InputField::Bind(FieldBinder& binder) {
     Widget::Bind(binder);
     binder.Field("text", _text);
     binder.Field("placeholder", _placeholder);
-    binder.Field("character-limit", _characterLimit);
-    binder.Enum("content-type", _contentType,
+    binder.Field("characterLimit", _characterLimit);
+    binder.Enum("contentType", _contentType,
                 {{"Standard", InputContentType::Standard},
                  {"IntegerNumber", InputContentType::IntegerNumber},
                  {"DecimalNumber", InputContentType::DecimalNumber},
                  {"Alphanumeric", InputContentType::Alphanumeric}});
-    binder.Field("multi-line", _multiLine);
-    binder.Field("read-only", _readOnly);
-    binder.Field("font-size", _fontSize);
+    binder.Field("multiLine", _multiLine);
+    binder.Field("readOnly", _readOnly);
+    binder.Field("fontSize", _fontSize);
     binder.Field("color", _color);
-    binder.Field("text-color", _textColor);
+    binder.Field("textColor", _textColor);
     if (binder.IsReading()) {
         _characterLimit = std::max(_characterLimit, 0);
         _text = Sanitize(_text);

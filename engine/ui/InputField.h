@@ -23,9 +23,9 @@ enum class InputContentType {
 // onEndEdit when the person has finished editing (the field lost the focus or Return was
 // pressed), whether or not the text changed.
 //
-// Template fields: "text", "placeholder", "character-limit" (0: none), "content-type"
-// (Standard, IntegerNumber, DecimalNumber, Alphanumeric), "multi-line", "read-only",
-// "font-size", "color" (background), "text-color".
+// Template fields: "text", "placeholder", "characterLimit" (0: none), "contentType"
+// (Standard, IntegerNumber, DecimalNumber, Alphanumeric), "multiLine", "readOnly",
+// "fontSize", "color" (background), "textColor".
 class InputField final : public Widget {
 public:
     InputField();

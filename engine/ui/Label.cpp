@@ -14,7 +14,7 @@ void Label::Accept(WidgetVisitor& visitor) {
 void Label::Bind(FieldBinder& binder) {
     Widget::Bind(binder);
     binder.Field("text", _text);
-    binder.Field("font-size", _fontSize);
+    binder.Field("fontSize", _fontSize);
     binder.Field("color", _color);
     binder.Enum("alignment", _alignment,
                 {{"Left", TextAlignment::Left},

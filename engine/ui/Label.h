@@ -9,7 +9,7 @@ namespace engine {
 
 enum class TextAlignment { Left, Center, Right };
 
-// A line or a paragraph of text. Template fields: "text", "font-size" (points), "color",
+// A line or a paragraph of text. Template fields: "text", "fontSize" (points), "color",
 // "alignment" (Left, Center, Right), "wrap".
 class Label final : public Widget {
 public:

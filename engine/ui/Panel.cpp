@@ -13,7 +13,7 @@ void Panel::Accept(WidgetVisitor& visitor) {
 
 void Panel::Bind(FieldBinder& binder) {
     Image::Bind(binder);
-    binder.Field("corner-radius", _cornerRadius);
+    binder.Field("cornerRadius", _cornerRadius);
 }
 
 }  // namespace engine

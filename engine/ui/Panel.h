@@ -6,7 +6,7 @@ namespace engine {
 
 // A background for a group of widgets laid out inside it; moving or hiding the panel moves or
 // hides them all. It blocks the pointer from what lies under it. Template fields: those of
-// Image, and "corner-radius" (points).
+// Image, and "cornerRadius" (points).
 class Panel final : public Image {
 public:
     Panel();

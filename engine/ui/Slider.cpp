@@ -95,9 +95,9 @@ void Slider::Accept(WidgetVisitor& visitor) {
 
 void Slider::Bind(FieldBinder& binder) {
     Widget::Bind(binder);
-    binder.Field("min-value", _minValue);
-    binder.Field("max-value", _maxValue);
-    binder.Field("whole-numbers", _wholeNumbers);
+    binder.Field("minValue", _minValue);
+    binder.Field("maxValue", _maxValue);
+    binder.Field("wholeNumbers", _wholeNumbers);
     binder.Field("value", _value);
     if (binder.IsReading()) {
         // Fields come in any order; the value is checked once the range is known.

@@ -8,8 +8,8 @@ namespace engine {
 // A value dragged between a minimum and a maximum, optionally in whole numbers (halves
 // rounded to even). The value is
 // always kept in range (and whole when asked); a change fires onValueChanged with the new
-// value, except through SetValueWithoutNotify. Template fields: "min-value", "max-value",
-// "whole-numbers", "value".
+// value, except through SetValueWithoutNotify. Template fields: "minValue", "maxValue",
+// "wholeNumbers", "value".
 class Slider final : public Widget {
 public:
     Slider();

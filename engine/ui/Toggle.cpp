@@ -78,9 +78,9 @@ void Toggle::Accept(WidgetVisitor& visitor) {
 
 void Toggle::Bind(FieldBinder& binder) {
     Widget::Bind(binder);
-    binder.Field("is-on", _isOn);
+    binder.Field("isOn", _isOn);
     binder.Field("text", _text);
-    binder.Field("font-size", _fontSize);
+    binder.Field("fontSize", _fontSize);
     binder.Field("group", _group);
 }
 

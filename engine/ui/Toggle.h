@@ -12,7 +12,7 @@ class ToggleGroup;
 
 // A switch that is on or off, with a caption. In a ToggleGroup at most one toggle is on:
 // turning one on turns the others off first (their onValueChanged(false) fires before this
-// one's onValueChanged(true)). Template fields: "is-on", "text", "font-size", "group" (the
+// one's onValueChanged(true)). Template fields: "isOn", "text", "fontSize", "group" (the
 // object of the ToggleGroup, by relative path).
 class Toggle final : public Widget {
 public:

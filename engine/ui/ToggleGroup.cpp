@@ -73,7 +73,7 @@ void ToggleGroup::NotifyToggleOn(Toggle& on, bool notify) {
 }
 
 void ToggleGroup::Bind(FieldBinder& binder) {
-    binder.Field("allow-switch-off", _allowSwitchOff);
+    binder.Field("allowSwitchOff", _allowSwitchOff);
 }
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 class Toggle;
 
 // Keeps at most one of its toggles on. Toggles join it while they are enabled on an active
-// object. Template field: "allow-switch-off" (a person may switch the toggle that is on off,
+// object. Template field: "allowSwitchOff" (a person may switch the toggle that is on off,
 // leaving none on).
 class ToggleGroup final : public Component {
 public:

@@ -44,7 +44,10 @@ ScreenRect Widget::ComputeScreenRect(const UiCanvas& canvas) const {
 }
 
 void Widget::Bind(FieldBinder& binder) {
+    bool on = enabled();
+    binder.Field("enabled", on);
     if (binder.IsReading()) {
+        SetEnabled(on);
         // A preset first, so that explicit anchors in the same record win.
         std::string anchor;
         binder.Field("anchor", anchor);
@@ -56,13 +59,13 @@ void Widget::Bind(FieldBinder& binder) {
             _layout.SetAnchor(*preset);
         }
     }
-    binder.Field("anchor-min", _layout.anchorMin);
-    binder.Field("anchor-max", _layout.anchorMax);
+    binder.Field("anchorMin", _layout.anchorMin);
+    binder.Field("anchorMax", _layout.anchorMax);
     binder.Field("pivot", _layout.pivot);
     binder.Field("position", _layout.anchoredPosition);
     binder.Field("size", _layout.sizeDelta);
     binder.Field("interactable", _interactable);
-    binder.Field("blocks-pointer", _blocksPointer);
+    binder.Field("blocksPointer", _blocksPointer);
 }
 
 }  // namespace engine

@@ -17,9 +17,9 @@ class WidgetVisitor;
 // User* and Click act as a person's input would: they do nothing (and return false) on a
 // widget that is not interactable, and fire the callbacks. Plain setters are for code.
 //
-// Template fields: "anchor" (a preset name: TopLeft, Top, TopRight, Left, Center, Right,
-// BottomLeft, Bottom, BottomRight, Stretch), "anchor-min", "anchor-max", "pivot", "position"
-// (points, y up), "size" (points), "interactable", "blocks-pointer".
+// Template fields: "enabled", "anchor" (a preset name: TopLeft, Top, TopRight, Left, Center, Right,
+// BottomLeft, Bottom, BottomRight, Stretch), "anchorMin", "anchorMax", "pivot", "position"
+// (points, y up), "size" (points), "interactable", "blocksPointer".
 class Widget : public Component {
 public:
     const RectLayout& layout() const { return _layout; }

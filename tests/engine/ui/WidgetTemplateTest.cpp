@@ -31,12 +31,12 @@ TEST_F(WidgetTemplateTest, FieldsAndTheGroupComeFromTheTemplate) {
       "name": "Settings",
       "components": [{"type": "Panel", "anchor": "TopRight", "pivot": {"x": 1, "y": 1},
                       "position": {"x": -305, "y": -72}, "size": {"x": 500, "y": 400}},
-                     {"type": "ToggleGroup", "allow-switch-off": true}],
+                     {"type": "ToggleGroup", "allowSwitchOff": true}],
       "children": [
-        {"name": "Width", "components": [{"type": "Slider", "value": 9, "max-value": 7,
-                                          "min-value": 1, "whole-numbers": true}]},
-        {"name": "One", "components": [{"type": "Toggle", "group": "..", "is-on": true}]},
-        {"name": "Two", "components": [{"type": "Toggle", "group": "..", "is-on": true,
+        {"name": "Width", "components": [{"type": "Slider", "value": 9, "maxValue": 7,
+                                          "minValue": 1, "wholeNumbers": true}]},
+        {"name": "One", "components": [{"type": "Toggle", "group": "..", "isOn": true}]},
+        {"name": "Two", "components": [{"type": "Toggle", "group": "..", "isOn": true,
                                         "text": "Dva"}]},
         {"name": "Save", "components": [{"type": "Button", "text": "Uložiť",
                                          "anchor": "Bottom", "interactable": false}]}
