@@ -7,34 +7,44 @@
 #include "app/Version.h"
 
 namespace zefo {
-
 namespace {
 
-bool ParseInt(const std::string& text, int& out) {
+bool ParseFrames(const std::string& text, int& frames) {
     const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
+    const auto [rest, error] = std::from_chars(text.data(), end, frames);
+    return error == std::errc() && rest == end && frames >= 0;
 }
 
-// "1280x800": both sides whole numbers from 16 to 8192.
+// "1280x800", each side from 16 to 8192 pixels.
 bool ParseSize(const std::string& text, int& width, int& height) {
     const std::size_t x = text.find('x');
     if (x == std::string::npos) {
         return false;
     }
-    return ParseInt(text.substr(0, x), width) && ParseInt(text.substr(x + 1), height) &&
-           width >= 16 && height >= 16 && width <= 8192 && height <= 8192;
-}
-
-bool ParseSeconds(const std::string& text, double& out) {
-    char* end = nullptr;
-    const double seconds = std::strtod(text.c_str(), &end);
-    if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(seconds) ||
-        seconds <= 0.0 || seconds > 1.0) {
+    int w = 0;
+    int h = 0;
+    const std::string left = text.substr(0, x);
+    const std::string right = text.substr(x + 1);
+    const auto whole = [](const std::string& part, int& out) {
+        const char* end = part.data() + part.size();
+        const auto [rest, error] = std::from_chars(part.data(), end, out);
+        return error == std::errc() && rest == end;
+    };
+    if (!whole(left, w) || !whole(right, h) || w < 16 || h < 16 || w > 8192 || h > 8192) {
         return false;
     }
-    out = seconds;
+    width = w;
+    height = h;
     return true;
+}
+
+bool ParseSeconds(const std::string& text, double& seconds) {
+    if (text.empty()) {
+        return false;
+    }
+    char* end = nullptr;
+    seconds = std::strtod(text.c_str(), &end);
+    return end == text.c_str() + text.size() && std::isfinite(seconds) && seconds > 0.0;
 }
 
 }  // namespace
@@ -43,8 +53,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLineOptions options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        // Options that take a value read the next argument.
-        const auto value = [&](std::string& out) {
+        auto value = [&](std::string& out) {
             if (i + 1 >= arguments.size()) {
                 return false;
             }
@@ -58,33 +67,37 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.showVersion = true;
         } else if (argument == "--headless") {
             options.headless = true;
-        } else if (argument == "--scene") {
-            if (!value(options.scene) || options.scene.empty()) {
-                return {std::nullopt, "zefo: --scene needs a scene name"};
+        } else if (argument == "--scene" || argument == "--resources" || argument == "--data" ||
+                   argument == "--dump-state" || argument == "--frames" ||
+                   argument == "--fixed-dt" || argument == "--screenshot" || argument == "--size") {
+            if (!value(text) || text.empty()) {
+                return {std::nullopt,
+                        "zefo: option '" + argument + "' needs a value (see zefo --help)"};
             }
-        } else if (argument == "--frames") {
-            if (!value(text) || !ParseInt(text, options.frames) || options.frames < 1) {
-                return {std::nullopt, "zefo: --frames needs a whole number of at least 1"};
-            }
-        } else if (argument == "--screenshot") {
-            if (!value(options.screenshot) || options.screenshot.empty()) {
-                return {std::nullopt, "zefo: --screenshot needs a file name"};
-            }
-        } else if (argument == "--size") {
-            if (!value(text) || !ParseSize(text, options.width, options.height)) {
-                return {std::nullopt, "zefo: --size needs WIDTHxHEIGHT, e.g. 1280x800"};
-            }
-        } else if (argument == "--resources") {
-            if (!value(options.resources)) {
-                return {std::nullopt, "zefo: --resources needs a folder"};
-            }
-        } else if (argument == "--data") {
-            if (!value(options.data)) {
-                return {std::nullopt, "zefo: --data needs a folder"};
-            }
-        } else if (argument == "--fixed-dt") {
-            if (!value(text) || !ParseSeconds(text, options.fixedDeltaTime)) {
-                return {std::nullopt, "zefo: --fixed-dt needs seconds above 0, at most 1"};
+            if (argument == "--scene") {
+                options.scene = text;
+            } else if (argument == "--resources") {
+                options.resourcesDir = text;
+            } else if (argument == "--data") {
+                options.dataDir = text;
+            } else if (argument == "--dump-state") {
+                options.dumpStateFile = text;
+            } else if (argument == "--screenshot") {
+                options.screenshotFile = text;
+            } else if (argument == "--size") {
+                if (!ParseSize(text, options.width, options.height)) {
+                    return {std::nullopt,
+                            "zefo: --size needs WIDTHxHEIGHT from 16 to 8192, not '" + text + "'"};
+                }
+            } else if (argument == "--frames") {
+                if (!ParseFrames(text, options.frames)) {
+                    return {std::nullopt,
+                            "zefo: --frames needs a whole number of frames, not '" + text + "'"};
+                }
+                options.framesGiven = true;
+            } else if (!ParseSeconds(text, options.fixedDeltaTime)) {
+                return {std::nullopt,
+                        "zefo: --fixed-dt needs a number of seconds above 0, not '" + text + "'"};
             }
         } else {
             return {std::nullopt, "zefo: unknown option '" + argument + "' (see zefo --help)"};
@@ -98,16 +111,17 @@ std::string CommandLineHelp() {
            " - program a little robot that draws.\n"
            "\n"
            "Usage: zefo [options]\n"
-           "  --help               show this text and exit\n"
-           "  --version            print the version and exit\n"
-           "  --scene NAME         open resources/Scenes/NAME.json\n"
-           "  --headless           no window: draw in memory (one frame unless --frames)\n"
-           "  --frames N           stop after N frames\n"
-           "  --screenshot F.png   after the frames, write what the camera shows\n"
-           "  --size WxH           picture size headless, window size otherwise (1280x800)\n"
-           "  --fixed-dt S         seconds per frame instead of the real frame time\n"
-           "  --resources DIR      resources folder (resources)\n"
-           "  --data DIR           data folder (data)\n";
+           "  --help             show this text and exit\n"
+           "  --version          print the version and exit\n"
+           "  --headless         run without a window (drawing in memory)\n"
+           "  --scene NAME       the scene to load (default MainScreen)\n"
+           "  --frames N         frames to run (headless default 1; a window runs until closed)\n"
+           "  --fixed-dt S       seconds per headless frame (default 1/60)\n"
+           "  --resources DIR    the resources folder (default ./resources)\n"
+           "  --data DIR         the data folder (default ./data)\n"
+           "  --dump-state FILE  write the object tree as JSON after the run\n"
+           "  --screenshot F.png write what the camera shows after the run\n"
+           "  --size WxH         picture size headless, window size otherwise (1280x800)\n";
 }
 
 }  // namespace zefo

@@ -10,15 +10,17 @@ namespace zefo {
 struct CommandLineOptions {
     bool showHelp = false;
     bool showVersion = false;
-    bool headless = false;
-    std::string scene;       // empty: the default scene
-    int frames = 0;          // 0: until the window closes (one frame headless)
-    std::string screenshot;  // PNG written after the frames, when set
-    int width = 1280;        // --size WxH
+    bool headless = false;  // no window: run the scene for a number of frames
+    std::string scene = "MainScreen";
+    int frames = 1;
+    bool framesGiven = false;  // a window runs until closed unless --frames is given
+    double fixedDeltaTime = 1.0 / 60.0;
+    std::string resourcesDir = "resources";
+    std::string dataDir = "data";
+    std::string dumpStateFile;   // empty: no dump
+    std::string screenshotFile;  // empty: no screenshot
+    int width = 1280;            // --size: the picture headless, the window otherwise
     int height = 800;
-    std::string resources = "resources";
-    std::string data = "data";
-    double fixedDeltaTime = 0.0;  // 0: real frame time in a window, 1/60 s headless
 };
 
 // The outcome of parsing: options, or a message for the user and a non-zero exit code.

@@ -1,6 +1,7 @@
 #include "engine/core/Component.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include <cxxabi.h>
 
@@ -66,6 +67,7 @@ void Component::SetEnabled(bool enabled) {
 void Component::Bind(FieldBinder&) {}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
+    assert(_gameObject != nullptr && "StartRoutine before the component is attached");
     if (!_gameObject->activeInHierarchy() || _destroying) {
         Log::Warning("routine not started: " + Runtime::Describe(*this) + " is inactive");
         return {};

@@ -500,64 +500,74 @@ ObjectBuilder::ObjectBuilder(Runtime& runtime) : _runtime(runtime) {}
 ObjectBuilder::~ObjectBuilder() = default;
 
 ObjectBuilder::Node ObjectBuilder::Resolve(const Json& record, const std::string& source,
+                                           const std::string& parentPath,
                                            std::vector<std::string>& stack) {
-    const std::string hint =
-        record.is_object() && record.contains("name") && record["name"].is_string()
-            ? record["name"].get<std::string>()
-            : std::string();
     if (!record.is_object()) {
-        throw TemplateException(source, "", "",
+        throw TemplateException(source, parentPath, "",
                                 "an object record must be a JSON object, got " + Show(record));
     }
+    const auto nameKey = record.find("name");
+    const bool named = nameKey != record.end() && nameKey->is_string();
+    const std::string path = named ? JoinPath(parentPath, nameKey->get<std::string>())
+                                   : JoinPath(parentPath, "GameObject");
     if (const auto reference = record.find("template"); reference != record.end()) {
         if (!reference->is_string()) {
-            throw TemplateException(source, hint, "template",
+            throw TemplateException(source, path, "template",
                                     "expected a template path, got " + Show(*reference));
         }
-        const std::string path = reference->get<std::string>();
-        if (std::find(stack.begin(), stack.end(), path) != stack.end()) {
+        const std::string templatePath = reference->get<std::string>();
+        if (std::find(stack.begin(), stack.end(), templatePath) != stack.end()) {
             std::string chain;
             for (const std::string& entry : stack) {
                 chain += entry + " -> ";
             }
-            throw TemplateException(source, hint, "template",
-                                    "templates include each other: " + chain + path);
+            throw TemplateException(source, path, "template",
+                                    "templates include each other: " + chain + templatePath);
         }
-        const std::shared_ptr<const Json> nested = _runtime.templates().Get(path);
-        stack.push_back(path);
-        Node node = Resolve(*nested, path, stack);
+        std::shared_ptr<const Json> nested;
+        try {
+            nested = _runtime.templates().Get(templatePath);
+        } catch (const TemplateException& e) {
+            // The fault is in the record that names the template.
+            throw TemplateException(source, path, "template", e.what());
+        }
+        stack.push_back(templatePath);
+        Node node = Resolve(*nested, templatePath, parentPath, stack);
         stack.pop_back();
-        ApplyOverrides(node, record, source, stack);
+        ApplyOverrides(node, record, source, parentPath, stack);
         return node;
     }
     Node node;
     node.source = source;
     for (const auto& [key, value] : record.items()) {
-        if (ReadCommonKey(node, key, value, source, hint)) {
+        if (ReadCommonKey(node, key, value, source, path)) {
             continue;
         }
         if (key == "components") {
-            for (const Json& entry : ComponentList(value, source, hint)) {
+            for (const Json& entry : ComponentList(value, source, path)) {
                 node.components.push_back(MakeSpec(entry, source));
             }
         } else if (key == "children") {
             if (!value.is_array()) {
-                throw TemplateException(source, hint, "children",
+                throw TemplateException(source, path, "children",
                                         "expected a list, got " + Show(value));
             }
             for (const Json& child : value) {
-                node.children.push_back(Resolve(child, source, stack));
+                node.children.push_back(Resolve(child, source, path, stack));
             }
         } else {
-            throw TemplateException(source, hint, key, "unknown key");
+            throw TemplateException(source, path, key, "unknown key");
         }
     }
     return node;
 }
 
 void ObjectBuilder::ApplyOverrides(Node& node, const Json& record, const std::string& source,
-                                   std::vector<std::string>& stack) {
-    const std::string& objectPath = node.name;
+                                   const std::string& parentPath, std::vector<std::string>& stack) {
+    if (const auto name = record.find("name"); name != record.end()) {
+        ReadCommonKey(node, "name", *name, source, parentPath);
+    }
+    const std::string objectPath = JoinPath(parentPath, node.name);
     std::map<std::string, int> seen;  // per type: how many override entries so far
     for (const auto& [key, value] : record.items()) {
         if (key == "template" || ReadCommonKey(node, key, value, source, objectPath)) {
@@ -586,7 +596,7 @@ void ObjectBuilder::ApplyOverrides(Node& node, const Json& record, const std::st
                                         "expected a list, got " + Show(value));
             }
             for (const Json& child : value) {
-                node.children.push_back(Resolve(child, source, stack));
+                node.children.push_back(Resolve(child, source, objectPath, stack));
             }
         } else {
             throw TemplateException(source, objectPath, key, "unknown key in a template reference");
@@ -596,7 +606,7 @@ void ObjectBuilder::ApplyOverrides(Node& node, const Json& record, const std::st
 
 std::unique_ptr<GameObject> ObjectBuilder::Build(const Json& record, const std::string& source) {
     std::vector<std::string> stack{source};
-    const Node node = Resolve(record, source, stack);
+    const Node node = Resolve(record, source, "", stack);
     std::unique_ptr<GameObject> root;
     Create(node, nullptr, "", &root);
     return root;
@@ -743,9 +753,10 @@ void ObjectBuilder::ResolveReferences() {
             }
         }
         if (!pending.slot.set(target)) {
-            throw TemplateException(
-                pending.source, pending.objectPath, pending.field,
-                "the object at \"" + pending.path + "\" has no component of the field's class");
+            throw TemplateException(pending.source, pending.objectPath, pending.field,
+                                    pending.byPath ? "the object at \"" + pending.path +
+                                                         "\" has no component of the field's class"
+                                                   : "the copied target does not fit the field");
         }
     }
     _pending.clear();

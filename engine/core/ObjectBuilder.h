@@ -41,9 +41,9 @@ public:
 
 private:
     Node Resolve(const nlohmann::ordered_json& record, const std::string& source,
-                 std::vector<std::string>& stack);
+                 const std::string& parentPath, std::vector<std::string>& stack);
     void ApplyOverrides(Node& node, const nlohmann::ordered_json& record, const std::string& source,
-                        std::vector<std::string>& stack);
+                        const std::string& parentPath, std::vector<std::string>& stack);
     GameObject* Create(const Node& node, GameObject* parent, const std::string& parentPath,
                        std::unique_ptr<GameObject>* rootOut);
     GameObject* CopyTree(const GameObject& original, GameObject* parent,

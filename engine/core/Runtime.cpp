@@ -113,6 +113,9 @@ void Runtime::RunFrames(int count, double deltaSeconds) {
 
 void Runtime::Step(double deltaSeconds) {
     assert(!_inFrame && "Step called from inside a frame");
+    if (_inFrame) {
+        return;
+    }
     if (!std::isfinite(deltaSeconds) || deltaSeconds < 0.0) {
         deltaSeconds = 0.0;
     }
@@ -596,6 +599,10 @@ void Runtime::LoadScene(std::string_view name) {
 
 void Runtime::LoadSceneNow(std::string_view name) {
     assert(!_inFrame && "LoadSceneNow inside a frame; use LoadScene");
+    if (_inFrame) {
+        LoadScene(name);  // tearing down the scene under running callbacks would free them
+        return;
+    }
     _pendingScene.reset();
     BuildScene(ReadScene(name));
 }

@@ -202,9 +202,9 @@ void OffscreenTarget::DrawBand(Band& band) {
         for (int i = command.firstIndex; i < command.firstIndex + command.indexCount; i += 3) {
             const auto [top, bottom] = _triangleRows[static_cast<std::size_t>(i / 3)];
             if (bottom >= y0 && top <= y1) {
+                // Recorded relative to the command's first vertex already.
                 for (int k = 0; k < 3; ++k) {
-                    band.indices.push_back(_indices[static_cast<std::size_t>(i + k)] -
-                                           command.firstVertex);
+                    band.indices.push_back(_indices[static_cast<std::size_t>(i + k)]);
                 }
             }
         }
@@ -240,6 +240,8 @@ void OffscreenTarget::WorkerLoop(std::size_t bandIndex) {
             std::unique_lock lock(_mutex);
             _wake.wait(lock, [&] { return _stopping || _generation != seen; });
             if (_stopping) {
+                // SDL keeps per-thread error text for threads it did not start; free it.
+                SDL_TLSCleanup();
                 return;
             }
             seen = _generation;

@@ -1,8 +1,12 @@
 #include "engine/render/SdlRenderBackend.h"
 
+#include <atomic>
 #include <cstddef>
+#include <string>
 
 #include <SDL.h>
+
+#include "engine/render/RenderLog.h"
 
 namespace engine {
 

@@ -17,7 +17,8 @@ BitmapPtr RasterizeSvg(const std::string& svg, int width, int height) {
     if (rw == nullptr) {
         return nullptr;
     }
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
+    // SDL_image leaks a little on text that is no SVG at all; it is not asked to parse it.
+    SDL_Surface* surface = IMG_isSVG(rw) != 0 ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr;
     SDL_RWclose(rw);
     if (surface == nullptr) {
         return nullptr;
@@ -74,11 +75,9 @@ BitmapPtr Sprite::Picture(int width, int height) const {
     }
     const std::uint64_t key =
         (static_cast<std::uint64_t>(width) << 32) | static_cast<std::uint32_t>(height);
-    const auto found = std::find_if(_sizes.begin(), _sizes.end(),
-                                    [&](const auto& entry) { return entry.first == key; });
-    if (found != _sizes.end()) {
-        _sizes.splice(_sizes.begin(), _sizes, found);
-        return found->second;
+    if (const auto found = _byKey.find(key); found != _byKey.end()) {
+        _sizes.splice(_sizes.begin(), _sizes, found->second);
+        return found->second->second;
     }
     // An SVG keeps its proportions when drawn, so a size a pixel off them is made by
     // resampling; the backend then copies pixels one to one instead of scaling each frame.
@@ -90,7 +89,13 @@ BitmapPtr Sprite::Picture(int width, int height) const {
         picture = std::make_shared<const Bitmap>(picture->Resized(width, height));
     }
     _sizes.emplace_front(key, picture);
-    if (_sizes.size() > KEPT_SIZES) {
+    _byKey[key] = _sizes.begin();
+    _keptBytes += static_cast<std::size_t>(picture->Width()) * picture->Height() * 4;
+    while (_sizes.size() > 1 && (_sizes.size() > MAX_KEPT_SIZES || _keptBytes > MAX_KEPT_BYTES)) {
+        const auto& oldest = _sizes.back();
+        _keptBytes -=
+            static_cast<std::size_t>(oldest.second->Width()) * oldest.second->Height() * 4;
+        _byKey.erase(oldest.first);
         _sizes.pop_back();
     }
     return picture;

@@ -4,6 +4,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Vector2.h"
@@ -43,16 +44,20 @@ public:
     Vector2 Size() const;
 
     // The picture for drawing exactly `width` × `height` pixels. A vector sprite is drawn at
-    // that size, so it stays crisp at any scale; a bitmap sprite is resampled. The last few
-    // sizes are kept.
+    // that size, so it stays crisp at any scale; a bitmap sprite is resampled. Recently used
+    // sizes are kept (up to MAX_KEPT_SIZES pictures and MAX_KEPT_BYTES per sprite): one sprite
+    // shown at many sizes (tiles of a scaled grid land on different whole pixels) must not be
+    // drawn anew every frame.
     BitmapPtr Picture(int width, int height) const;
     BitmapPtr NaturalPicture() const { return _natural; }
+    std::size_t KeptCount() const { return _sizes.size(); }
+
+    static constexpr std::size_t MAX_KEPT_SIZES = 64;
+    static constexpr std::size_t MAX_KEPT_BYTES = 32u << 20;
+    static constexpr int MAX_SIDE = 4096;
 
 private:
     Sprite() = default;
-
-    static constexpr std::size_t KEPT_SIZES = 4;
-    static constexpr int MAX_SIDE = 4096;
 
     std::string _name;
     std::string _texturePath;
@@ -61,7 +66,10 @@ private:
     Settings _settings;
     BitmapPtr _natural;
     // Most recently used first; only touched from the main thread.
-    mutable std::list<std::pair<std::uint64_t, BitmapPtr>> _sizes;
+    using Kept = std::list<std::pair<std::uint64_t, BitmapPtr>>;
+    mutable Kept _sizes;
+    mutable std::unordered_map<std::uint64_t, Kept::iterator> _byKey;
+    mutable std::size_t _keptBytes = 0;
 };
 
 using SpritePtr = std::shared_ptr<const Sprite>;

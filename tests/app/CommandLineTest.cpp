@@ -13,45 +13,68 @@ TEST(CommandLine, HelpAndVersionAreRecognised) {
     ASSERT_TRUE(version.options);
     EXPECT_TRUE(version.options->showVersion);
     EXPECT_NE(CommandLineHelp().find("--version"), std::string::npos);
+    EXPECT_NE(CommandLineHelp().find("--dump-state"), std::string::npos);
 }
 
-TEST(CommandLine, UnknownOptionIsRefusedWithItsName) {
-    const CommandLineResult result = ParseCommandLine({"--fly"});
-    EXPECT_FALSE(result.options);
-    EXPECT_NE(result.error.find("--fly"), std::string::npos);
-}
-
-TEST(CommandLine, HeadlessScreenshotRunIsRead) {
+TEST(CommandLine, HeadlessRunOptionsAreRead) {
     const CommandLineResult result = ParseCommandLine(
-        {"--headless", "--scene", "MainScreen", "--frames", "30", "--screenshot", "out.png",
-         "--size", "640x400", "--fixed-dt", "0.02", "--resources", "r"});
+        {"--headless", "--scene", "World4", "--frames", "120", "--fixed-dt", "0.02", "--resources",
+         "res", "--data", "dat", "--dump-state", "out.json"});
     ASSERT_TRUE(result.options) << result.error;
     const CommandLineOptions& o = *result.options;
     EXPECT_TRUE(o.headless);
-    EXPECT_EQ(o.scene, "MainScreen");
-    EXPECT_EQ(o.frames, 30);
-    EXPECT_EQ(o.screenshot, "out.png");
-    EXPECT_EQ(o.width, 640);
-    EXPECT_EQ(o.height, 400);
+    EXPECT_EQ(o.scene, "World4");
+    EXPECT_EQ(o.frames, 120);
     EXPECT_DOUBLE_EQ(o.fixedDeltaTime, 0.02);
-    EXPECT_EQ(o.resources, "r");
-    const CommandLineOptions defaults = *ParseCommandLine({}).options;
-    EXPECT_FALSE(defaults.headless);
+    EXPECT_EQ(o.resourcesDir, "res");
+    EXPECT_EQ(o.dataDir, "dat");
+    EXPECT_EQ(o.dumpStateFile, "out.json");
+
+    const CommandLineOptions defaults = *ParseCommandLine({"--headless"}).options;
+    EXPECT_EQ(defaults.scene, "MainScreen");
+    EXPECT_EQ(defaults.frames, 1);
+    EXPECT_FALSE(defaults.framesGiven);
+    EXPECT_DOUBLE_EQ(defaults.fixedDeltaTime, 1.0 / 60.0);
+    EXPECT_TRUE(defaults.screenshotFile.empty());
     EXPECT_EQ(defaults.width, 1280);
     EXPECT_EQ(defaults.height, 800);
 }
 
-TEST(CommandLine, BadValuesAreRefusedNamingTheOption) {
-    const std::vector<std::vector<std::string>> cases{
-        {"--frames"},         {"--frames", "0"},      {"--frames", "3x"},    {"--size", "640"},
-        {"--size", "0x400"},  {"--size", "99999x10"}, {"--scene"},           {"--screenshot"},
-        {"--fixed-dt", "-1"}, {"--fixed-dt", "fast"}, {"--fixed-dt", "nan"},
+TEST(CommandLine, ScreenshotAndSizeAreRead) {
+    const CommandLineResult result =
+        ParseCommandLine({"--frames", "5", "--screenshot", "shot.png", "--size", "640x400"});
+    ASSERT_TRUE(result.options) << result.error;
+    EXPECT_TRUE(result.options->framesGiven);
+    EXPECT_EQ(result.options->screenshotFile, "shot.png");
+    EXPECT_EQ(result.options->width, 640);
+    EXPECT_EQ(result.options->height, 400);
+    EXPECT_NE(CommandLineHelp().find("--screenshot"), std::string::npos);
+}
+
+TEST(CommandLine, BadOptionsAreRefusedWithTheirName) {
+    struct Case {
+        std::vector<std::string> arguments;
+        const char* mention;
     };
-    for (const auto& arguments : cases) {
-        SCOPED_TRACE(arguments.front() + (arguments.size() > 1 ? " " + arguments[1] : ""));
-        const CommandLineResult result = ParseCommandLine(arguments);
+    const Case cases[] = {
+        {{"--fly"}, "--fly"},
+        {{"--scene"}, "--scene"},
+        {{"--frames", "ten"}, "ten"},
+        {{"--frames", "-1"}, "-1"},
+        {{"--frames", "3x"}, "3x"},
+        {{"--fixed-dt", "0"}, "--fixed-dt"},
+        {{"--fixed-dt", "nan"}, "nan"},
+        {{"--dump-state", ""}, "--dump-state"},
+        {{"--screenshot"}, "--screenshot"},
+        {{"--size", "640"}, "640"},
+        {{"--size", "8x400"}, "8x400"},
+        {{"--size", "640x400x2"}, "640x400x2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mention);
+        const CommandLineResult result = ParseCommandLine(c.arguments);
         EXPECT_FALSE(result.options);
-        EXPECT_NE(result.error.find(arguments.front()), std::string::npos) << result.error;
+        EXPECT_NE(result.error.find(c.mention), std::string::npos) << result.error;
     }
 }
 

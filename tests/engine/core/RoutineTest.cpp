@@ -133,6 +133,24 @@ TEST_F(Fixture, AwaitingAChildRoutineAndAConditionAndACompletable) {
     runtime.Step();
     EXPECT_TRUE(handle.IsDone());
     EXPECT_THAT(runner->log, ::testing::Contains("loaded@7"));
+
+    // Through a shared_ptr, as file requests are handed out, and a started routine's handle.
+    auto shared = std::make_shared<Request>();
+    auto waitingShared = [](Runner* r, std::shared_ptr<Request> req,
+                            RoutineHandle other) -> Routine {
+        co_await req;
+        r->Note("shared");
+        co_await other;
+        r->Note("other");
+    };
+    const RoutineHandle forever = runner->StartRoutine(runner->Forever());
+    runner->StartRoutine(waitingShared(runner, shared, forever));
+    shared->done = true;
+    runtime.Step();
+    EXPECT_THAT(runner->log, ::testing::Contains("shared@8"));
+    runner->StopRoutine(forever);
+    runtime.Step();
+    EXPECT_THAT(runner->log, ::testing::Contains("other@9"));
 }
 
 TEST_F(Fixture, ExceptionsEndOnlyTheRoutineAndPassToAnAwaitingParent) {

@@ -33,6 +33,13 @@ TEST(Quaternion, EulerAnglesRoundTripInZXYOrderAndNormalise) {
         SCOPED_TRACE(c.name);
         ExpectNear(Quaternion::Euler(c.in).EulerAngles(), c.out, "euler");
     }
+    // Where x is a quarter turn the angles are not unique, but they must give the same turn.
+    for (const Vector3 in :
+         {Vector3{90, 30, 40}, Vector3{-90, 10, 20}, Vector3{180, 0, 0}, Vector3{45, 200, 300}}) {
+        const Quaternion q = Quaternion::Euler(in);
+        EXPECT_TRUE(Quaternion::SameOrientation(Quaternion::Euler(q.EulerAngles()), q))
+            << in.x << " " << in.y << " " << in.z;
+    }
     // z is applied first, then x, then y.
     const Vector3 turned = Quaternion::Euler({90, 0, 90}) * Vector3{1, 0, 0};
     ExpectNear(turned, Vector3{0, 0, 1}, "z then x");

@@ -78,6 +78,27 @@ TEST(OffscreenTargetTest, DrawsImagesTintedAndMirroredAndTexturedTriangles) {
     EXPECT_PIXEL(pixels, 6, 20, RED, 0);
 }
 
+TEST(OffscreenTargetTest, EveryCallOfAFrameIsDrawnWhateverCameBefore) {
+    // Colour, texture, colour, texture: four recorded calls, each after earlier vertices.
+    for (const int bands : {1, 3}) {
+        SCOPED_TRACE(bands);
+        OffscreenTarget target(40, 30, bands);
+        const BitmapPtr picture = std::make_shared<Bitmap>(2, 2, GREEN);
+        target.Clear(WHITE);
+        target.DrawTriangles(nullptr, Quad(0, 0, 10, 30, RED), QUAD_INDICES);
+        target.DrawTriangles(picture, Quad(10, 0, 20, 30, WHITE), QUAD_INDICES);
+        target.DrawTriangles(nullptr, Quad(20, 0, 30, 30, BLUE), QUAD_INDICES);
+        target.DrawTriangles(picture, Quad(30, 0, 40, 30, WHITE), QUAD_INDICES);
+        const Bitmap pixels = target.ReadPixels();
+        for (const int y : {2, 15, 27}) {
+            EXPECT_PIXEL(pixels, 5, y, RED, 0);
+            EXPECT_PIXEL(pixels, 15, y, GREEN, 0);
+            EXPECT_PIXEL(pixels, 25, y, BLUE, 0);
+            EXPECT_PIXEL(pixels, 35, y, GREEN, 0);
+        }
+    }
+}
+
 TEST(OffscreenTargetTest, BandsDrawExactlyWhatOneRendererDraws) {
     const auto draw = [](OffscreenTarget& target) {
         target.Clear(Color32{20, 30, 40, 255});

@@ -1,0 +1,67 @@
+#include "app/HeadlessRun.h"
+
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "engine/core/EngineException.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/StateDump.h"
+#include "engine/platform/HeadlessFrontend.h"
+#include "engine/render/RenderComponents.h"
+
+namespace zefo {
+namespace {
+
+bool WriteTextFile(const std::filesystem::path& file, const std::string& text) {
+    // Through a temporary file, so that a reader never sees half a dump.
+    std::filesystem::path temporary = file;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out || !(out << text) || !out.flush()) {
+            return false;
+        }
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, file, error);
+    if (error) {
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int RunHeadless(const CommandLineOptions& options, std::ostream& errors) {
+    engine::RuntimeSettings settings;
+    settings.resourcesRoot = options.resourcesDir;
+    settings.dataRoot = options.dataDir;
+    settings.fixedDeltaTime = options.fixedDeltaTime;
+    engine::Runtime runtime(settings);
+    // The modules' component registrations are called here as they arrive.
+    engine::RegisterRenderComponents(runtime.registry());
+    try {
+        runtime.LoadSceneNow(options.scene);
+    } catch (const engine::EngineException& e) {
+        errors << "zefo: " << e.what() << '\n';
+        return 1;
+    }
+    engine::HeadlessFrontend frontend(runtime, options.width, options.height);
+    runtime.RunFrames(options.frames);
+    std::string error;
+    if (!options.screenshotFile.empty() &&
+        !frontend.SaveScreenshot(options.screenshotFile, error)) {
+        errors << "zefo: " << error << '\n';
+        return 1;
+    }
+    if (!options.dumpStateFile.empty() &&
+        !WriteTextFile(options.dumpStateFile, engine::DumpState(runtime).dump(2) + "\n")) {
+        errors << "zefo: cannot write the state dump '" << options.dumpStateFile << "'\n";
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace zefo

@@ -1,0 +1,18 @@
+# Runs the zefo executable and checks its exit code and what it printed or wrote.
+# -DZEFO=... -DARGS="a;b" -DEXPECT_CODE=n [-DEXPECT_OUTPUT=regex] [-DDUMP=file -DEXPECT_DUMP=regex]
+if(DUMP)
+  file(REMOVE "${DUMP}")
+endif()
+execute_process(COMMAND "${ZEFO}" ${ARGS} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT code EQUAL EXPECT_CODE)
+  message(FATAL_ERROR "exit code ${code}, expected ${EXPECT_CODE}\nstdout: ${out}\nstderr: ${err}")
+endif()
+if(EXPECT_OUTPUT AND NOT "${out}${err}" MATCHES "${EXPECT_OUTPUT}")
+  message(FATAL_ERROR "output does not match '${EXPECT_OUTPUT}'\nstdout: ${out}\nstderr: ${err}")
+endif()
+if(DUMP)
+  file(READ "${DUMP}" dump)
+  if(NOT dump MATCHES "${EXPECT_DUMP}")
+    message(FATAL_ERROR "dump does not match '${EXPECT_DUMP}':\n${dump}")
+  endif()
+endif()
