@@ -23,9 +23,9 @@ SDL_Texture* SpriteTextures::Get(const SpriteRef& reference, int width, int heig
     Upload& upload = _uploads[picture->Id()];
     upload.lastUsed = _frame;
     if (upload.texture == nullptr) {
-        upload.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32,
-                                           SDL_TEXTUREACCESS_STATIC, picture->Width(),
-                                           picture->Height());
+        upload.texture =
+            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                              picture->Width(), picture->Height());
         if (upload.texture == nullptr) {
             _uploads.erase(picture->Id());
             return nullptr;

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+
+#include <SDL.h>
 
 #include "engine/core/SpriteRef.h"
 #include "engine/render/Bitmap.h"

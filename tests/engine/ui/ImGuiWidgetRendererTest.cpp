@@ -146,16 +146,26 @@ TEST_F(ImGuiWidgetRendererTest, TapsDragsAndTypingReachTheCallbacks) {
     EXPECT_EQ(dropdown->captionText(), "South");
     events.clear();
 
-    // Type into the field and finish with Return.
+    // Type into the field and finish with Return. While the field has the keyboard, the
+    // game sees no keys: a space typed into a form must not also pause the game.
     Tap({200, 312});
-    input.InjectText("Ďł");
+    EXPECT_TRUE(input.keyboardTakenByUi());
+    input.InjectText("Ď ł");
+    input.InjectKeyDown(Key::Space);
     Frame();
+    EXPECT_FALSE(input.GetKeyDown(Key::Space));
+    EXPECT_TRUE(input.RawKeyDown(Key::Space));
+    input.InjectKeyUp(Key::Space);
     input.InjectKeyDown(Key::Return);
     Frame();
     input.InjectKeyUp(Key::Return);
     Frame();
-    EXPECT_EQ(field->text(), "Ďł");
-    EXPECT_THAT(events, ElementsAre("end Ďł"));
+    EXPECT_EQ(field->text(), "Ď ł");
+    EXPECT_THAT(events, ElementsAre("end Ď ł"));
+    EXPECT_FALSE(input.keyboardTakenByUi());
+    input.InjectKeyDown(Key::Space);
+    Frame();
+    EXPECT_TRUE(input.GetKeyDown(Key::Space));
 }
 
 TEST_F(ImGuiWidgetRendererTest, APanelInFrontTakesTheTapAndNoInputWhileNotInteractable) {
