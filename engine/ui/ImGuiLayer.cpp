@@ -5,8 +5,8 @@
 #include <utility>
 
 #include <imgui.h>
-#include <imgui_internal.h>
 #include <imgui_impl_sdlrenderer.h>
+#include <imgui_internal.h>
 
 namespace engine {
 

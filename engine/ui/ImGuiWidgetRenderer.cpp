@@ -436,7 +436,8 @@ void ImGuiWidgetRenderer::Visit(Label& widget) {
 
 void ImGuiWidgetRenderer::Visit(Image& widget) {
     ImDrawList* draw = ImGui::GetWindowDrawList();
-    SDL_Texture* texture = TextureFor(widget.sprite());
+    SDL_Texture* texture =
+        widget.picture() ? _textures.Get(widget.picture()) : TextureFor(widget.sprite());
     if (texture == nullptr) {
         draw->AddRectFilled(ToIm(_rect.min()), ToIm(_rect.max()), ToImColor(widget.color()));
         return;

@@ -16,7 +16,10 @@ SDL_Texture* SpriteTextures::Get(const SpriteRef& reference, int width, int heig
     if (!sprite || width <= 0 || height <= 0) {
         return nullptr;
     }
-    BitmapPtr picture = sprite->Picture(width, height);
+    return Get(sprite->Picture(width, height));
+}
+
+SDL_Texture* SpriteTextures::Get(const BitmapPtr& picture) {
     if (!picture || picture->Empty()) {
         return nullptr;
     }
@@ -33,7 +36,7 @@ SDL_Texture* SpriteTextures::Get(const SpriteRef& reference, int width, int heig
         SDL_UpdateTexture(upload.texture, nullptr, picture->Data(), picture->Pitch());
         SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
         // Held, so that the id is not given to another picture while the upload lives.
-        upload.picture = std::move(picture);
+        upload.picture = picture;
     }
     return upload.texture;
 }
