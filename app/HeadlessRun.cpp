@@ -1,45 +1,27 @@
 #include "app/HeadlessRun.h"
 
 #include <filesystem>
-#include <fstream>
-#include <system_error>
 
+#include "app/GameSetup.h"
 #include "app/ScriptRunner.h"
 #include "engine/core/EngineException.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/StateDump.h"
 #include "engine/input/InputModule.h"
 #include "engine/platform/HeadlessFrontend.h"
-#include "engine/render/RenderComponents.h"
+#include "engine/resources/FileError.h"
+#include "engine/resources/FileSystem.h"
 #include "engine/ui/WidgetTree.h"
 
 namespace zefo {
-namespace {
-
-bool WriteTextFile(const std::filesystem::path& file, const std::string& text) {
-    // Through a temporary file, so that a reader never sees half a dump.
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out || !(out << text) || !out.flush()) {
-            return false;
-        }
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, file, error);
-    if (error) {
-        std::filesystem::remove(temporary, error);
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 bool WriteStateDump(const engine::Runtime& runtime, const std::string& file, std::string& error) {
-    if (!WriteTextFile(file, engine::DumpState(runtime).dump(2) + "\n")) {
-        error = "cannot write the state dump '" + file + "'";
+    // Atomic, so that a reader never sees half a dump.
+    const std::filesystem::path path = std::filesystem::absolute(file);
+    try {
+        engine::WriteTextFile(engine::FileRoot(path.parent_path()), path.filename().string(),
+                              engine::DumpState(runtime).dump(2) + "\n");
+    } catch (const engine::FileError& e) {
+        error = std::string("cannot write the state dump: ") + e.what();
         return false;
     }
     return true;
@@ -51,10 +33,8 @@ int RunHeadless(const CommandLineOptions& options, std::ostream& errors) {
     settings.dataRoot = options.dataDir;
     settings.fixedDeltaTime = options.fixedDeltaTime;
     engine::Runtime runtime(settings);
-    // The modules' component registrations are called here as they arrive.
-    engine::RegisterRenderComponents(runtime.registry());
-    engine::RegisterInputComponents(runtime.registry());
-    engine::RegisterUiComponents(runtime.registry());
+    RegisterGameComponents(runtime.registry());
+    InstallSound(runtime, true);
     engine::InputModule input(runtime);
     try {
         runtime.LoadSceneNow(options.scene);

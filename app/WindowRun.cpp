@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "app/GameSetup.h"
 #include "app/HeadlessRun.h"
 #include "app/ScriptRunner.h"
 #include "engine/core/EngineException.h"
@@ -12,7 +13,6 @@
 #include "engine/input/SdlInputTranslator.h"
 #include "engine/platform/WindowFrontend.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/ui/ImGuiWidgetRenderer.h"
 #include "engine/ui/WidgetTree.h"
 
@@ -49,9 +49,8 @@ int RunWindow(const CommandLineOptions& options, std::ostream& errors) {
     settings.dataRoot = options.dataDir;
     settings.fixedDeltaTime = options.fixedDeltaTime;
     engine::Runtime runtime(settings);
-    engine::RegisterRenderComponents(runtime.registry());
-    engine::RegisterInputComponents(runtime.registry());
-    engine::RegisterUiComponents(runtime.registry());
+    RegisterGameComponents(runtime.registry());
+    InstallSound(runtime, false);
     engine::InputModule input(runtime);
     try {
         runtime.LoadSceneNow(options.scene);
