@@ -341,25 +341,52 @@ int main(int argc, char** argv) {
         cellH = std::max(64, cellH);
     }
 
+    // Layout: fixed cells, or in world-size mode boxes as big as their pictures, flowed into
+    // rows no wider than `columns` average cells.
     const int copies = o.both ? 2 : 1;
     const int pad = 10;
     const int labelH = 28;
-    const int boxW = cellW * copies + pad * (copies - 1);
-    const int columns = std::min<int>(o.columns, static_cast<int>(items.size()));
-    const int rows = static_cast<int>((items.size() + columns - 1) / columns);
-    const int sheetW = pad + columns * (boxW + pad);
-    const int sheetH = pad + rows * (cellH + labelH + pad);
+    struct Box {
+        int x, y, w, h;
+    };
+    std::vector<Box> boxes;
+    const int fixedW = cellW * copies + pad * (copies - 1);
+    const int maxRow = o.unitPx > 0.0f ? std::max(1400, fixedW + 2 * pad)
+                                       : pad + o.columns * (fixedW + pad);
+    int x = pad;
+    int y = pad;
+    int rowH = 0;
+    int sheetW = 0;
+    for (const Rendered& r : rendered) {
+        int w = cellW;
+        int h = cellH;
+        if (o.unitPx > 0.0f && r.picture) {
+            w = std::max(90, r.picture->w + 8);
+            h = std::max(40, r.picture->h + 8);
+        }
+        const int boxW = w * copies + pad * (copies - 1);
+        if (x > pad && x + boxW + pad > maxRow) {
+            x = pad;
+            y += rowH + labelH + pad;
+            rowH = 0;
+        }
+        boxes.push_back({x, y, w, h});
+        x += boxW + pad;
+        rowH = std::max(rowH, h);
+        sheetW = std::max(sheetW, x);
+    }
+    const int sheetH = y + rowH + labelH + pad;
     Surface sheet(SDL_CreateRGBSurfaceWithFormat(0, sheetW, sheetH, 32, SDL_PIXELFORMAT_RGBA32));
     Fill(sheet.get(), {0, 0, sheetW, sheetH}, {225, 228, 234, 255});
 
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const int col = static_cast<int>(i) % columns;
-        const int row = static_cast<int>(i) / columns;
-        const int x0 = pad + col * (boxW + pad);
-        const int y0 = pad + row * (cellH + labelH + pad);
+        const Box& box = boxes[i];
+        const int x0 = box.x;
+        const int y0 = box.y;
+        const int boxW = box.w * copies + pad * (copies - 1);
         Rendered& r = rendered[i];
         for (int c = 0; c < copies; ++c) {
-            const SDL_Rect cell{x0 + c * (cellW + pad), y0, cellW, cellH};
+            const SDL_Rect cell{x0 + c * (box.w + pad), y0, box.w, box.h};
             Background(sheet.get(), cell, o.background);
             if (!r.picture) {
                 Fill(sheet.get(), {cell.x + 4, cell.y + 4, cell.w - 8, cell.h - 8}, {255, 0, 255, 255});
@@ -370,22 +397,23 @@ int main(int argc, char** argv) {
                 SDL_SetSurfaceColorMod(s, tint ? o.tintColor.r : 255, tint ? o.tintColor.g : 255,
                                        tint ? o.tintColor.b : 255);
                 SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
-                SDL_Rect at{cell.x + (cellW - s->w) / 2, cell.y + (cellH - s->h) / 2, s->w, s->h};
+                SDL_Rect at{cell.x + (cell.w - s->w) / 2, cell.y + (cell.h - s->h) / 2, s->w, s->h};
                 SDL_BlitSurface(s, nullptr, sheet.get(), &at);
             };
             blit(r.picture.get(), tinted && !r.overlay);
             if (r.overlay) blit(r.overlay.get(), tinted);
-            const SDL_Rect dst{cell.x + (cellW - r.picture->w) / 2,
-                               cell.y + (cellH - r.picture->h) / 2, r.picture->w, r.picture->h};
+            const SDL_Rect dst{cell.x + (cell.w - r.picture->w) / 2,
+                               cell.y + (cell.h - r.picture->h) / 2, r.picture->w, r.picture->h};
             if (o.pivot) {
                 const int px = dst.x + static_cast<int>(std::lround(r.pivotX * r.picture->w));
-                const int py = dst.y + r.picture->h - static_cast<int>(std::lround(r.pivotY * r.picture->h));
+                const int py =
+                    dst.y + r.picture->h - static_cast<int>(std::lround(r.pivotY * r.picture->h));
                 DrawPivot(sheet.get(), px, py);
             }
         }
-        Label(sheet.get(), font, items[i].label, x0, y0 + cellH + 1, boxW);
+        Label(sheet.get(), font, items[i].label, x0, y0 + box.h + 1, boxW);
         const std::string size = std::to_string(r.naturalW) + "x" + std::to_string(r.naturalH);
-        Label(sheet.get(), font, size, x0, y0 + cellH + 14, boxW);
+        Label(sheet.get(), font, size, x0, y0 + box.h + 14, boxW);
     }
 
     if (IMG_SavePNG(sheet.get(), o.output.c_str()) != 0) {

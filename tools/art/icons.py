@@ -152,8 +152,8 @@ def forward_icon():
 def jump_icon():
     svg = icon()
     # A hop over the paper: the path leaves no line behind.
-    svg.path("M26 86 Q26 44 50 44 Q74 44 74 30", fill="none", stroke=INK, stroke_width=5,
-             stroke_linecap="round", stroke_dasharray="2 11")
+    svg.path("M26 86 Q26 44 50 44 Q74 44 74 30", fill="none", stroke=INK, stroke_width=7,
+             stroke_linecap="round", stroke_dasharray="1 12")
     svg.ellipse(26, 88, 10, 4, fill=GREY_LIGHT)
     arrow_head(svg, (74, 8), -90, 28, ORANGE)
     return svg
@@ -325,8 +325,10 @@ def mail_icon():
 
 def next_icon(right=True):
     svg = icon()
-    pts_ = [(30, 16), (78, 50), (30, 84)] if right else [(70, 16), (22, 50), (70, 84)]
-    svg.path(rounded_polygon_d(pts_, 9), fill=GREEN, **OUT)
+    shape = [(14, 38), (50, 38), (50, 16), (86, 50), (50, 84), (50, 62), (14, 62)]
+    if not right:
+        shape = [(100 - x, y) for x, y in shape]
+    svg.path(rounded_polygon_d(shape, 6), fill=GREEN, **OUT)
     return svg
 
 

@@ -18,6 +18,7 @@ from svgkit import (INK, WHITE, SKY, SKY_DARK, SKY_LIGHT, YELLOW, PINK, CORAL, E
 SIZE = 160
 TIP = (80.0, 142.0)  # crayon tip on the ground: the pivot
 PIVOT = (TIP[0] / SIZE, (SIZE - TIP[1]) / SIZE)
+PIXELS_PER_UNIT = 80  # the robot is two units tall: one grid cell
 ORBIT = 12.0  # the body stands this far behind the crayon tip
 FLAT = 0.5  # ground foreshortening of the top view
 
@@ -333,15 +334,15 @@ class Robot:
     def draw_pen(self):
         p = self.p
         svg = Svg(SIZE, SIZE)
-        outline = dict(stroke=INK, stroke_width=ROBOT_OUTLINE * 0.8, stroke_linejoin="round")
+        outline = dict(stroke=INK, stroke_width=ROBOT_OUTLINE * 0.7, stroke_linejoin="round")
         with svg.group(transform=self.sway()) if p.sway else _nothing():
             crayon = self.crayon()
             if crayon is not None:
                 self.draw_crayon(svg, crayon[0], crayon[1], outline)
             _, top = self.antenna_top()
             with svg.group(transform=self.head_turn()) if p.tilt else _nothing():
-                svg.circle(top[0], top[1], 7.5, fill=WHITE, **outline)
-                svg.circle(top[0] - 2.4, top[1] - 2.4, 2.2, fill=TINT_SHADE)
+                svg.circle(top[0], top[1], 8.5, fill=WHITE, **outline)
+                svg.circle(top[0] + 2.6, top[1] + 2.6, 2.4, fill=TINT_SHADE)
         return svg
 
     def draw_crayon(self, svg, tip, angle, outline):
@@ -440,8 +441,10 @@ def main():
                 os.remove(os.path.join(path, f))
     for name, pose in frames().items():
         robot = Robot(pose)
-        robot.draw_body().save(os.path.join(base, "Body", name + ".svg"), pivot=PIVOT)
-        robot.draw_pen().save(os.path.join(base, "Pen", name + ".svg"), pivot=PIVOT)
+        robot.draw_body().save(os.path.join(base, "Body", name + ".svg"), pivot=PIVOT,
+                                 pixels_per_unit=PIXELS_PER_UNIT)
+        robot.draw_pen().save(os.path.join(base, "Pen", name + ".svg"), pivot=PIVOT,
+                                pixels_per_unit=PIXELS_PER_UNIT)
 
 
 if __name__ == "__main__":

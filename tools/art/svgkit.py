@@ -54,40 +54,48 @@ def _attr_value(value):
     return str(value)
 
 
+# Inherited presentation attributes that a file sets once, on its outer group, and their
+# SVG defaults (what an element without them would get).
+INHERITED = {"fill": "#000000", "stroke": "none", "stroke-width": "1",
+             "stroke-linejoin": "miter", "stroke-linecap": "butt"}
+
+
+class Node:
+    def __init__(self, tag, attrs):
+        self.tag = tag
+        self.attrs = {_attr_name(k): _attr_value(v) for k, v in attrs.items() if v is not None}
+        self.children = []
+
+
 class Svg:
-    """Collects elements and writes them with 2-space indentation."""
+    """Collects elements as a tree and writes them with 2-space indentation.
+
+    On writing, each inherited style that most elements share (the ink outline, usually) is
+    moved to one group around the picture, so a colour is written once per file where it can.
+    """
 
     def __init__(self, width, height, view=None):
         self.width = width
         self.height = height
         self.view = view or (0, 0, width, height)
-        self.lines = []
-        self.depth = 1
-
-    def _tag(self, tag, attrs, close):
-        parts = [tag] + [f'{_attr_name(k)}="{_attr_value(v)}"' for k, v in attrs.items()
-                         if v is not None]
-        end = "/>" if close else ">"
-        self.lines.append("  " * self.depth + "<" + " ".join(parts) + end)
+        self.root = Node("g", {})
+        self.stack = [self.root]
 
     def add(self, tag, **attrs):
-        self._tag(tag, attrs, True)
-
-    def comment(self, text):
-        self.lines.append("  " * self.depth + f"<!-- {text} -->")
+        self.stack[-1].children.append(Node(tag, attrs))
 
     def group(self, **attrs):
         svg = self
 
         class _Group:
             def __enter__(self):
-                svg._tag("g", attrs, False)
-                svg.depth += 1
+                node = Node("g", attrs)
+                svg.stack[-1].children.append(node)
+                svg.stack.append(node)
                 return svg
 
             def __exit__(self, *exc):
-                svg.depth -= 1
-                svg.lines.append("  " * svg.depth + "</g>")
+                svg.stack.pop()
 
         return _Group()
 
@@ -105,11 +113,70 @@ class Svg:
     def path(self, d, **attrs):
         self.add("path", d=d, **attrs)
 
+    def _leaves(self, node=None, chain=()):
+        node = node or self.root
+        for child in node.children:
+            if child.tag == "g":
+                yield from self._leaves(child, chain + (child,))
+            else:
+                yield child, chain
+
+    def _hoist(self):
+        outer = {}
+        for name, default in INHERITED.items():
+            values = {}
+            leaves = list(self._leaves())
+            for leaf, chain in leaves:
+                value = leaf.attrs.get(name)
+                if value is None:
+                    for g in reversed(chain):
+                        if name in g.attrs:
+                            value = g.attrs[name]
+                            break
+                values[value] = values.get(value, 0) + 1
+            best = max(((n, v) for v, n in values.items() if v is not None and v != default),
+                       default=None)
+            if best is None or best[0] < 3:
+                continue
+            value = best[1]
+            outer[name] = value
+            for leaf, chain in leaves:
+                set_above = any(name in g.attrs for g in chain)
+                if set_above:
+                    continue
+                if leaf.attrs.get(name) == value:
+                    del leaf.attrs[name]
+                elif name not in leaf.attrs:
+                    leaf.attrs[name] = default
+        return outer
+
+    def _write(self, node, depth, out):
+        pad = "  " * depth
+        attrs = "".join(f' {k}="{v}"' for k, v in node.attrs.items())
+        if node.children:
+            out.append(f"{pad}<{node.tag}{attrs}>")
+            for child in node.children:
+                self._write(child, depth + 1, out)
+            out.append(f"{pad}</{node.tag}>")
+        else:
+            out.append(f"{pad}<{node.tag}{attrs}/>")
+
     def text(self):
+        outer = self._hoist()
         vx, vy, vw, vh = self.view
         head = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{num(self.width)}" '
                 f'height="{num(self.height)}" viewBox="{num(vx)} {num(vy)} {num(vw)} {num(vh)}">')
-        return "\n".join([head] + self.lines + ["</svg>"]) + "\n"
+        out = [head]
+        if outer:
+            top = Node("g", {})
+            top.attrs = outer
+            top.children = self.root.children
+            self._write(top, 1, out)
+        else:
+            for child in self.root.children:
+                self._write(child, 1, out)
+        out.append("</svg>")
+        return "\n".join(out) + "\n"
 
     def save(self, path, pivot=None, pixels_per_unit=None):
         """Writes the SVG and, when the pivot or scale is not the default, its sidecar.
