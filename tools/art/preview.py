@@ -63,6 +63,9 @@ def main(out):
     items.append(sprite(os.path.join(T, "PushPin", "PushPin.svg"), *grid(2, 5), s))
     items.append(sprite(os.path.join(T, "FillColorIndicator", "FillColorIndicator.svg"),
                         *grid(5, 2), 1.33 * s))
+    # Scenery on a few grid points.
+    for (r, c), name in (((1, 1), "Set02/Tree"), ((1, 4), "Set01/Tulip"), ((5, 7), "Set01/Bush")):
+        items.append(sprite(os.path.join(T, "Coulisses", name + ".svg"), *grid(r, c), s * 1.1))
     # Zefo on the line, pen blue.
     rx, ry = grid(5, 4)
     items.append(sprite(os.path.join(T, "Robot", "Body", "Idle_South_0.svg"), rx, ry, s))

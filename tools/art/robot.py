@@ -165,9 +165,10 @@ class Robot:
             x, toward = self.at(90 * side, 14)
             y = self.gy - 2 - p.feet[i] - p.lift + toward * 3
             (front if toward >= 0 else back).append((toward, "foot", x, y))
+        ears = []
         for side in (-1, 1):
             x, toward = self.at(90 * side, 44)
-            (front if toward > 0.05 else back).append((toward, "ear", x, self.head_cy + 3))
+            ears.append((toward, "ear", x, self.head_cy + 3))
         kx, ktoward = self.at(180, self.body_w - 6)
         (front if ktoward > 0.3 else back).append((ktoward, "key", kx,
                                                    (self.body_top + self.body_bottom) / 2))
@@ -209,10 +210,16 @@ class Robot:
                 self.draw_arm(svg, side)
         with svg.group(transform=self.head_turn()) if p.tilt else _nothing():
             self.draw_antenna_stalk(svg)
+            for item in sorted(ears):
+                if item[0] <= 0.05:
+                    part(item)
             svg.rect(cx - 42, self.head_top, 84, self.head_bottom - self.head_top, 28, fill=SKY,
                      **st)
             svg.ellipse(cx - 10, self.head_top + 10, 22, 5.5, fill=SKY_LIGHT)
             self.draw_face(svg)
+            for item in sorted(ears):
+                if item[0] > 0.05:
+                    part(item)
         if not behind_head:
             for side in arms_front:
                 self.draw_arm(svg, side)
@@ -327,8 +334,10 @@ class Robot:
         # Seen from the side the two wings are above and below the stem, from behind beside it.
         side, back = abs(fx), abs(self.fy)
         for k in (-1, 1):
-            svg.ellipse(kx + k * 7 * back, y + k * 7 * side, 4 + 3 * side, 4 + 2 * back + 2 * side,
-                        fill=YELLOW, **self.stroke)
+            svg.ellipse(kx + k * 9 * back, y - 3 * back + k * 7 * side, 4 + 3 * side + 5 * back,
+                        4 + 3 * side + 2 * back, fill=YELLOW, **self.stroke)
+        if back > 0.5:
+            svg.circle(kx, y - 3 * back, 4.5, fill=YELLOW, **self.stroke)
 
     # The tinted layer: crayon and antenna light.
     def draw_pen(self):
