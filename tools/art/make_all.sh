@@ -23,7 +23,7 @@ sheet="$here/contact_sheet"
 "$sheet" --cell 140 --cols 7 --both --tint 5cc46b -o "$out/stamps.png" "$t/Stamps"
 "$sheet" --cell 220 --cols 7 --both --tint 4a7fe0 -o "$out/tiles.png" "$t/Tile"
 "$sheet" --unit 100 --pivot -o "$out/markers.png" "$t/PushPin" "$t/FillColorIndicator" \
-    "$t/Particles" "$res/SceneW4Admin/Textures"
+    "$t/Particles" "$t/Lines" "$res/SceneW4Admin/Textures"
 "$sheet" --cell 300 --cols 1 -o "$out/paper.png" "$t/BackgroundPaper"
 "$sheet" --unit 80 -o "$out/ui.png" "$t/Controls/Buttons" "$t/Controls/Pickers" "$t/Panels"
 "$sheet" --cell 130 --cols 9 --pivot -o "$out/scenery.png" "$t/Coulisses"

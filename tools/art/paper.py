@@ -113,6 +113,20 @@ def fill_colour_indicator():
     return svg
 
 
+def line_default():
+    """Texture of a drawn line, stretched along it: plain white, so the line colour shows."""
+    svg = Svg(64, 32)
+    svg.rect(0, 0, 64, 32, fill=WHITE)
+    return svg
+
+
+def line_sticker():
+    """Texture of an open oblique line, repeated along it: dashes, until the second pin."""
+    svg = Svg(64, 32)
+    svg.rect(4, 0, 36, 32, 16, fill=WHITE)
+    return svg
+
+
 def paper():
     """A sheet of warm white paper, 12 x 8.4 units, with a soft shadow and a few fibres."""
     w, h = 1200, 840
@@ -156,6 +170,8 @@ def main():
     fill_colour_indicator().save(os.path.join(TEXTURES, "FillColorIndicator",
                                               "FillColorIndicator.svg"))
     paper().save(os.path.join(TEXTURES, "BackgroundPaper", "Paper.svg"))
+    line_default().save(os.path.join(TEXTURES, "Lines", "Default.svg"))
+    line_sticker().save(os.path.join(TEXTURES, "Lines", "Sticker.svg"))
 
 
 if __name__ == "__main__":
