@@ -321,6 +321,15 @@ TEST_F(SceneRenderTest, TextIsDrawnAtItsAnchor) {
     EXPECT_GT(Ink(shot, ax - 12 * em, ay - 2 * em, ax, ay), 500);
     EXPECT_EQ(Ink(shot, ax + 2, 0, 1280, 800), 0);
     EXPECT_EQ(Ink(shot, 0, ay + 2, 1280, 800), 0);
+
+    // Larger than the font is ever drawn: scaled up, still as big as asked.
+    text->SetText("W");
+    text->SetFontSize(8.0f);
+    text->SetAnchor(TextAnchor::UpperLeft);
+    object->transform()->SetPosition({-8.0f, 5.0f, 0.0f});
+    shot = Shot();
+    // A 592-pixel em: the W reaches down to about row 580 (about 500 if left at 512).
+    EXPECT_GT(Ink(shot, 0, 530, 800, 570), 0);
 }
 
 // Dashes along the middle row of a horizontal line from x0 to x1 (screen pixels).
