@@ -7,9 +7,15 @@
 #include "framework/GameEngineHandler.h"
 #include "framework/GameObjectHandler.h"
 #include "framework/GlobalData.h"
+#include "framework/HandlerFactory.h"
 #include "framework/InteractionRelayHandler.h"
+#include "framework/LayerOrderHandler.h"
 #include "framework/Loader.h"
 #include "framework/PrefabManager.h"
+#include "framework/ScreenResolutionHandler.h"
+#include "framework/SpriteHandler.h"
+#include "framework/SpriteManager.h"
+#include "framework/SpriteStateHandler.h"
 #include "framework/StateGameObjectHandler.h"
 
 namespace zefo {
@@ -26,6 +32,15 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     registry.Register<FieldEngineHandlerWF>("FieldEngineHandlerWF");
     registry.Register<FieldEngineHandlerMainScreen>("FieldEngineHandlerMainScreen");
     registry.Register<FieldEngineHandlerTasksMenu>("FieldEngineHandlerTasksMenu");
+    registry.Register<SpriteHandler>("SpriteHandler");
+    registry.Register<SpriteManager>("SpriteManager");
+    registry.Register<StateHandler>("StateHandler");
+    registry.Register<SpriteStateHandler>("SpriteStateHandler");
+    registry.Register<LayerOrderHandler>("LayerOrderHandler");
+    registry.Register<ScreenResolutionHandler>("ScreenResolutionHandler");
+
+    // Class keys of the node records; the table is process-wide, so a repeated call is harmless.
+    HandlerFactory::RegisterNodeClass<SpriteHandler>("sprite");
 }
 
 }  // namespace zefo

@@ -5,8 +5,9 @@
 namespace zefo {
 
 // Names the framework's components for scene files and object templates ("GameObjectHandler",
-// "FieldHandler", "FieldEngineHandlerWF", "GlobalData"...). Called once per runtime by the
-// app and by tests; the handler factory's class keys need no call.
+// "FieldHandler", "FieldEngineHandlerWF", "GlobalData", "SpriteHandler"...) and registers the
+// framework's node class keys beyond the built-in ones ("sprite"). Called once per runtime by
+// the app and by tests.
 void RegisterFrameworkComponents(engine::ComponentRegistry& registry);
 
 }  // namespace zefo
