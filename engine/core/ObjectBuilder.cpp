@@ -612,10 +612,9 @@ std::unique_ptr<GameObject> ObjectBuilder::Build(const Json& record, const std::
     return root;
 }
 
-GameObject* ObjectBuilder::Create(const Node& node, GameObject* parent,
-                                  const std::string& parentPath,
+GameObject* ObjectBuilder::Attach(const std::string& name, GameObject* parent,
                                   std::unique_ptr<GameObject>* rootOut) {
-    auto owned = std::unique_ptr<GameObject>(new GameObject(_runtime, node.name));
+    auto owned = std::unique_ptr<GameObject>(new GameObject(_runtime, name));
     GameObject* object = owned.get();
     if (parent != nullptr) {
         object->_transform._parent = &parent->_transform;
@@ -625,6 +624,13 @@ GameObject* ObjectBuilder::Create(const Node& node, GameObject* parent,
         *rootOut = std::move(owned);
         _root = object;
     }
+    return object;
+}
+
+GameObject* ObjectBuilder::Create(const Node& node, GameObject* parent,
+                                  const std::string& parentPath,
+                                  std::unique_ptr<GameObject>* rootOut) {
+    GameObject* object = Attach(node.name, parent, rootOut);
     object->_tag = node.tag;
     object->_activeSelf = node.active;
     object->_transform._localPosition = node.position;
@@ -664,16 +670,7 @@ std::unique_ptr<GameObject> ObjectBuilder::Copy(const GameObject& original) {
 
 GameObject* ObjectBuilder::CopyTree(const GameObject& original, GameObject* parent,
                                     std::unique_ptr<GameObject>* rootOut) {
-    auto owned = std::unique_ptr<GameObject>(new GameObject(_runtime, original._name));
-    GameObject* object = owned.get();
-    if (parent != nullptr) {
-        object->_transform._parent = &parent->_transform;
-        parent->_transform._children.push_back(std::move(owned));
-    } else {
-        object->_building = true;
-        *rootOut = std::move(owned);
-        _root = object;
-    }
+    GameObject* object = Attach(original._name, parent, rootOut);
     object->_tag = original._tag;
     object->_activeSelf = original._activeSelf;
     object->_transform._localPosition = original._transform._localPosition;

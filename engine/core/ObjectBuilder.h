@@ -44,6 +44,9 @@ private:
                  const std::string& parentPath, std::vector<std::string>& stack);
     void ApplyOverrides(Node& node, const nlohmann::ordered_json& record, const std::string& source,
                         const std::string& parentPath, std::vector<std::string>& stack);
+    // A new object named name under parent, or the root of the tree being built.
+    GameObject* Attach(const std::string& name, GameObject* parent,
+                       std::unique_ptr<GameObject>* rootOut);
     GameObject* Create(const Node& node, GameObject* parent, const std::string& parentPath,
                        std::unique_ptr<GameObject>* rootOut);
     GameObject* CopyTree(const GameObject& original, GameObject* parent,
