@@ -1,0 +1,179 @@
+#include "scene_common/LocalizationManager.h"
+
+#include <cctype>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
+#include "engine/platform/SystemLanguage.h"
+#include "engine/resources/FileRequest.h"
+#include "framework/FrameworkException.h"
+#include "framework/GameException.h"
+#include "framework/PathHelper.h"
+#include "framework/StringFormat.h"
+#include "scene_common/DataFileNames.h"
+#include "scene_common/DataFileReader.h"
+#include "scene_common/LanguagesConfig.h"
+
+namespace zefo {
+
+namespace {
+
+constexpr std::string_view LOCALIZATION_DIR = "Localization";
+constexpr std::string_view LANGUAGES_FILE = "languages.json";
+
+// A stored text, or "" when the key is absent or holds something else than a text.
+std::string StoredText(const ConfigDict& texts, std::string_view key) {
+    const auto found = texts.find(key);
+    if (found == texts.end() || !found->is_string()) {
+        return {};
+    }
+    return found->get<std::string>();
+}
+
+// Starts a read of a file named by its full path (data folder text joined with the rest).
+engine::FileRequest Request(const engine::FileRoot& root, const std::string& path) {
+    return engine::FileRequest::Start(root, root.ToRelative(PathHelper::WebRequestPath(path)));
+}
+
+// Drops entries whose code could not name a text file, or whose name is not a text; a list
+// with nothing left fails.
+void KeepValidLanguages(ConfigDict& languages, const std::string& path) {
+    std::vector<std::string> refused;
+    for (auto entry = languages.begin(); entry != languages.end();) {
+        if (DataFileNames::IsPlainName(entry.key()) && entry.value().is_string()) {
+            ++entry;
+        } else {
+            refused.push_back(entry.key());
+            entry = languages.erase(entry);
+        }
+    }
+    for (const std::string& code : refused) {
+        engine::Log::Error(FormatMessage(
+            "Language ({0}) in file ({1}) is left out: a code is a plain name and its display "
+            "name a text.",
+            {DataFileNames::Printable(code), path}));
+    }
+    if (languages.empty()) {
+        throw GameException(FormatMessage("File ({0}) offers no language.", {path}));
+    }
+}
+
+}  // namespace
+
+void LocalizationManager::SetSystemLanguageSource(std::function<std::string()> source) {
+    _systemLanguageSource = std::move(source);
+}
+
+std::string LocalizationManager::SystemLanguage() {
+    return _systemLanguageSource ? _systemLanguageSource() : engine::SystemLanguage();
+}
+
+engine::FileRoot LocalizationManager::DataFolder() const {
+    return engine::FileRoot(runtime().settings().dataRoot);
+}
+
+void LocalizationManager::Initialize() {
+    if (_isInitialized) {
+        return;
+    }
+    // Each start reads both files again; a read still under way would only repeat it.
+    StopRoutine(_languagesLoad);
+    StopRoutine(_textLoad);
+    _languagesLoad = StartRoutine(LoadLanguages());
+    _textLoad = StartRoutine(LoadText());
+}
+
+void LocalizationManager::Reinitialize(const std::optional<std::string>& langCodeText) {
+    _isInitialized = false;
+    if (!langCodeText.has_value()) {
+        _langCode = GetLanguageCode();
+    } else if (Offers(*langCodeText)) {
+        _langCode = *langCodeText;
+    }
+    Initialize();
+}
+
+std::string LocalizationManager::GetLanguageCode() const {
+    if (!_isLanguagesInitialized) {
+        return std::string(DEFAULT_LANG);
+    }
+    if (!_langCode.empty()) {
+        return _langCode;
+    }
+    const std::string_view code = LanguagesConfig::ForSystemLanguage(SystemLanguage());
+    if (Offers(code)) {
+        return std::string(code);
+    }
+    // The list read is never empty (KeepValidLanguages).
+    return _languagesDict.begin().key();
+}
+
+bool LocalizationManager::Offers(std::string_view code) const {
+    return _languagesDict.contains(code);
+}
+
+std::string LocalizationManager::GetInGameText(std::string_view key) const {
+    std::string text = StoredText(_textDict, key);
+    if (!text.empty() && text.front() != '@') {
+        return text;
+    }
+    const std::size_t first = key.find('_');
+    if (first == std::string_view::npos) {
+        throw FrameworkException("Format of key is not right");
+    }
+    const std::size_t second = key.find('_', first + 1);
+    std::string label(key.substr(
+        first + 1, second == std::string_view::npos ? std::string_view::npos : second - first - 1));
+    if (label.empty()) {
+        // "world_" has no name to show; the key itself is still better than an empty control.
+        return std::string(key);
+    }
+    for (char& c : label) {
+        if (c == '-') {
+            c = ' ';
+        }
+    }
+    label.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(label.front())));
+    return label;
+}
+
+std::string LocalizationManager::GetTaskText(std::string_view taskCode) const {
+    return StoredText(_textDict, taskCode);
+}
+
+engine::Routine LocalizationManager::LoadLanguages() {
+    const engine::FileRoot root = DataFolder();
+    const std::string path = PathHelper::Join(root.Text(), LOCALIZATION_DIR, LANGUAGES_FILE);
+    const engine::FileRequest request = Request(root, path);
+    // Observed on a later frame even when the read was quick, so callers see one order.
+    co_await engine::NextFrame{};
+    co_await request;
+    ConfigDict languages =
+        DataFileReader::ReadObject(request, path, FormatMessage("Can't read file ({0}).", {path}));
+    KeepValidLanguages(languages, path);
+    _languagesDict = std::move(languages);
+    _isLanguagesInitialized = true;
+    // A code chosen before the list was known may not be offered at all.
+    if (!_langCode.empty() && !Offers(_langCode)) {
+        _langCode.clear();
+    }
+    _langCode = GetLanguageCode();
+    _isLangcodeInitialized = true;
+}
+
+engine::Routine LocalizationManager::LoadText() {
+    co_await engine::WaitUntil{[this] { return _isLangcodeInitialized; }};
+    const engine::FileRoot root = DataFolder();
+    const std::string path = PathHelper::Join(root.Text(), LOCALIZATION_DIR,
+                                              FormatMessage("text_{0}.json", {_langCode}));
+    const engine::FileRequest request = Request(root, path);
+    co_await engine::NextFrame{};
+    co_await request;
+    _textDict =
+        DataFileReader::ReadObject(request, path, FormatMessage("Can't read file ({0}).", {path}));
+    _isInitialized = true;
+}
+
+}  // namespace zefo
