@@ -15,6 +15,29 @@ bool ParseFrames(const std::string& text, int& frames) {
     return error == std::errc() && rest == end && frames >= 0;
 }
 
+// "1280x800", each side from 16 to 8192 pixels.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) {
+        return false;
+    }
+    int w = 0;
+    int h = 0;
+    const std::string left = text.substr(0, x);
+    const std::string right = text.substr(x + 1);
+    const auto whole = [](const std::string& part, int& out) {
+        const char* end = part.data() + part.size();
+        const auto [rest, error] = std::from_chars(part.data(), end, out);
+        return error == std::errc() && rest == end;
+    };
+    if (!whole(left, w) || !whole(right, h) || w < 16 || h < 16 || w > 8192 || h > 8192) {
+        return false;
+    }
+    width = w;
+    height = h;
+    return true;
+}
+
 bool ParseSeconds(const std::string& text, double& seconds) {
     if (text.empty()) {
         return false;
@@ -46,7 +69,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.headless = true;
         } else if (argument == "--scene" || argument == "--resources" || argument == "--data" ||
                    argument == "--dump-state" || argument == "--frames" ||
-                   argument == "--fixed-dt") {
+                   argument == "--fixed-dt" || argument == "--screenshot" || argument == "--size") {
             if (!value(text) || text.empty()) {
                 return {std::nullopt,
                         "zefo: option '" + argument + "' needs a value (see zefo --help)"};
@@ -59,11 +82,19 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 options.dataDir = text;
             } else if (argument == "--dump-state") {
                 options.dumpStateFile = text;
+            } else if (argument == "--screenshot") {
+                options.screenshotFile = text;
+            } else if (argument == "--size") {
+                if (!ParseSize(text, options.width, options.height)) {
+                    return {std::nullopt,
+                            "zefo: --size needs WIDTHxHEIGHT from 16 to 8192, not '" + text + "'"};
+                }
             } else if (argument == "--frames") {
                 if (!ParseFrames(text, options.frames)) {
                     return {std::nullopt,
                             "zefo: --frames needs a whole number of frames, not '" + text + "'"};
                 }
+                options.framesGiven = true;
             } else if (!ParseSeconds(text, options.fixedDeltaTime)) {
                 return {std::nullopt,
                         "zefo: --fixed-dt needs a number of seconds above 0, not '" + text + "'"};
@@ -82,13 +113,15 @@ std::string CommandLineHelp() {
            "Usage: zefo [options]\n"
            "  --help             show this text and exit\n"
            "  --version          print the version and exit\n"
-           "  --headless         run without a window\n"
+           "  --headless         run without a window (drawing in memory)\n"
            "  --scene NAME       the scene to load (default MainScreen)\n"
-           "  --frames N         frames to run headless (default 1)\n"
+           "  --frames N         frames to run (headless default 1; a window runs until closed)\n"
            "  --fixed-dt S       seconds per headless frame (default 1/60)\n"
            "  --resources DIR    the resources folder (default ./resources)\n"
            "  --data DIR         the data folder (default ./data)\n"
-           "  --dump-state FILE  write the object tree as JSON after the run\n";
+           "  --dump-state FILE  write the object tree as JSON after the run\n"
+           "  --screenshot F.png write what the camera shows after the run\n"
+           "  --size WxH         picture size headless, window size otherwise (1280x800)\n";
 }
 
 }  // namespace zefo

@@ -13,10 +13,14 @@ struct CommandLineOptions {
     bool headless = false;  // no window: run the scene for a number of frames
     std::string scene = "MainScreen";
     int frames = 1;
+    bool framesGiven = false;  // a window runs until closed unless --frames is given
     double fixedDeltaTime = 1.0 / 60.0;
     std::string resourcesDir = "resources";
     std::string dataDir = "data";
-    std::string dumpStateFile;  // empty: no dump
+    std::string dumpStateFile;   // empty: no dump
+    std::string screenshotFile;  // empty: no screenshot
+    int width = 1280;            // --size: the picture headless, the window otherwise
+    int height = 800;
 };
 
 // The outcome of parsing: options, or a message for the user and a non-zero exit code.

@@ -7,6 +7,8 @@
 #include "engine/core/EngineException.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/StateDump.h"
+#include "engine/platform/HeadlessFrontend.h"
+#include "engine/render/RenderComponents.h"
 
 namespace zefo {
 namespace {
@@ -39,13 +41,21 @@ int RunHeadless(const CommandLineOptions& options, std::ostream& errors) {
     settings.fixedDeltaTime = options.fixedDeltaTime;
     engine::Runtime runtime(settings);
     // The modules' component registrations are called here as they arrive.
+    engine::RegisterRenderComponents(runtime.registry());
     try {
         runtime.LoadSceneNow(options.scene);
     } catch (const engine::EngineException& e) {
         errors << "zefo: " << e.what() << '\n';
         return 1;
     }
+    engine::HeadlessFrontend frontend(runtime, options.width, options.height);
     runtime.RunFrames(options.frames);
+    std::string error;
+    if (!options.screenshotFile.empty() &&
+        !frontend.SaveScreenshot(options.screenshotFile, error)) {
+        errors << "zefo: " << error << '\n';
+        return 1;
+    }
     if (!options.dumpStateFile.empty() &&
         !WriteTextFile(options.dumpStateFile, engine::DumpState(runtime).dump(2) + "\n")) {
         errors << "zefo: cannot write the state dump '" << options.dumpStateFile << "'\n";

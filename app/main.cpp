@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRun.h"
 #include "app/Version.h"
+#include "app/WindowRun.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -24,7 +25,5 @@ int main(int argc, char** argv) {
     if (result.options->headless) {
         return zefo::RunHeadless(*result.options, std::cerr);
     }
-    std::cout << zefo::CommandLineHelp()
-              << "\nThe window comes with a later version; --headless runs a scene without one.\n";
-    return 0;
+    return zefo::RunWindow(*result.options, std::cerr);
 }

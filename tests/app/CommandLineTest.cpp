@@ -33,7 +33,22 @@ TEST(CommandLine, HeadlessRunOptionsAreRead) {
     const CommandLineOptions defaults = *ParseCommandLine({"--headless"}).options;
     EXPECT_EQ(defaults.scene, "MainScreen");
     EXPECT_EQ(defaults.frames, 1);
+    EXPECT_FALSE(defaults.framesGiven);
     EXPECT_DOUBLE_EQ(defaults.fixedDeltaTime, 1.0 / 60.0);
+    EXPECT_TRUE(defaults.screenshotFile.empty());
+    EXPECT_EQ(defaults.width, 1280);
+    EXPECT_EQ(defaults.height, 800);
+}
+
+TEST(CommandLine, ScreenshotAndSizeAreRead) {
+    const CommandLineResult result =
+        ParseCommandLine({"--frames", "5", "--screenshot", "shot.png", "--size", "640x400"});
+    ASSERT_TRUE(result.options) << result.error;
+    EXPECT_TRUE(result.options->framesGiven);
+    EXPECT_EQ(result.options->screenshotFile, "shot.png");
+    EXPECT_EQ(result.options->width, 640);
+    EXPECT_EQ(result.options->height, 400);
+    EXPECT_NE(CommandLineHelp().find("--screenshot"), std::string::npos);
 }
 
 TEST(CommandLine, BadOptionsAreRefusedWithTheirName) {
@@ -42,10 +57,18 @@ TEST(CommandLine, BadOptionsAreRefusedWithTheirName) {
         const char* mention;
     };
     const Case cases[] = {
-        {{"--fly"}, "--fly"},           {{"--scene"}, "--scene"},
-        {{"--frames", "ten"}, "ten"},   {{"--frames", "-1"}, "-1"},
-        {{"--frames", "3x"}, "3x"},     {{"--fixed-dt", "0"}, "--fixed-dt"},
-        {{"--fixed-dt", "nan"}, "nan"}, {{"--dump-state", ""}, "--dump-state"},
+        {{"--fly"}, "--fly"},
+        {{"--scene"}, "--scene"},
+        {{"--frames", "ten"}, "ten"},
+        {{"--frames", "-1"}, "-1"},
+        {{"--frames", "3x"}, "3x"},
+        {{"--fixed-dt", "0"}, "--fixed-dt"},
+        {{"--fixed-dt", "nan"}, "nan"},
+        {{"--dump-state", ""}, "--dump-state"},
+        {{"--screenshot"}, "--screenshot"},
+        {{"--size", "640"}, "640"},
+        {{"--size", "8x400"}, "8x400"},
+        {{"--size", "640x400x2"}, "640x400x2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mention);

@@ -1,0 +1,62 @@
+#include "engine/platform/HeadlessFrontend.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/core/Runtime.h"
+#include "engine/render/Camera.h"
+
+namespace engine {
+
+HeadlessFrontend::HeadlessFrontend(Runtime& runtime, int width, int height)
+    : _runtime(runtime), _target(width, height) {
+    // Screen points of input and scripts refer to this picture.
+    if (Camera* camera = Camera::main()) {
+        camera->SetPixelSize(_target.Width(), _target.Height());
+    }
+}
+
+HeadlessFrontend::~HeadlessFrontend() {
+    if (_stage != 0) {
+        _runtime.RemoveStage(_stage);
+    }
+}
+
+void HeadlessFrontend::RenderEveryFrame(bool everyFrame) {
+    if (everyFrame && _stage == 0) {
+        _stage = _runtime.AddStage(FramePhase::AfterFrame, "headless render", [this] { Render(); });
+    } else if (!everyFrame && _stage != 0) {
+        _runtime.RemoveStage(_stage);
+        _stage = 0;
+    }
+}
+
+void HeadlessFrontend::Render() {
+    if (Camera* camera = Camera::main()) {
+        camera->Render(_target);
+    } else {
+        _target.Clear({0, 0, 0, 255});
+    }
+    _target.Present();
+    _drawn = true;
+}
+
+Bitmap HeadlessFrontend::ReadPixels() {
+    if (_stage == 0 || !_drawn) {
+        Render();
+    }
+    return _target.ReadPixels();
+}
+
+bool HeadlessFrontend::SaveScreenshot(const std::filesystem::path& file, std::string& error) {
+    std::string extension = file.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const Bitmap picture = ReadPixels();
+    if (extension == ".jpg" || extension == ".jpeg") {
+        return picture.SaveJpg(file, 90, error);
+    }
+    return picture.SavePng(file, error);
+}
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "engine/render/RenderBackend.h"
+#include "engine/render/SdlRenderBackend.h"
+#include "engine/render/TintCache.h"
+
+struct SDL_Surface;
+struct SDL_Renderer;
+
+namespace engine {
+
+// A picture in memory drawn by SDL's software renderer: no display, no GPU. Used headless,
+// in tests, for screenshots and for the mail picture.
+//
+// Draw calls are recorded and run at Present or ReadPixels. The surface is cut into
+// horizontal bands, each drawn by its own software renderer on its own thread; a band sees
+// every call with its y shifted, so the result is the same as one renderer would give.
+class OffscreenTarget final : public RenderBackend {
+public:
+    // bands 0 picks a count from the processor; 1 draws everything on the calling thread.
+    OffscreenTarget(int width, int height, int bands = 0);
+    ~OffscreenTarget() override;
+    OffscreenTarget(const OffscreenTarget&) = delete;
+    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+
+    // False when SDL could not make the surface or the renderer; drawing is then ignored.
+    bool Valid() const { return _surface != nullptr && !_bands.empty(); }
+    int BandCount() const { return static_cast<int>(_bands.size()); }
+
+    int Width() const override { return _width; }
+    int Height() const override { return _height; }
+    void Clear(Color32 color) override;
+    void DrawTriangles(const BitmapPtr& texture, std::span<const ScreenVertex> vertices,
+                       std::span<const int> indices) override;
+    void DrawImage(const BitmapPtr& image, PixelRect destination, Color32 tint, bool flipX,
+                   bool flipY) override;
+    Bitmap ReadPixels() override;
+    void Present() override;
+
+    // Runs what is recorded so far.
+    void Flush();
+
+private:
+    struct Command {
+        BitmapPtr bitmap;
+        bool image = false;
+        PixelRect destination;
+        int firstVertex = 0;
+        int vertexCount = 0;
+        int firstIndex = 0;
+        int indexCount = 0;
+        float minY = 0.0f;
+        float maxY = 0.0f;
+    };
+    struct Band {
+        int y0 = 0;
+        int height = 0;
+        SDL_Surface* surface = nullptr;
+        SDL_Renderer* renderer = nullptr;
+        std::unique_ptr<SdlRenderBackend> backend;
+        std::vector<ScreenVertex> shifted;
+        std::vector<int> indices;
+    };
+
+    void DrawBand(Band& band);
+    void WorkerLoop(std::size_t bandIndex);
+
+    int _width;
+    int _height;
+    SDL_Surface* _surface = nullptr;
+    std::vector<Band> _bands;
+
+    std::optional<Color32> _clear;
+    std::vector<Command> _commands;
+    std::vector<ScreenVertex> _vertices;
+    std::vector<int> _indices;
+    // Top and bottom row of each recorded triangle, in the order of _indices.
+    std::vector<std::pair<float, float>> _triangleRows;
+    TintCache _tints;
+
+    std::vector<std::thread> _workers;
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::condition_variable _done;
+    std::uint64_t _generation = 0;
+    int _pending = 0;
+    bool _stopping = false;
+};
+
+}  // namespace engine

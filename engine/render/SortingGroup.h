@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// Makes the renderers of its object and all its descendants sort as one unit, at this
+// group's own layer and order; inside, they sort among themselves as usual.
+// Template fields: "enabled", "sortingLayerName", "sortingOrder".
+class SortingGroup final : public Component {
+public:
+    const std::string& sortingLayerName() const { return _sortingLayerName; }
+    void SetSortingLayerName(std::string name) { _sortingLayerName = std::move(name); }
+    int sortingOrder() const { return _sortingOrder; }
+    void SetSortingOrder(int order) { _sortingOrder = order; }
+
+    void Bind(FieldBinder& binder) override;
+
+private:
+    std::string _sortingLayerName = "Default";
+    int _sortingOrder = 0;
+};
+
+}  // namespace engine

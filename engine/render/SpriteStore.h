@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+// Sprites by texture path, loaded from the resources folder and kept until Clear (the game
+// clears it with each scene).
+//
+// A texture path is a folder under the root, with "/" between parts; each "<name>.svg" or
+// "<name>.png" file in it is one sprite (the SVG wins when both exist). An optional
+// "<name>.json" beside it sets the sprite's pixels-per-unit and pivot:
+//     {"pixels-per-unit": 100, "pivot": [0.5, 0.5]}
+// A broken sidecar is reported and its defaults used. Sprites of a texture come in name
+// order, with runs of digits compared by value ("Walk_2" before "Walk_10").
+class SpriteStore final {
+public:
+    explicit SpriteStore(std::filesystem::path root);
+
+    const std::filesystem::path& Root() const { return _root; }
+    void SetRoot(std::filesystem::path root);
+
+    // All sprites of the texture; empty when the folder is missing, holds no sprite, or the
+    // path leaves the root (absolute, "..", a backslash).
+    const std::vector<SpritePtr>& LoadTexture(std::string_view texturePath);
+    // The first sprite of the texture with exactly that name, or null.
+    SpritePtr Find(std::string_view texturePath, std::string_view name);
+    // "<texture path>/<name>", split at the last "/"; null without a "/".
+    SpritePtr FindByReference(std::string_view reference);
+
+    void Clear() { _textures.clear(); }
+    std::size_t TextureCount() const { return _textures.size(); }
+
+    // Natural order of names, as used for the sprites of a texture.
+    static bool NameLess(std::string_view a, std::string_view b);
+
+private:
+    std::vector<SpritePtr> Load(std::string_view texturePath) const;
+
+    std::filesystem::path _root;
+    std::unordered_map<std::string, std::vector<SpritePtr>> _textures;
+};
+
+}  // namespace engine

@@ -1,0 +1,222 @@
+#include "engine/ui/ImGuiLayer.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <utility>
+
+#include <imgui.h>
+#include <imgui_impl_sdlrenderer.h>
+
+namespace engine {
+
+namespace {
+
+// Latin-1, Latin Extended-A (Slovak, Czech, Polish, Hungarian), Cyrillic, and the general
+// punctuation of typed texts (dashes, quotes, ellipsis) with the euro sign.
+constexpr ImWchar GLYPH_RANGES[] = {
+    0x0020, 0x00FF, 0x0100, 0x017F, 0x0400, 0x04FF, 0x2010, 0x205E, 0x20AC, 0x20AC, 0,
+};
+
+struct KeyPair {
+    ImGuiKey_ imgui;
+    Key key;
+};
+
+constexpr KeyPair KEY_MAP[] = {
+    {ImGuiKey_Tab, Key::Tab},
+    {ImGuiKey_LeftArrow, Key::Left},
+    {ImGuiKey_RightArrow, Key::Right},
+    {ImGuiKey_UpArrow, Key::Up},
+    {ImGuiKey_DownArrow, Key::Down},
+    {ImGuiKey_PageUp, Key::PageUp},
+    {ImGuiKey_PageDown, Key::PageDown},
+    {ImGuiKey_Home, Key::Home},
+    {ImGuiKey_End, Key::End},
+    {ImGuiKey_Insert, Key::Insert},
+    {ImGuiKey_Delete, Key::Delete},
+    {ImGuiKey_Backspace, Key::Backspace},
+    {ImGuiKey_Space, Key::Space},
+    {ImGuiKey_Enter, Key::Return},
+    {ImGuiKey_Escape, Key::Escape},
+    {ImGuiKey_KeyPadEnter, Key::KeypadEnter},
+    {ImGuiKey_A, Key::A},
+    {ImGuiKey_C, Key::C},
+    {ImGuiKey_V, Key::V},
+    {ImGuiKey_X, Key::X},
+    {ImGuiKey_Y, Key::Y},
+    {ImGuiKey_Z, Key::Z},
+};
+
+const char* GetClipboard(void* userData) {
+    auto* text = static_cast<std::string*>(userData);
+    char* clip = SDL_GetClipboardText();
+    *text = clip != nullptr ? clip : "";
+    SDL_free(clip);
+    return text->c_str();
+}
+
+void SetClipboard(void*, const char* text) {
+    SDL_SetClipboardText(text);
+}
+
+}  // namespace
+
+ImGuiLayer::ImGuiLayer(SDL_Renderer* renderer, SDL_Window* window, std::string fontPath)
+    : _renderer(renderer), _window(window), _fontPath(std::move(fontPath)) {
+    ImGuiContext* previous = ImGui::GetCurrentContext();
+    _context = ImGui::CreateContext();
+    ImGui::SetCurrentContext(_context);
+    ImGuiIO& io = ImGui::GetIO();
+    // Nothing of the layout is kept between runs.
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    io.BackendPlatformName = "zefo_engine_input";
+    for (const KeyPair& pair : KEY_MAP) {
+        io.KeyMap[pair.imgui] = static_cast<int>(pair.key);
+    }
+    io.ClipboardUserData = &_clipboard;
+    io.GetClipboardTextFn = GetClipboard;
+    io.SetClipboardTextFn = SetClipboard;
+    ImGui_ImplSDLRenderer_Init(_renderer);
+    ImGui::SetCurrentContext(previous);
+}
+
+ImGuiLayer::~ImGuiLayer() {
+    ImGuiContext* restore = ImGui::GetCurrentContext();
+    if (restore == _context) {
+        restore = _inFrame ? _outside : nullptr;
+    }
+    ImGui::SetCurrentContext(_context);
+    if (_inFrame) {
+        ImGui::EndFrame();
+    }
+    ImGui_ImplSDLRenderer_Shutdown();
+    ImGui::DestroyContext(_context);
+    ImGui::SetCurrentContext(restore);
+}
+
+void ImGuiLayer::SetScale(float scale) {
+    scale = std::clamp(scale, 0.25f, 8.0f);
+    if (scale != _scale) {
+        _scale = scale;
+        _fontDirty = true;
+    }
+}
+
+void ImGuiLayer::RebuildFont() {
+    ImGuiIO& io = ImGui::GetIO();
+    ImGui_ImplSDLRenderer_DestroyFontsTexture();
+    io.Fonts->Clear();
+    const float pixels = FONT_POINTS * _scale;
+    _font = nullptr;
+    std::error_code error;
+    if (std::filesystem::is_regular_file(_fontPath, error)) {
+        _font = io.Fonts->AddFontFromFileTTF(_fontPath.c_str(), pixels, nullptr, GLYPH_RANGES);
+    }
+    _fontLoaded = _font != nullptr;
+    if (_font == nullptr) {
+        SDL_Log("UI font \"%s\" could not be loaded; using the built-in font", _fontPath.c_str());
+        ImFontConfig config;
+        config.SizePixels = pixels;
+        _font = io.Fonts->AddFontDefault(&config);
+    }
+
+    // Large, touch-friendly controls, in points times the scale.
+    ImGuiStyle style;
+    ImGui::StyleColorsLight(&style);
+    style.WindowPadding = {0, 0};
+    style.WindowMinSize = {1, 1};
+    style.WindowBorderSize = 0;
+    style.FramePadding = {12, 8};
+    style.ItemSpacing = {12, 12};
+    style.ItemInnerSpacing = {12, 8};
+    style.FrameRounding = 10;
+    style.GrabRounding = 10;
+    style.PopupRounding = 8;
+    style.GrabMinSize = 36;
+    style.ScrollbarSize = 28;
+    style.TouchExtraPadding = {4, 4};
+    style.SelectableTextAlign = {0.0f, 0.5f};
+    style.ScaleAllSizes(_scale);
+    ImGui::GetStyle() = style;
+    _fontDirty = false;
+}
+
+void ImGuiLayer::FeedInput(const Input& input) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = {input.pointerPosition().x, input.pointerPosition().y};
+    // A press and release within one frame still reaches ImGui as a click: down in this frame,
+    // up in the next.
+    const MouseButton buttons[] = {MouseButton::Left, MouseButton::Right, MouseButton::Middle};
+    for (int i = 0; i < 3; ++i) {
+        io.MouseDown[i] = input.GetMouseButton(buttons[i]) || input.GetMouseButtonDown(buttons[i]);
+    }
+    io.MouseWheel = input.mouseScrollDelta().y;
+    io.MouseWheelH = input.mouseScrollDelta().x;
+    for (int k = 1; k < KEY_COUNT; ++k) {
+        const Key key = static_cast<Key>(k);
+        io.KeysDown[k] = input.GetKey(key) || input.GetKeyDown(key);
+    }
+    io.KeyCtrl = io.KeysDown[static_cast<int>(Key::LeftControl)] ||
+                 io.KeysDown[static_cast<int>(Key::RightControl)];
+    io.KeyShift = io.KeysDown[static_cast<int>(Key::LeftShift)] ||
+                  io.KeysDown[static_cast<int>(Key::RightShift)];
+    io.KeyAlt =
+        io.KeysDown[static_cast<int>(Key::LeftAlt)] || io.KeysDown[static_cast<int>(Key::RightAlt)];
+    io.KeySuper =
+        io.KeysDown[static_cast<int>(Key::LeftGUI)] || io.KeysDown[static_cast<int>(Key::RightGUI)];
+    if (!input.inputString().empty()) {
+        io.AddInputCharactersUTF8(input.inputString().c_str());
+    }
+}
+
+void ImGuiLayer::BeginFrame(const Input& input, float deltaSeconds) {
+    if (_inFrame) {
+        EndFrame();
+    }
+    _outside = ImGui::GetCurrentContext();
+    ImGui::SetCurrentContext(_context);
+    if (_fontDirty) {
+        RebuildFont();
+    }
+    ImGuiIO& io = ImGui::GetIO();
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(_renderer, &width, &height);
+    io.DisplaySize = {static_cast<float>(std::max(width, 1)),
+                      static_cast<float>(std::max(height, 1))};
+    io.DisplayFramebufferScale = {1, 1};
+    // ImGui needs time to pass; a paused or fixed clock of 0 still moves it a little.
+    io.DeltaTime = std::max(deltaSeconds, 1.0f / 1000.0f);
+    FeedInput(input);
+    ImGui_ImplSDLRenderer_NewFrame();
+    ImGui::NewFrame();
+    _inFrame = true;
+}
+
+void ImGuiLayer::EndFrame() {
+    if (!_inFrame) {
+        return;
+    }
+    ImGui::Render();
+    ImDrawData* data = ImGui::GetDrawData();
+    ImGui_ImplSDLRenderer_RenderDrawData(data);
+    _lastVertexCount = data != nullptr ? data->TotalVtxCount : 0;
+    const ImGuiIO& io = ImGui::GetIO();
+    _wantsPointer = io.WantCaptureMouse;
+    _wantsKeyboard = io.WantCaptureKeyboard;
+    if (_window != nullptr && io.WantTextInput != _textInputOn) {
+        // Brings up the on-screen keyboard on touch devices.
+        _textInputOn = io.WantTextInput;
+        if (_textInputOn) {
+            SDL_StartTextInput();
+        } else {
+            SDL_StopTextInput();
+        }
+    }
+    _inFrame = false;
+    ImGui::SetCurrentContext(_outside);
+    _outside = nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/core/SpriteRef.h"
+#include "engine/input/Input.h"
+#include "engine/ui/ImGuiLayer.h"
+#include "engine/ui/ScreenRect.h"
+#include "engine/ui/WidgetVisitor.h"
+
+struct ImGuiWindow;
+
+namespace engine {
+
+class Runtime;
+class Widget;
+
+// Draws the visible widgets of a runtime's scenes with Dear ImGui, on top of whatever the
+// renderer already holds, and hands what a person did back to the widgets.
+//
+// Each top-level widget (one with no widget above it) and everything laid out in it becomes
+// one ImGui window, stacked in the order of CollectVisibleWidgets, so a panel covers what was
+// drawn before it and takes the pointer from it. A person's clicks, drags, choices and typing
+// are collected while drawing and applied after the frame through the widgets' own Click and
+// User* methods, so they fire the same callbacks as the script runner and tests; a callback
+// that throws is logged and the others still run.
+class ImGuiWidgetRenderer final : private WidgetVisitor {
+public:
+    // A texture for a sprite drawn at this size in pixels, or null to draw the colour alone.
+    using TextureResolver =
+        std::function<SDL_Texture*(const SpriteRef& sprite, int width, int height)>;
+
+    explicit ImGuiWidgetRenderer(SDL_Renderer* renderer, SDL_Window* window = nullptr,
+                                 std::string fontPath = ImGuiLayer::DEFAULT_FONT);
+
+    // Pixels per point of the widget layout (see UiCanvas).
+    float scale() const { return _layer.scale(); }
+    void SetScale(float scale) { _layer.SetScale(scale); }
+    void SetTextureResolver(TextureResolver resolver) { _resolver = std::move(resolver); }
+
+    // One frame: draws the widgets into the renderer, then applies the person's input.
+    void Draw(const Runtime& runtime, const Input& input, float deltaSeconds);
+
+    // The canvas of the last frame (render output size and scale).
+    const UiCanvas& canvas() const { return _canvas; }
+    // Whether the pointer was over a widget window (or a text field had the keyboard) in the
+    // last frame; the game can leave such input alone.
+    bool wantsPointer() const { return _layer.wantsPointer(); }
+    bool wantsKeyboard() const { return _layer.wantsKeyboard(); }
+    ImGuiLayer& layer() { return _layer; }
+
+private:
+    void Visit(Button& widget) override;
+    void Visit(Dropdown& widget) override;
+    void Visit(Image& widget) override;
+    void Visit(InputField& widget) override;
+    void Visit(Label& widget) override;
+    void Visit(Panel& widget) override;
+    void Visit(Slider& widget) override;
+    void Visit(Toggle& widget) override;
+
+    void DrawGroup(const std::vector<Widget*>& group);
+    void Later(std::function<void()> action);
+    SDL_Texture* TextureFor(const SpriteRef& sprite) const;
+    // Style for an ImGui frame of the current rectangle's height; pops in EndFrameStyle.
+    void BeginFrameStyle(float fontPoints);
+    void EndFrameStyle();
+
+    ImGuiLayer _layer;
+    TextureResolver _resolver;
+    UiCanvas _canvas;
+    ScreenRect _rect;  // of the widget being drawn
+    std::vector<std::function<void()>> _actions;
+    std::vector<ImGuiWindow*> _hosts;  // widget windows of this frame, in drawing order
+};
+
+}  // namespace engine

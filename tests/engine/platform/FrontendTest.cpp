@@ -1,0 +1,115 @@
+#include <string>
+
+#include <SDL.h>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Runtime.h"
+#include "engine/platform/HeadlessFrontend.h"
+#include "engine/platform/WindowFrontend.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderComponents.h"
+#include "tests/engine/render/RenderTestSupport.h"
+
+namespace engine {
+namespace {
+
+RuntimeSettings Settings() {
+    RuntimeSettings settings;
+    settings.resourcesRoot = std::string(ZEFO_SOURCE_DIR) + "/tests/data/engine/render";
+    return settings;
+}
+
+constexpr Color32 WHITE{255, 255, 255, 255};
+constexpr Color32 RED{255, 0, 0, 255};
+constexpr Color32 BLUE{0, 0, 255, 255};
+
+// The check scene: a 2x2 sprite at (-4, 2), left half red, right half blue, on white.
+void ExpectCheckScene(const Bitmap& shot, const std::string& where) {
+    SCOPED_TRACE(where);
+    const float ppu = static_cast<float>(shot.Height()) / 10.8f;
+    const int cx = static_cast<int>(static_cast<float>(shot.Width()) / 2.0f - 4.0f * ppu);
+    const int cy = static_cast<int>(static_cast<float>(shot.Height()) / 2.0f - 2.0f * ppu);
+    EXPECT_PIXEL(shot, cx - static_cast<int>(0.5f * ppu), cy, RED, 0);
+    EXPECT_PIXEL(shot, cx + static_cast<int>(0.5f * ppu), cy, BLUE, 0);
+    EXPECT_PIXEL(shot, 3, shot.Height() - 3, WHITE, 0);
+}
+
+TEST(HeadlessFrontendTest, DrawsTheSceneCameraAndWritesScreenshots) {
+    Runtime runtime(Settings());
+    RegisterRenderComponents(runtime.registry());
+    runtime.LoadSceneNow("RenderCheck");
+    HeadlessFrontend frontend(runtime, 640, 400);
+    runtime.RunFrames(2);
+    ExpectCheckScene(frontend.ReadPixels(), "read back");
+
+    test::TempFolder folder;
+    std::string error;
+    ASSERT_TRUE(frontend.SaveScreenshot(folder.Path() / "shot.png", error)) << error;
+    const Bitmap png = Bitmap::Load(folder.Path() / "shot.png", error);
+    ASSERT_EQ(png.Width(), 640);
+    ExpectCheckScene(png, "png");
+    ASSERT_TRUE(frontend.SaveScreenshot(folder.Path() / "shot.jpg", error)) << error;
+    EXPECT_EQ(Bitmap::Load(folder.Path() / "shot.jpg", error).Height(), 400);
+    EXPECT_FALSE(frontend.SaveScreenshot(folder.Path() / "no/such/folder/x.png", error));
+
+    // Drawn every frame as a stage: a change shows without asking.
+    frontend.RenderEveryFrame(true);
+    Camera::main()->SetBackgroundColor({0, 0, 0, 1});
+    runtime.Step();
+    EXPECT_PIXEL(frontend.Target().ReadPixels(), 3, 397, (Color32{0, 0, 0, 255}), 0);
+}
+
+TEST(HeadlessFrontendTest, WithoutACameraThePictureIsBlack) {
+    Runtime runtime(Settings());
+    HeadlessFrontend frontend(runtime, 64, 40);
+    runtime.Step();
+    EXPECT_PIXEL(frontend.ReadPixels(), 10, 10, (Color32{0, 0, 0, 255}), 0);
+}
+
+TEST(WindowFrontendTest, ShowsTheSceneFollowsTheWindowAndStopsOnQuit) {
+    Runtime runtime(Settings());
+    RegisterRenderComponents(runtime.registry());
+    runtime.LoadSceneNow("RenderCheck");
+    std::string error;
+    WindowSettings settings;
+    settings.width = 480;
+    settings.height = 300;
+    settings.vsync = false;
+    auto window = WindowFrontend::Open(runtime, settings, error);
+    ASSERT_NE(window, nullptr) << error;
+    Bitmap seen(0, 0);
+    window->AddOverlay([&](SDL_Renderer*) { seen = window->Backend().ReadPixels(); });
+    int keys = 0;
+    window->AddEventListener(
+        [&](const SDL_Event& event) { keys += event.type == SDL_KEYDOWN ? 1 : 0; });
+
+    EXPECT_EQ(window->Run(3), 3);
+    ASSERT_EQ(seen.Width(), window->PixelWidth());
+    ExpectCheckScene(seen, "window");
+    // The aspect follows the window; the orthographic size stays.
+    EXPECT_FLOAT_EQ(Camera::main()->aspect(), 480.0f / 300.0f);
+    EXPECT_FLOAT_EQ(Camera::main()->orthographicSize(), 5.4f);
+
+    SDL_SetWindowSize(window->Window(), 400, 400);
+    window->Run(1);
+    EXPECT_FLOAT_EQ(Camera::main()->aspect(), static_cast<float>(window->PixelWidth()) /
+                                                  static_cast<float>(window->PixelHeight()));
+    ExpectCheckScene(seen, "resized");
+
+    SDL_Event f11{};
+    f11.type = SDL_KEYDOWN;
+    f11.key.keysym.sym = SDLK_F11;
+    SDL_PushEvent(&f11);
+    window->PumpEvents();
+    EXPECT_EQ(keys, 1);
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_EQ(window->Run(100), 0);
+    EXPECT_FALSE(window->PumpEvents());
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/SpriteStore.h"
+#include "tests/engine/render/RenderTestSupport.h"
+
+namespace engine {
+namespace {
+
+class SpriteStoreTest : public testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"Walk_10", "Walk_2", "Walk_1"}) {
+            folder.Write(std::string("Robot/Walk/") + name + ".svg",
+                         test::SolidSvg(50, 100, "#ff0000"));
+        }
+        folder.Write("Robot/Walk/Walk_2.json", R"({"pixels-per-unit": 50, "pivot": [0.5, 0]})");
+        folder.Write("Robot/Walk/Walk_10.json", R"({"pixels-per-unit": -3, "pivot": "low"})");
+        folder.Write("Robot/Walk/notes.txt", "not a sprite");
+        // An SVG and a PNG of one name: the SVG is the sprite.
+        folder.Write("Icons/play.svg", test::SolidSvg(20, 20, "#00ff00"));
+        std::string error;
+        ASSERT_TRUE(
+            Bitmap(8, 8, {0, 0, 255, 255}).SavePng(folder.Path() / "Icons/play.png", error));
+        ASSERT_TRUE(
+            Bitmap(8, 4, {0, 0, 255, 255}).SavePng(folder.Path() / "Icons/stop.png", error));
+        folder.Write("Icons/broken.svg", "this is not svg");
+        folder.Write("Icons/stop.json", "{ not json");
+    }
+
+    test::TempFolder folder;
+};
+
+TEST_F(SpriteStoreTest, LoadsEverySpriteOfAFolderInNaturalNameOrder) {
+    SpriteStore store(folder.Path());
+    const std::vector<SpritePtr>& walk = store.LoadTexture("Robot/Walk");
+    ASSERT_EQ(walk.size(), 3u);
+    EXPECT_EQ(walk[0]->Name(), "Walk_1");
+    EXPECT_EQ(walk[1]->Name(), "Walk_2");
+    EXPECT_EQ(walk[2]->Name(), "Walk_10");
+    EXPECT_EQ(walk[1]->Reference(), "Robot/Walk/Walk_2");
+    EXPECT_TRUE(walk[0]->IsVector());
+    // Cached: the same objects the second time.
+    EXPECT_EQ(store.LoadTexture("Robot/Walk")[0], walk[0]);
+    EXPECT_EQ(store.FindByReference("Robot/Walk/Walk_2"), walk[1]);
+    EXPECT_EQ(store.Find("Robot/Walk", "Walk_3"), nullptr);
+}
+
+TEST_F(SpriteStoreTest, SidecarSetsUnitsAndPivotAndABrokenOneFallsBackToDefaults) {
+    SpriteStore store(folder.Path());
+    const SpritePtr defaults = store.Find("Robot/Walk", "Walk_1");
+    const SpritePtr custom = store.Find("Robot/Walk", "Walk_2");
+    const SpritePtr broken = store.Find("Robot/Walk", "Walk_10");
+    ASSERT_TRUE(defaults && custom && broken);
+    EXPECT_FLOAT_EQ(defaults->Size().x, 0.5f);
+    EXPECT_FLOAT_EQ(defaults->Size().y, 1.0f);
+    EXPECT_EQ(defaults->Pivot(), (Vector2{0.5f, 0.5f}));
+    EXPECT_FLOAT_EQ(custom->Size().x, 1.0f);
+    EXPECT_FLOAT_EQ(custom->Size().y, 2.0f);
+    EXPECT_EQ(custom->Pivot(), (Vector2{0.5f, 0.0f}));
+    EXPECT_FLOAT_EQ(broken->PixelsPerUnit(), 100.0f);
+    EXPECT_EQ(broken->Pivot(), (Vector2{0.5f, 0.5f}));
+    const SpritePtr stop = store.Find("Icons", "stop");
+    ASSERT_TRUE(stop);
+    EXPECT_FLOAT_EQ(stop->PixelsPerUnit(), 100.0f);
+}
+
+TEST_F(SpriteStoreTest, PrefersSvgLeavesOutUndrawableFilesAndRefusesPathsOutside) {
+    SpriteStore store(folder.Path());
+    const std::vector<SpritePtr>& icons = store.LoadTexture("Icons");
+    ASSERT_EQ(icons.size(), 2u);
+    EXPECT_EQ(icons[0]->Name(), "play");
+    EXPECT_TRUE(icons[0]->IsVector());
+    EXPECT_EQ(icons[1]->Name(), "stop");
+    EXPECT_FALSE(icons[1]->IsVector());
+    for (const char* path : {"Missing", "", "/etc", "../Icons", "Robot/../../x", "Robot\\Walk"}) {
+        SCOPED_TRACE(path);
+        EXPECT_TRUE(store.LoadTexture(path).empty());
+    }
+    EXPECT_EQ(store.FindByReference("no-slash"), nullptr);
+}
+
+TEST_F(SpriteStoreTest, VectorSpritesAreDrawnAtTheAskedSize) {
+    SpriteStore store(folder.Path());
+    const SpritePtr sprite = store.Find("Robot/Walk", "Walk_1");
+    ASSERT_TRUE(sprite);
+    const BitmapPtr big = sprite->Picture(200, 400);
+    ASSERT_TRUE(big);
+    EXPECT_EQ(big->Width(), 200);
+    EXPECT_EQ(big->Height(), 400);
+    EXPECT_PIXEL(*big, 199, 399, (Color32{255, 0, 0, 255}), 0);
+    EXPECT_EQ(sprite->Picture(200, 400), big);
+    EXPECT_EQ(sprite->Picture(50, 100), sprite->NaturalPicture());
+    // A size a pixel off the SVG's proportions, and a bitmap sprite, are resampled to fit.
+    const BitmapPtr off = sprite->Picture(75, 149);
+    EXPECT_EQ(off->Width(), 75);
+    EXPECT_EQ(off->Height(), 149);
+    EXPECT_PIXEL(*off, 37, 148, (Color32{255, 0, 0, 255}), 0);
+    const SpritePtr png = store.Find("Icons", "stop");
+    const BitmapPtr grown = png->Picture(80, 40);
+    EXPECT_EQ(grown->Width(), 80);
+    EXPECT_EQ(grown->Height(), 40);
+    EXPECT_PIXEL(*grown, 40, 20, (Color32{0, 0, 255, 255}), 0);
+}
+
+TEST(SpriteNameOrderTest, ComparesDigitRunsByValue) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool less;
+    };
+    const Case cases[] = {{"a2", "a10", true},      {"a10", "a2", false},   {"a", "a0", true},
+                          {"a01", "a1", false},     {"a1", "a01", true},    {"b", "a9", false},
+                          {"x_9_b", "x_9_c", true}, {"same", "same", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " < " + c.b);
+        EXPECT_EQ(SpriteStore::NameLess(c.a, c.b), c.less);
+    }
+}
+
+}  // namespace
+}  // namespace engine
