@@ -69,7 +69,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.headless = true;
         } else if (argument == "--scene" || argument == "--resources" || argument == "--data" ||
                    argument == "--dump-state" || argument == "--frames" ||
-                   argument == "--fixed-dt" || argument == "--screenshot" || argument == "--size") {
+                   argument == "--fixed-dt" || argument == "--screenshot" || argument == "--size" ||
+                   argument == "--script") {
             if (!value(text) || text.empty()) {
                 return {std::nullopt,
                         "zefo: option '" + argument + "' needs a value (see zefo --help)"};
@@ -84,6 +85,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 options.dumpStateFile = text;
             } else if (argument == "--screenshot") {
                 options.screenshotFile = text;
+            } else if (argument == "--script") {
+                options.scriptFile = text;
             } else if (argument == "--size") {
                 if (!ParseSize(text, options.width, options.height)) {
                     return {std::nullopt,
@@ -121,7 +124,8 @@ std::string CommandLineHelp() {
            "  --data DIR         the data folder (default ./data)\n"
            "  --dump-state FILE  write the object tree as JSON after the run\n"
            "  --screenshot F.png write what the camera shows after the run\n"
-           "  --size WxH         picture size headless, window size otherwise (1280x800)\n";
+           "  --size WxH         picture size headless, window size otherwise (1280x800)\n"
+           "  --script FILE      play the input steps of a JSON script, then --frames if given\n";
 }
 
 }  // namespace zefo

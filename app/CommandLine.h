@@ -19,6 +19,7 @@ struct CommandLineOptions {
     std::string dataDir = "data";
     std::string dumpStateFile;   // empty: no dump
     std::string screenshotFile;  // empty: no screenshot
+    std::string scriptFile;      // empty: no scripted input
     int width = 1280;            // --size: the picture headless, the window otherwise
     int height = 800;
 };

@@ -4,11 +4,14 @@
 #include <fstream>
 #include <system_error>
 
+#include "app/ScriptRunner.h"
 #include "engine/core/EngineException.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/StateDump.h"
+#include "engine/input/InputModule.h"
 #include "engine/platform/HeadlessFrontend.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/ui/WidgetTree.h"
 
 namespace zefo {
 namespace {
@@ -34,6 +37,14 @@ bool WriteTextFile(const std::filesystem::path& file, const std::string& text) {
 
 }  // namespace
 
+bool WriteStateDump(const engine::Runtime& runtime, const std::string& file, std::string& error) {
+    if (!WriteTextFile(file, engine::DumpState(runtime).dump(2) + "\n")) {
+        error = "cannot write the state dump '" + file + "'";
+        return false;
+    }
+    return true;
+}
+
 int RunHeadless(const CommandLineOptions& options, std::ostream& errors) {
     engine::RuntimeSettings settings;
     settings.resourcesRoot = options.resourcesDir;
@@ -42,6 +53,9 @@ int RunHeadless(const CommandLineOptions& options, std::ostream& errors) {
     engine::Runtime runtime(settings);
     // The modules' component registrations are called here as they arrive.
     engine::RegisterRenderComponents(runtime.registry());
+    engine::RegisterInputComponents(runtime.registry());
+    engine::RegisterUiComponents(runtime.registry());
+    engine::InputModule input(runtime);
     try {
         runtime.LoadSceneNow(options.scene);
     } catch (const engine::EngineException& e) {
@@ -49,16 +63,36 @@ int RunHeadless(const CommandLineOptions& options, std::ostream& errors) {
         return 1;
     }
     engine::HeadlessFrontend frontend(runtime, options.width, options.height);
-    runtime.RunFrames(options.frames);
+    const auto dump = [&runtime](const std::string& file, std::string& error) {
+        return WriteStateDump(runtime, file, error);
+    };
+    if (!options.scriptFile.empty()) {
+        ScriptRunner::Hooks hooks;
+        hooks.frame = [&runtime] { runtime.Step(); };
+        hooks.screenshot = [&frontend](const std::string& file, std::string& error) {
+            return frontend.SaveScreenshot(file, error);
+        };
+        hooks.dump = dump;
+        try {
+            ScriptRunner(runtime, input.input(), hooks).RunFile(options.scriptFile);
+        } catch (const ScriptError& e) {
+            errors << "zefo: " << e.what() << '\n';
+            return 1;
+        }
+        if (options.framesGiven) {
+            runtime.RunFrames(options.frames);
+        }
+    } else {
+        runtime.RunFrames(options.frames);
+    }
     std::string error;
     if (!options.screenshotFile.empty() &&
         !frontend.SaveScreenshot(options.screenshotFile, error)) {
         errors << "zefo: " << error << '\n';
         return 1;
     }
-    if (!options.dumpStateFile.empty() &&
-        !WriteTextFile(options.dumpStateFile, engine::DumpState(runtime).dump(2) + "\n")) {
-        errors << "zefo: cannot write the state dump '" << options.dumpStateFile << "'\n";
+    if (!options.dumpStateFile.empty() && !dump(options.dumpStateFile, error)) {
+        errors << "zefo: " << error << '\n';
         return 1;
     }
     return 0;

@@ -1,10 +1,19 @@
 #pragma once
 
 #include <ostream>
+#include <string>
 
 #include "app/CommandLine.h"
 
+namespace engine {
+class Runtime;
+}
+
 namespace zefo {
+
+// Writes the object trees of the loaded scenes as JSON (through a temporary file); false and
+// a message when the file cannot be written.
+bool WriteStateDump(const engine::Runtime& runtime, const std::string& file, std::string& error);
 
 // Loads the scene, steps the frames at the fixed step and writes the state dump and the
 // screenshot (what the main camera shows after the last frame) if asked.

@@ -2,13 +2,46 @@
 
 #include <string>
 
+#include <SDL.h>
+
+#include "app/HeadlessRun.h"
+#include "app/ScriptRunner.h"
 #include "engine/core/EngineException.h"
 #include "engine/core/Runtime.h"
+#include "engine/input/InputModule.h"
+#include "engine/input/SdlInputTranslator.h"
 #include "engine/platform/WindowFrontend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/ui/ImGuiWidgetRenderer.h"
+#include "engine/ui/WidgetTree.h"
 
 namespace zefo {
+namespace {
+
+// Removes a frame stage when the things it uses go.
+class StageGuard final {
+public:
+    StageGuard(engine::Runtime& runtime, int stage) : _runtime(runtime), _stage(stage) {}
+    ~StageGuard() { _runtime.RemoveStage(_stage); }
+    StageGuard(const StageGuard&) = delete;
+    StageGuard& operator=(const StageGuard&) = delete;
+
+private:
+    engine::Runtime& _runtime;
+    int _stage;
+};
+
+// What the main camera shows, drawn again off-screen at the window's size: after Present the
+// window's own picture can no longer be read.
+engine::Bitmap CameraPicture(const engine::WindowFrontend& frontend) {
+    engine::Camera* camera = engine::Camera::main();
+    return camera != nullptr
+               ? camera->RenderToBitmap(frontend.PixelWidth(), frontend.PixelHeight())
+               : engine::Bitmap(frontend.PixelWidth(), frontend.PixelHeight(), {0, 0, 0, 255});
+}
+
+}  // namespace
 
 int RunWindow(const CommandLineOptions& options, std::ostream& errors) {
     engine::RuntimeSettings settings;
@@ -17,6 +50,9 @@ int RunWindow(const CommandLineOptions& options, std::ostream& errors) {
     settings.fixedDeltaTime = options.fixedDeltaTime;
     engine::Runtime runtime(settings);
     engine::RegisterRenderComponents(runtime.registry());
+    engine::RegisterInputComponents(runtime.registry());
+    engine::RegisterUiComponents(runtime.registry());
+    engine::InputModule input(runtime);
     try {
         runtime.LoadSceneNow(options.scene);
     } catch (const engine::EngineException& e) {
@@ -32,16 +68,55 @@ int RunWindow(const CommandLineOptions& options, std::ostream& errors) {
         errors << "zefo: " << error << " (--headless runs without a window)\n";
         return 1;
     }
-    frontend->Run(options.framesGiven ? options.frames : 0);
+    // The window's mouse, touch and keys reach the game through the input; the widgets are
+    // drawn over the scene and tell the game where the pointer belongs to them.
+    engine::SdlInputTranslator translator(input.input());
+    translator.Attach(frontend->Window(), frontend->Renderer());
+    frontend->AddEventListener(
+        [&translator](const SDL_Event& event) { translator.Translate(event); });
+    engine::ImGuiWidgetRenderer widgets(frontend->Renderer(), frontend->Window());
+    float pixelsPerPoint = 1.0f;
+    if (options.width > 0) {
+        pixelsPerPoint =
+            static_cast<float>(frontend->PixelWidth()) / static_cast<float>(options.width);
+    }
+    widgets.SetScale(pixelsPerPoint);
+    const StageGuard pointerStage(
+        runtime, runtime.AddStage(engine::FramePhase::BeforeUpdate, "pointer over widgets", [&] {
+            input.input().SetPointerOverUi(
+                widgets.IsPointerOverWidgets(runtime, input.input().pointerPosition()));
+        }));
+    frontend->AddOverlay([&](SDL_Renderer*) {
+        widgets.Draw(runtime, input.input(), runtime.time().unscaledDeltaTime);
+    });
+    if (!options.scriptFile.empty()) {
+        ScriptRunner::Hooks hooks;
+        hooks.frame = [&] {
+            if (!frontend->PumpEvents()) {
+                throw ScriptError("the window was closed");
+            }
+            runtime.Step();
+        };
+        hooks.screenshot = [&](const std::string& file, std::string& message) {
+            return CameraPicture(*frontend).SavePng(file, message);
+        };
+        hooks.dump = [&runtime](const std::string& file, std::string& message) {
+            return WriteStateDump(runtime, file, message);
+        };
+        try {
+            ScriptRunner(runtime, input.input(), hooks).RunFile(options.scriptFile);
+        } catch (const ScriptError& e) {
+            errors << "zefo: " << e.what() << '\n';
+            return 1;
+        }
+        if (options.framesGiven) {
+            frontend->Run(options.frames);
+        }
+    } else {
+        frontend->Run(options.framesGiven ? options.frames : 0);
+    }
     if (!options.screenshotFile.empty()) {
-        // Drawn again off-screen at the window's size: after Present the window's own
-        // picture can no longer be read.
-        engine::Camera* camera = engine::Camera::main();
-        const engine::Bitmap picture =
-            camera != nullptr
-                ? camera->RenderToBitmap(frontend->PixelWidth(), frontend->PixelHeight())
-                : engine::Bitmap(frontend->PixelWidth(), frontend->PixelHeight(), {0, 0, 0, 255});
-        if (!picture.SavePng(options.screenshotFile, error)) {
+        if (!CameraPicture(*frontend).SavePng(options.screenshotFile, error)) {
             errors << "zefo: " << error << '\n';
             return 1;
         }

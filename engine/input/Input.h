@@ -61,6 +61,11 @@ public:
     // UTF-8 text typed in this frame (for text fields).
     const std::string& inputString() const { return _text; }
 
+    // Whether the pointer is over the user interface (a widget that takes it, an open list),
+    // as the UI layer last reported; the game may leave such presses to the widgets.
+    bool pointerOverUi() const { return _pointerOverUi; }
+    void SetPointerOverUi(bool over) { _pointerOverUi = over; }
+
     // --- Injection (applied at the start of the next frame) ---
     void InjectPointerMove(Vector2 screenPosition);
     void InjectButtonDown(MouseButton button);
@@ -110,6 +115,7 @@ private:
     std::bitset<KEY_COUNT> _keyDown;
     std::bitset<KEY_COUNT> _keyUp;
     std::string _text;
+    bool _pointerOverUi = false;
 };
 
 }  // namespace engine

@@ -128,7 +128,11 @@ Widget* RootOf(Widget* widget) {
 
 ImGuiWidgetRenderer::ImGuiWidgetRenderer(SDL_Renderer* renderer, SDL_Window* window,
                                          std::string fontPath)
-    : _layer(renderer, window, std::move(fontPath)) {}
+    : _layer(renderer, window, std::move(fontPath)), _textures(renderer) {
+    _resolver = [this](const SpriteRef& sprite, int width, int height) {
+        return _textures.Get(sprite, width, height);
+    };
+}
 
 void ImGuiWidgetRenderer::Later(std::function<void()> action) {
     _actions.push_back(std::move(action));
@@ -171,6 +175,7 @@ void ImGuiWidgetRenderer::Draw(const Runtime& runtime, const Input& input, float
     }
     _hosts.clear();
     _layer.EndFrame();
+    _textures.EndFrame();
 
     // Outside the ImGui frame: a callback may change or destroy widgets, or throw.
     std::vector<std::function<void()>> actions;
@@ -182,6 +187,10 @@ void ImGuiWidgetRenderer::Draw(const Runtime& runtime, const Input& input, float
             Log::Error(std::string("a widget callback failed: ") + error.what());
         }
     }
+}
+
+bool ImGuiWidgetRenderer::IsPointerOverWidgets(const Runtime& runtime, Vector2 screenPoint) const {
+    return _layer.wantsPointer() || FindWidgetAt(runtime, _canvas, screenPoint) != nullptr;
 }
 
 void ImGuiWidgetRenderer::DrawGroup(const std::vector<Widget*>& group) {

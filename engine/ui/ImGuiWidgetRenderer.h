@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/ImGuiLayer.h"
 #include "engine/ui/ScreenRect.h"
+#include "engine/ui/SpriteTextures.h"
 #include "engine/ui/WidgetVisitor.h"
 
 struct ImGuiWindow;
@@ -31,6 +32,7 @@ class Widget;
 class ImGuiWidgetRenderer final : private WidgetVisitor {
 public:
     // A texture for a sprite drawn at this size in pixels, or null to draw the colour alone.
+    // By default the sprites of the render resources, uploaded to this renderer.
     using TextureResolver =
         std::function<SDL_Texture*(const SpriteRef& sprite, int width, int height)>;
 
@@ -50,6 +52,10 @@ public:
     // Whether the pointer was over a widget window (or a text field had the keyboard) in the
     // last frame; the game can leave such input alone.
     bool wantsPointer() const { return _layer.wantsPointer(); }
+    // Whether a press at this screen point goes to the widgets: a widget that blocks the
+    // pointer is there, or ImGui held the pointer in the last frame (an open dropdown list, a
+    // slider being dragged). For Input::SetPointerOverUi at the start of a frame.
+    bool IsPointerOverWidgets(const Runtime& runtime, Vector2 screenPoint) const;
     bool wantsKeyboard() const { return _layer.wantsKeyboard(); }
     ImGuiLayer& layer() { return _layer; }
 
@@ -71,6 +77,7 @@ private:
     void EndFrameStyle();
 
     ImGuiLayer _layer;
+    SpriteTextures _textures;
     TextureResolver _resolver;
     UiCanvas _canvas;
     ScreenRect _rect;  // of the widget being drawn
