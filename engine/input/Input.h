@@ -47,16 +47,22 @@ public:
     // Wheel steps of this frame; y above 0 is the wheel turned away from the user (up).
     Vector2 mouseScrollDelta() const { return _wheel; }
 
-    bool GetKey(Key key) const { return _keyHeld.test(Index(key)); }
-    bool GetKeyDown(Key key) const { return _keyDown.test(Index(key)); }
-    bool GetKeyUp(Key key) const { return _keyUp.test(Index(key)); }
+    // Keys as the game sees them: none while a text field of the user interface has the
+    // keyboard, so that typing a space into a form does not also pause the game.
+    bool GetKey(Key key) const { return !_keyboardTaken && RawKey(key); }
+    bool GetKeyDown(Key key) const { return !_keyboardTaken && RawKeyDown(key); }
+    bool GetKeyUp(Key key) const { return !_keyboardTaken && RawKeyUp(key); }
     // The same by key name (see Key.h); an unknown name throws std::invalid_argument, since a
     // misspelt key would otherwise never fire.
     bool GetKey(std::string_view name) const { return GetKey(KeyByName(name)); }
     bool GetKeyDown(std::string_view name) const { return GetKeyDown(KeyByName(name)); }
     bool GetKeyUp(std::string_view name) const { return GetKeyUp(KeyByName(name)); }
-    bool anyKey() const { return _keyHeld.any(); }
-    bool anyKeyDown() const { return _keyDown.any(); }
+    bool anyKey() const { return !_keyboardTaken && _keyHeld.any(); }
+    bool anyKeyDown() const { return !_keyboardTaken && _keyDown.any(); }
+    // The keys whoever has the keyboard: for the user interface itself.
+    bool RawKey(Key key) const { return _keyHeld.test(Index(key)); }
+    bool RawKeyDown(Key key) const { return _keyDown.test(Index(key)); }
+    bool RawKeyUp(Key key) const { return _keyUp.test(Index(key)); }
 
     // UTF-8 text typed in this frame (for text fields).
     const std::string& inputString() const { return _text; }
@@ -65,6 +71,9 @@ public:
     // as the UI layer last reported; the game may leave such presses to the widgets.
     bool pointerOverUi() const { return _pointerOverUi; }
     void SetPointerOverUi(bool over) { _pointerOverUi = over; }
+    // Whether a text field has the keyboard, as the UI layer last reported.
+    bool keyboardTakenByUi() const { return _keyboardTaken; }
+    void SetKeyboardTakenByUi(bool taken) { _keyboardTaken = taken; }
 
     // --- Injection (applied at the start of the next frame) ---
     void InjectPointerMove(Vector2 screenPosition);
@@ -116,6 +125,7 @@ private:
     std::bitset<KEY_COUNT> _keyUp;
     std::string _text;
     bool _pointerOverUi = false;
+    bool _keyboardTaken = false;
 };
 
 }  // namespace engine

@@ -10,25 +10,26 @@ namespace engine {
 
 HeadlessFrontend::HeadlessFrontend(Runtime& runtime, int width, int height)
     : _runtime(runtime), _target(width, height) {
-    // Screen points of input and scripts refer to this picture.
+    // Every frame, drawn or not, the camera learns the picture's size: screen points of input
+    // and scripts refer to it.
+    _stage = _runtime.AddStage(FramePhase::AfterFrame, "headless frame", [this] {
+        if (_everyFrame) {
+            Render();
+        } else if (Camera* camera = Camera::main()) {
+            camera->SetPixelSize(_target.Width(), _target.Height());
+        }
+    });
     if (Camera* camera = Camera::main()) {
         camera->SetPixelSize(_target.Width(), _target.Height());
     }
 }
 
 HeadlessFrontend::~HeadlessFrontend() {
-    if (_stage != 0) {
-        _runtime.RemoveStage(_stage);
-    }
+    _runtime.RemoveStage(_stage);
 }
 
 void HeadlessFrontend::RenderEveryFrame(bool everyFrame) {
-    if (everyFrame && _stage == 0) {
-        _stage = _runtime.AddStage(FramePhase::AfterFrame, "headless render", [this] { Render(); });
-    } else if (!everyFrame && _stage != 0) {
-        _runtime.RemoveStage(_stage);
-        _stage = 0;
-    }
+    _everyFrame = everyFrame;
 }
 
 void HeadlessFrontend::Render() {
@@ -42,7 +43,7 @@ void HeadlessFrontend::Render() {
 }
 
 Bitmap HeadlessFrontend::ReadPixels() {
-    if (_stage == 0 || !_drawn) {
+    if (!_everyFrame || !_drawn) {
         Render();
     }
     return _target.ReadPixels();

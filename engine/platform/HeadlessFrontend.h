@@ -37,6 +37,7 @@ private:
     Runtime& _runtime;
     OffscreenTarget _target;
     int _stage = 0;
+    bool _everyFrame = false;
     bool _drawn = false;
 };
 

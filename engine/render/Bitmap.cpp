@@ -269,6 +269,20 @@ Bitmap Bitmap::Resized(int width, int height) const {
     return result;
 }
 
+Bitmap Bitmap::Fitted(int width, int height) const {
+    if (width <= 0 || height <= 0 || Empty()) {
+        return Bitmap(0, 0);
+    }
+    Bitmap result(width, height);
+    for (int y = 0; y < height; ++y) {
+        const int sy = std::min(y, _height - 1);
+        for (int x = 0; x < width; ++x) {
+            result.SetPixel(x, y, GetPixel(std::min(x, _width - 1), sy));
+        }
+    }
+    return result;
+}
+
 SDL_Surface* Bitmap::WrapAsSurface() const {
     if (Empty()) {
         return nullptr;

@@ -44,6 +44,9 @@ public:
     // A new bitmap of another size: averaged where it shrinks, interpolated where it grows,
     // with colours weighted by alpha so transparent pixels do not darken the edges.
     Bitmap Resized(int width, int height) const;
+    // A new bitmap of another size with the pixels as they are: cut at the right and bottom,
+    // or grown there by repeating the last column and row.
+    Bitmap Fitted(int width, int height) const;
 
     // Encoders. JPEG has no alpha, so the picture is laid on white first; a transparent area
     // would otherwise come out black. Saving returns false and fills `error` on failure.

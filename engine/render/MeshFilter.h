@@ -5,8 +5,9 @@
 
 namespace engine {
 
-// Holds the mesh a MeshRenderer on the same object draws. Meshes are built in code (the
-// game triangulates its fills); copies of the object share the mesh.
+// Holds the mesh a MeshRenderer on the same object draws; the game builds its fills in code.
+// Template fields (also how a copy of the object gets its own copy of the mesh):
+// "vertices" [{"x","y","z"}...], "triangles" [indices...], "colors" [{"r","g","b","a"}...].
 class MeshFilter final : public Component {
 public:
     MeshFilter();
@@ -14,6 +15,8 @@ public:
     // Never null: a filter starts with an empty mesh of its own.
     const MeshPtr& mesh() const { return _mesh; }
     void SetMesh(MeshPtr mesh);
+
+    void Bind(FieldBinder& binder) override;
 
 private:
     MeshPtr _mesh;

@@ -88,6 +88,7 @@ OffscreenTarget::~OffscreenTarget() {
         worker.join();
     }
     for (Band& band : _bands) {
+        band.sprites.reset();
         band.backend.reset();
         SDL_DestroyRenderer(band.renderer);
         SDL_FreeSurface(band.surface);
@@ -182,11 +183,51 @@ void OffscreenTarget::DrawImage(const BitmapPtr& image, PixelRect destination, C
     _commands.push_back(std::move(command));
 }
 
+OffscreenTarget::Sprites::~Sprites() {
+    for (auto& [id, entry] : entries) {
+        SDL_FreeSurface(entry.surface);
+    }
+}
+
+SDL_Surface* OffscreenTarget::Sprites::Get(const BitmapPtr& bitmap) {
+    auto it = entries.find(bitmap->Id());
+    if (it == entries.end()) {
+        SDL_Surface* view = bitmap->WrapAsSurface();
+        SDL_Surface* surface =
+            view != nullptr ? SDL_ConvertSurfaceFormat(view, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
+        SDL_FreeSurface(view);
+        if (surface == nullptr) {
+            return nullptr;
+        }
+        SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
+        SDL_SetSurfaceRLE(surface, 1);
+        it = entries.emplace(bitmap->Id(), Entry{bitmap, surface, frame}).first;
+    }
+    it->second.lastUsed = frame;
+    return it->second.surface;
+}
+
+void OffscreenTarget::Sprites::EndFrame() {
+    ++frame;
+    if (frame % 60 != 0) {
+        return;
+    }
+    for (auto it = entries.begin(); it != entries.end();) {
+        if (it->second.source.expired() || frame - it->second.lastUsed > 300) {
+            SDL_FreeSurface(it->second.surface);
+            it = entries.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 void OffscreenTarget::DrawBand(Band& band) {
     const float y0 = static_cast<float>(band.y0);
     const float y1 = static_cast<float>(band.y0 + band.height);
     if (_clear) {
         band.backend->Clear(*_clear);
+        band.sprites->EndFrame();
     }
     for (const Command& command : _commands) {
         if (command.maxY < y0 || command.minY > y1) {
@@ -195,6 +236,15 @@ void OffscreenTarget::DrawBand(Band& band) {
         if (command.image) {
             PixelRect dst = command.destination;
             dst.y -= band.y0;
+            if (dst.w == command.bitmap->Width() && dst.h == command.bitmap->Height()) {
+                if (SDL_Surface* sprite = band.sprites->Get(command.bitmap)) {
+                    // After what SDL has queued so far.
+                    SDL_RenderFlush(band.renderer);
+                    SDL_Rect rect{dst.x, dst.y, dst.w, dst.h};
+                    SDL_BlitSurface(sprite, nullptr, band.surface, &rect);
+                    continue;
+                }
+            }
             band.backend->DrawImage(command.bitmap, dst, Color32::White(), false, false);
             continue;
         }

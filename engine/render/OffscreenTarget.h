@@ -6,6 +6,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/RenderBackend.h"
@@ -60,12 +61,29 @@ private:
         float minY = 0.0f;
         float maxY = 0.0f;
     };
+    // Pictures drawn one to one, as run-length encoded surfaces: SDL then copies opaque runs
+    // and skips clear ones instead of blending pixel by pixel (its renderer encodes only
+    // pictures without alpha). Each band has its own, as a blit changes its source surface.
+    struct Sprites {
+        struct Entry {
+            std::weak_ptr<const Bitmap> source;
+            SDL_Surface* surface = nullptr;
+            std::uint64_t lastUsed = 0;
+        };
+        std::unordered_map<std::uint64_t, Entry> entries;
+        std::uint64_t frame = 0;
+
+        SDL_Surface* Get(const BitmapPtr& bitmap);
+        void EndFrame();
+        ~Sprites();
+    };
     struct Band {
         int y0 = 0;
         int height = 0;
         SDL_Surface* surface = nullptr;
         SDL_Renderer* renderer = nullptr;
         std::unique_ptr<SdlRenderBackend> backend;
+        std::unique_ptr<Sprites> sprites = std::make_unique<Sprites>();
         std::vector<ScreenVertex> shifted;
         std::vector<int> indices;
     };

@@ -132,7 +132,9 @@ void Painter::DrawText(std::string_view text, float fontSize, TextAnchor anchor,
                       -h * (1.0f - 0.5f * static_cast<float>(row))};
     const Vector2 max{min.x + w, min.y + h};
     const Color32 tint = Color32::From(color);
-    if (world.IsAxisAligned() && world.a > 0.0f && world.d > 0.0f) {
+    // Drawn one to one only when the font was drawn at the size asked for.
+    const bool exact = Round(pixelSize) <= TextRasterizer::MAX_PIXEL_SIZE;
+    if (exact && world.IsAxisAligned() && world.a > 0.0f && world.d > 0.0f) {
         // Drawn one to one at whole pixels, so the glyphs stay as sharp as the font made them.
         const Vector2 topLeft = _view.ToScreen(world.Apply({min.x, max.y}));
         _backend.DrawImage(

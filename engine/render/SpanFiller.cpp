@@ -19,7 +19,6 @@ struct Edge {
         y1 = q.y;
         slope = y1 > y0 ? (q.x - p.x) / (y1 - y0) : 0.0f;
     }
-    bool Spans(float y) const { return y0 <= y && y < y1; }
     float XAt(float y) const { return x0 + (y - y0) * slope; }
 
     float x0, y0, y1, slope;
@@ -67,7 +66,20 @@ void FillOne(const PixelRows& target, const ScreenVertex& a, const ScreenVertex&
     if (firstRow > lastRow) {
         return;
     }
-    const Edge edges[3] = {Edge(a, b), Edge(b, c), Edge(c, a)};
+    // Top, middle and bottom corner (ties by x, the order edges are taken in), so each row
+    // needs two edges only: the long one, and the short one of its half.
+    const ScreenVertex* p[3] = {&a, &b, &c};
+    std::sort(p, p + 3, [](const ScreenVertex* u, const ScreenVertex* v) {
+        return u->y < v->y || (u->y == v->y && u->x < v->x);
+    });
+    const Edge longEdge(*p[0], *p[2]);
+    const Edge upper(*p[0], *p[1]);
+    const Edge lower(*p[1], *p[2]);
+    // The long edge is on the left when the middle corner lies to its right.
+    const bool longOnLeft =
+        (p[2]->x - p[0]->x) * (p[1]->y - p[0]->y) - (p[2]->y - p[0]->y) * (p[1]->x - p[0]->x) <
+        0.0f;
+    const int middleRow = Ceil(std::clamp(p[1]->y, lowest, highest) - 0.5f) - target.top;
 
     const bool uniform = a.color == b.color && b.color == c.color;
     // Colour as planes over the screen: value = base + dx * x + dy * y.
@@ -91,23 +103,11 @@ void FillOne(const PixelRows& target, const ScreenVertex& a, const ScreenVertex&
 
     for (int row = firstRow; row <= lastRow; ++row) {
         const float y = static_cast<float>(row + target.top) + 0.5f;
-        float left = 0.0f;
-        float right = 0.0f;
-        int crossings = 0;
-        for (const Edge& edge : edges) {
-            if (edge.Spans(y)) {
-                const float x = edge.XAt(y);
-                if (crossings == 0) {
-                    left = right = x;
-                } else {
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                }
-                ++crossings;
-            }
-        }
-        if (crossings < 2) {
-            continue;
+        const Edge& shortEdge = row < middleRow ? upper : lower;
+        float left = longEdge.XAt(y);
+        float right = shortEdge.XAt(y);
+        if (!longOnLeft) {
+            std::swap(left, right);
         }
         // Pixels whose centre (x + 0.5) is in [left, right).
         const float widest = static_cast<float>(target.width) + 1.0f;

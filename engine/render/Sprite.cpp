@@ -1,6 +1,7 @@
 #include "engine/render/Sprite.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -86,7 +87,11 @@ BitmapPtr Sprite::Picture(int width, int height) const {
         return _natural;
     }
     if (picture->Width() != width || picture->Height() != height) {
-        picture = std::make_shared<const Bitmap>(picture->Resized(width, height));
+        // A pixel or two off (rounding) is padded with the edge pixels, not resampled.
+        const bool close =
+            std::abs(picture->Width() - width) <= 2 && std::abs(picture->Height() - height) <= 2;
+        picture = std::make_shared<const Bitmap>(close ? picture->Fitted(width, height)
+                                                       : picture->Resized(width, height));
     }
     _sizes.emplace_front(key, picture);
     _byKey[key] = _sizes.begin();

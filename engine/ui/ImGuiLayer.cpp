@@ -6,6 +6,7 @@
 
 #include <imgui.h>
 #include <imgui_impl_sdlrenderer.h>
+#include <imgui_internal.h>
 
 namespace engine {
 
@@ -155,7 +156,7 @@ void ImGuiLayer::FeedInput(const Input& input) {
     io.MouseWheelH = input.mouseScrollDelta().x;
     for (int k = 1; k < KEY_COUNT; ++k) {
         const Key key = static_cast<Key>(k);
-        io.KeysDown[k] = input.GetKey(key) || input.GetKeyDown(key);
+        io.KeysDown[k] = input.RawKey(key) || input.RawKeyDown(key);
     }
     io.KeyCtrl = io.KeysDown[static_cast<int>(Key::LeftControl)] ||
                  io.KeysDown[static_cast<int>(Key::RightControl)];
@@ -205,6 +206,9 @@ void ImGuiLayer::EndFrame() {
     const ImGuiIO& io = ImGui::GetIO();
     _wantsPointer = io.WantCaptureMouse;
     _wantsKeyboard = io.WantCaptureKeyboard;
+    // Whether a text field is active at the end of this frame; io.WantTextInput lags a frame.
+    const ImGuiContext& g = *ImGui::GetCurrentContext();
+    _wantsTextInput = g.ActiveId != 0 && g.ActiveId == g.InputTextState.ID;
     if (_window != nullptr && io.WantTextInput != _textInputOn) {
         // Brings up the on-screen keyboard on touch devices.
         _textInputOn = io.WantTextInput;

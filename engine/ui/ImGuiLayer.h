@@ -48,6 +48,8 @@ public:
     // window or a text field was being edited).
     bool wantsPointer() const { return _wantsPointer; }
     bool wantsKeyboard() const { return _wantsKeyboard; }
+    // A text field is being edited.
+    bool wantsTextInput() const { return _wantsTextInput; }
     // Vertices drawn by the last EndFrame.
     int lastVertexCount() const { return _lastVertexCount; }
 
@@ -70,6 +72,7 @@ private:
     bool _inFrame = false;
     bool _wantsPointer = false;
     bool _wantsKeyboard = false;
+    bool _wantsTextInput = false;
     bool _textInputOn = false;
     int _lastVertexCount = 0;
     std::string _clipboard;

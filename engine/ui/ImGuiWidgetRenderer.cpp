@@ -146,7 +146,7 @@ SDL_Texture* ImGuiWidgetRenderer::TextureFor(const SpriteRef& sprite) const {
                      static_cast<int>(_rect.height + 0.5f));
 }
 
-void ImGuiWidgetRenderer::Draw(const Runtime& runtime, const Input& input, float deltaSeconds) {
+void ImGuiWidgetRenderer::Draw(const Runtime& runtime, Input& input, float deltaSeconds) {
     _actions.clear();
     _layer.BeginFrame(input, deltaSeconds);
     const ImGuiIO& io = ImGui::GetIO();
@@ -176,6 +176,7 @@ void ImGuiWidgetRenderer::Draw(const Runtime& runtime, const Input& input, float
     _hosts.clear();
     _layer.EndFrame();
     _textures.EndFrame();
+    input.SetKeyboardTakenByUi(_layer.wantsTextInput());
 
     // Outside the ImGui frame: a callback may change or destroy widgets, or throw.
     std::vector<std::function<void()>> actions;
@@ -435,7 +436,8 @@ void ImGuiWidgetRenderer::Visit(Label& widget) {
 
 void ImGuiWidgetRenderer::Visit(Image& widget) {
     ImDrawList* draw = ImGui::GetWindowDrawList();
-    SDL_Texture* texture = TextureFor(widget.sprite());
+    SDL_Texture* texture =
+        widget.picture() ? _textures.Get(widget.picture()) : TextureFor(widget.sprite());
     if (texture == nullptr) {
         draw->AddRectFilled(ToIm(_rect.min()), ToIm(_rect.max()), ToImColor(widget.color()));
         return;

@@ -44,8 +44,9 @@ public:
     void SetScale(float scale) { _layer.SetScale(scale); }
     void SetTextureResolver(TextureResolver resolver) { _resolver = std::move(resolver); }
 
-    // One frame: draws the widgets into the renderer, then applies the person's input.
-    void Draw(const Runtime& runtime, const Input& input, float deltaSeconds);
+    // One frame: draws the widgets into the renderer, then applies the person's input, and
+    // tells the input whether a text field now has the keyboard.
+    void Draw(const Runtime& runtime, Input& input, float deltaSeconds);
 
     // The canvas of the last frame (render output size and scale).
     const UiCanvas& canvas() const { return _canvas; }

@@ -16,16 +16,19 @@ SDL_Texture* SpriteTextures::Get(const SpriteRef& reference, int width, int heig
     if (!sprite || width <= 0 || height <= 0) {
         return nullptr;
     }
-    BitmapPtr picture = sprite->Picture(width, height);
+    return Get(sprite->Picture(width, height));
+}
+
+SDL_Texture* SpriteTextures::Get(const BitmapPtr& picture) {
     if (!picture || picture->Empty()) {
         return nullptr;
     }
     Upload& upload = _uploads[picture->Id()];
     upload.lastUsed = _frame;
     if (upload.texture == nullptr) {
-        upload.texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32,
-                                           SDL_TEXTUREACCESS_STATIC, picture->Width(),
-                                           picture->Height());
+        upload.texture =
+            SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                              picture->Width(), picture->Height());
         if (upload.texture == nullptr) {
             _uploads.erase(picture->Id());
             return nullptr;
@@ -33,7 +36,7 @@ SDL_Texture* SpriteTextures::Get(const SpriteRef& reference, int width, int heig
         SDL_UpdateTexture(upload.texture, nullptr, picture->Data(), picture->Pitch());
         SDL_SetTextureBlendMode(upload.texture, SDL_BLENDMODE_BLEND);
         // Held, so that the id is not given to another picture while the upload lives.
-        upload.picture = std::move(picture);
+        upload.picture = picture;
     }
     return upload.texture;
 }

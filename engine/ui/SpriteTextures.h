@@ -1,10 +1,10 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+
+#include <SDL.h>
 
 #include "engine/core/SpriteRef.h"
 #include "engine/render/Bitmap.h"
@@ -24,6 +24,8 @@ public:
 
     // The sprite's picture at about this size, or null when the reference names no sprite.
     SDL_Texture* Get(const SpriteRef& sprite, int width, int height);
+    // A picture made at run time, uploaded as it is.
+    SDL_Texture* Get(const BitmapPtr& picture);
     // Ends a frame of use: releases what has not been used for a while.
     void EndFrame();
     std::size_t size() const { return _uploads.size(); }

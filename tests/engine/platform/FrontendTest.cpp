@@ -60,6 +60,17 @@ TEST(HeadlessFrontendTest, DrawsTheSceneCameraAndWritesScreenshots) {
     EXPECT_PIXEL(frontend.Target().ReadPixels(), 3, 397, (Color32{0, 0, 0, 255}), 0);
 }
 
+TEST(HeadlessFrontendTest, ACameraArrivingLaterStillLearnsThePictureSize) {
+    Runtime runtime(Settings());
+    RegisterRenderComponents(runtime.registry());
+    HeadlessFrontend frontend(runtime, 640, 400);
+    runtime.LoadSceneNow("RenderCheck");
+    runtime.Step();
+    // Not drawn, yet screen points already refer to the 640 x 400 picture.
+    EXPECT_EQ(Camera::main()->pixelWidth(), 640);
+    EXPECT_EQ(Camera::main()->pixelHeight(), 400);
+}
+
 TEST(HeadlessFrontendTest, WithoutACameraThePictureIsBlack) {
     Runtime runtime(Settings());
     HeadlessFrontend frontend(runtime, 64, 40);

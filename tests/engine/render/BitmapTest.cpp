@@ -95,6 +95,12 @@ TEST(BitmapTest, ResizingAveragesWhenShrinkingAndKeepsTransparentEdgesClean) {
     EXPECT_PIXEL(grown, 8, 2, (Color32{255, 0, 0, 64}), 1);
     EXPECT_PIXEL(grown, 14, 2, (Color32{0, 0, 0, 0}), 0);
     EXPECT_TRUE(source.Resized(0, 3).Empty());
+
+    // Fitting keeps pixels as they are and repeats the last column.
+    const Bitmap wider = source.Fitted(9, 3);
+    EXPECT_PIXEL(wider, 3, 2, (Color32{255, 0, 0, 255}), 0);
+    EXPECT_PIXEL(wider, 8, 0, (Color32{0, 0, 0, 0}), 0);
+    EXPECT_EQ(wider.Height(), 3);
 }
 
 }  // namespace

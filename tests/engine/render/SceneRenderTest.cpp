@@ -271,6 +271,21 @@ TEST_F(SceneRenderTest, MeshShowsItsVertexColours) {
     ASSERT_TRUE(object->GetComponent<MeshRenderer>()->WorldBounds(bounds));
     EXPECT_NEAR(bounds.min().x, -1.0f, 1e-5f);
     EXPECT_NEAR(bounds.max().y, 3.0f, 1e-5f);
+
+    // A copy draws the same, from a mesh of its own.
+    GameObject* copy = runtime.Instantiate(*object);
+    copy->transform()->SetPosition({-5.0f, 1.0f, 0.0f});
+    const MeshPtr& copied = copy->GetComponent<MeshFilter>()->mesh();
+    EXPECT_NE(copied, filter->mesh());
+    EXPECT_EQ(copied->triangles(), filter->mesh()->triangles());
+    EXPECT_EQ(copied->colors(), filter->mesh()->colors());
+    filter->mesh()->Clear();
+    const Bitmap after = Shot();
+    const Vector3 copyRed = camera->WorldToScreenPoint({-6.9f, -0.9f, 0.0f});
+    EXPECT_GT(after.GetPixel(int(copyRed.x), int(copyRed.y)).r, 200);
+    EXPECT_LT(after.GetPixel(int(copyRed.x), int(copyRed.y)).b, 40);
+    EXPECT_PIXEL(after, int(camera->WorldToScreenPoint({2.9f, 2.9f, 0}).x),
+                 int(camera->WorldToScreenPoint({2.9f, 2.9f, 0}).y), WHITE, 0);
 }
 
 int Ink(const Bitmap& shot, int x0, int y0, int x1, int y1) {
@@ -306,6 +321,15 @@ TEST_F(SceneRenderTest, TextIsDrawnAtItsAnchor) {
     EXPECT_GT(Ink(shot, ax - 12 * em, ay - 2 * em, ax, ay), 500);
     EXPECT_EQ(Ink(shot, ax + 2, 0, 1280, 800), 0);
     EXPECT_EQ(Ink(shot, 0, ay + 2, 1280, 800), 0);
+
+    // Larger than the font is ever drawn: scaled up, still as big as asked.
+    text->SetText("W");
+    text->SetFontSize(8.0f);
+    text->SetAnchor(TextAnchor::UpperLeft);
+    object->transform()->SetPosition({-8.0f, 5.0f, 0.0f});
+    shot = Shot();
+    // A 592-pixel em: the W reaches down to about row 580 (about 500 if left at 512).
+    EXPECT_GT(Ink(shot, 0, 530, 800, 570), 0);
 }
 
 // Dashes along the middle row of a horizontal line from x0 to x1 (screen pixels).

@@ -90,7 +90,7 @@ TEST_F(SpriteStoreTest, VectorSpritesAreDrawnAtTheAskedSize) {
     EXPECT_PIXEL(*big, 199, 399, (Color32{255, 0, 0, 255}), 0);
     EXPECT_EQ(sprite->Picture(200, 400), big);
     EXPECT_EQ(sprite->Picture(50, 100), sprite->NaturalPicture());
-    // A size a pixel off the SVG's proportions, and a bitmap sprite, are resampled to fit.
+    // A size a pixel off the SVG's proportions is padded to fit; a bitmap sprite is resampled.
     const BitmapPtr off = sprite->Picture(75, 149);
     EXPECT_EQ(off->Width(), 75);
     EXPECT_EQ(off->Height(), 149);

@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/render/Bitmap.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/ImGuiWidgetRenderer.h"
@@ -16,6 +19,7 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "tests/engine/resources/TemporaryFolder.h"
 #include "tests/engine/ui/OffscreenTarget.h"
 
 namespace engine {
@@ -109,6 +113,14 @@ TEST_F(ImGuiWidgetRendererTest, EveryWidgetLeavesPixels) {
     EXPECT_EQ(red.r, 255);
     EXPECT_EQ(red.g, 0);
 
+    // A picture made at run time (a screen capture) shows instead of the colour.
+    swatch->SetColor(Color::White());
+    swatch->SetPicture(std::make_shared<Bitmap>(4, 4, Color32{0, 200, 0, 255}));
+    Frame();
+    const SDL_Color green = target.Pixel(590, 430);
+    EXPECT_EQ(green.g, 200);
+    EXPECT_EQ(green.r, 0);
+
     // Hidden, the form leaves the screen as it was.
     panel->gameObject()->SetActive(false);
     Frame();
@@ -146,16 +158,26 @@ TEST_F(ImGuiWidgetRendererTest, TapsDragsAndTypingReachTheCallbacks) {
     EXPECT_EQ(dropdown->captionText(), "South");
     events.clear();
 
-    // Type into the field and finish with Return.
+    // Type into the field and finish with Return. While the field has the keyboard, the
+    // game sees no keys: a space typed into a form must not also pause the game.
     Tap({200, 312});
-    input.InjectText("Ďł");
+    EXPECT_TRUE(input.keyboardTakenByUi());
+    input.InjectText("Ď ł");
+    input.InjectKeyDown(Key::Space);
     Frame();
+    EXPECT_FALSE(input.GetKeyDown(Key::Space));
+    EXPECT_TRUE(input.RawKeyDown(Key::Space));
+    input.InjectKeyUp(Key::Space);
     input.InjectKeyDown(Key::Return);
     Frame();
     input.InjectKeyUp(Key::Return);
     Frame();
-    EXPECT_EQ(field->text(), "Ďł");
-    EXPECT_THAT(events, ElementsAre("end Ďł"));
+    EXPECT_EQ(field->text(), "Ď ł");
+    EXPECT_THAT(events, ElementsAre("end Ď ł"));
+    EXPECT_FALSE(input.keyboardTakenByUi());
+    input.InjectKeyDown(Key::Space);
+    Frame();
+    EXPECT_TRUE(input.GetKeyDown(Key::Space));
 }
 
 TEST_F(ImGuiWidgetRendererTest, APanelInFrontTakesTheTapAndNoInputWhileNotInteractable) {
@@ -191,6 +213,32 @@ TEST_F(ImGuiWidgetRendererTest, AThrowingCallbackIsLoggedAndTheOthersRun) {
     Tap({170, 230});
     EXPECT_TRUE(log.Contains("send failed"));
     EXPECT_TRUE(toggled);
+}
+
+TEST(ImGuiWidgetSpriteTest, SpritesComeFromTheResourcesFolder) {
+    testing::TemporaryFolder folder;
+    std::filesystem::create_directories(folder.Path() / "Icons");
+    std::string error;
+    ASSERT_TRUE(
+        Bitmap(8, 8, {250, 120, 0, 255}).SavePng(folder.Path() / "Icons" / "dot.png", error))
+        << error;
+    Runtime runtime(RuntimeSettings{.resourcesRoot = folder.Path()});
+    Input input;
+    OffscreenTarget target{200, 200};
+    ImGuiWidgetRenderer ui{target.renderer()};
+    auto* icon = Place<Image>("Icon", {50, 50}, {100, 100});
+    icon->SetSprite({"Icons", "dot"});
+    auto* missing = Place<Image>("Missing", {0, 0}, {20, 20});
+    missing->SetSprite({"Icons", "nothing"});
+    missing->SetColor({0, 0, 1, 1});
+    input.BeginFrame();
+    target.Clear(0, 0, 0);
+    ui.Draw(runtime, input, 1.0f / 60.0f);
+    const SDL_Color orange = target.Pixel(100, 100);
+    EXPECT_EQ(orange.r, 250);
+    EXPECT_EQ(orange.g, 120);
+    // A sprite that is not there leaves the colour alone.
+    EXPECT_EQ(target.Pixel(10, 10).b, 255);
 }
 
 }  // namespace
