@@ -1,5 +1,9 @@
 #include "framework/FrameworkComponents.h"
 
+#include "framework/DragHandler.h"
+#include "framework/DropHandler.h"
+#include "framework/EventButtonHandler.h"
+#include "framework/EventStopConsumer.h"
 #include "framework/FieldEngineHandlerMainScreen.h"
 #include "framework/FieldEngineHandlerTasksMenu.h"
 #include "framework/FieldEngineHandlerWF.h"
@@ -7,9 +11,20 @@
 #include "framework/GameEngineHandler.h"
 #include "framework/GameObjectHandler.h"
 #include "framework/GlobalData.h"
+#include "framework/HandlerFactory.h"
+#include "framework/InputController.h"
+#include "framework/InteractableHandler.h"
+#include "framework/InteractionConsumer.h"
+#include "framework/InteractionDebugPrinter.h"
 #include "framework/InteractionRelayHandler.h"
 #include "framework/Loader.h"
+#include "framework/LongPressHandler.h"
+#include "framework/MouseWheelHandler.h"
 #include "framework/PrefabManager.h"
+#include "framework/RadioButtonGroupHandler.h"
+#include "framework/SoundManager.h"
+#include "framework/SpriteDragHandler.h"
+#include "framework/SpriteInteractableHandler.h"
 #include "framework/StateGameObjectHandler.h"
 
 namespace zefo {
@@ -26,6 +41,30 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     registry.Register<FieldEngineHandlerWF>("FieldEngineHandlerWF");
     registry.Register<FieldEngineHandlerMainScreen>("FieldEngineHandlerMainScreen");
     registry.Register<FieldEngineHandlerTasksMenu>("FieldEngineHandlerTasksMenu");
+
+    registry.Register<InputController>("InputController");
+    registry.Register<InteractableHandler>("InteractableHandler");
+    registry.Register<SpriteInteractableHandler>("SpriteInteractableHandler");
+    registry.Register<InteractionConsumer>("InteractionConsumer");
+    registry.Register<InteractionDebugPrinter>("InteractionDebugPrinter");
+    registry.Register<DragHandler>("DragHandler");
+    registry.Register<SpriteDragHandler>("SpriteDragHandler");
+    registry.Register<DropHandler>("DropHandler");
+    registry.Register<EventButtonHandler>("EventButtonHandler");
+    registry.Register<RadioButtonGroupHandler>("RadioButtonGroupHandler");
+    registry.Register<LongPressHandler>("LongPressHandler");
+    registry.Register<MouseWheelHandler>("MouseWheelHandler");
+    registry.Register<EventStopConsumer>("EventStopConsumer");
+    registry.Register<SoundManager>("SoundManager");
+
+    RegisterFrameworkHandlerClasses();
+}
+
+void RegisterFrameworkHandlerClasses() {
+    HandlerFactory::RegisterHandlerClass<InteractableHandler>("interactable-handler");
+    HandlerFactory::RegisterHandlerClass<SpriteInteractableHandler>("sprite-interactable-handler");
+    HandlerFactory::RegisterHandlerClass<DragHandler>("drag-handler");
+    HandlerFactory::RegisterHandlerClass<DropHandler>("drop-handler");
 }
 
 }  // namespace zefo

@@ -5,8 +5,14 @@
 namespace zefo {
 
 // Names the framework's components for scene files and object templates ("GameObjectHandler",
-// "FieldHandler", "FieldEngineHandlerWF", "GlobalData"...). Called once per runtime by the
-// app and by tests; the handler factory's class keys need no call.
+// "FieldHandler", "FieldEngineHandlerWF", "GlobalData", "InputController", "EventButtonHandler",
+// "SoundManager"...). Called once per runtime by the app and by tests; it also registers the
+// framework's handler class keys.
 void RegisterFrameworkComponents(engine::ComponentRegistry& registry);
+
+// The handler factory's class keys of the framework's interaction handlers:
+// "interactable-handler", "sprite-interactable-handler", "drag-handler", "drop-handler".
+// Process-wide; calling it again changes nothing.
+void RegisterFrameworkHandlerClasses();
 
 }  // namespace zefo
