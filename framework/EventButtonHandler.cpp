@@ -4,8 +4,7 @@
 
 namespace zefo {
 
-bool EventButtonHandler::OnTouchStart(engine::Vector2 position,
-                                      InteractionSource interactionSource,
+bool EventButtonHandler::OnTouchStart(engine::Vector2 position, InteractionSource interactionSource,
                                       const std::optional<std::string>& interactableCommand) {
     if (interactionSource == InteractionSource::PRIMARY) {
         return true;

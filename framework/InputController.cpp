@@ -112,8 +112,8 @@ InteractableHandler* InputController::ProcessInteraction(const InteractionProces
         if (interactable == nullptr) {
             continue;
         }
-        hits.push_back({interactable, GetSpriteOrderInfo(*collider),
-                        collider->transform()->position().z});
+        hits.push_back(
+            {interactable, GetSpriteOrderInfo(*collider), collider->transform()->position().z});
     }
     // Stable, so full ties keep scene order and the later object counts as the upper one.
     std::stable_sort(hits.begin(), hits.end(), [](const Hit& left, const Hit& right) {
@@ -182,10 +182,10 @@ void InputController::ProcessTouchExit(InteractionSource source) {
 }
 
 InteractableHandler* InputController::ProcessDropRequest(InteractableHandler& dragged) {
-    return ProcessInteraction([&dragged](InteractableHandler& interactable,
-                                         engine::Vector2 position) {
-        return &interactable != &dragged && interactable.OnDropRequest(position, &dragged);
-    });
+    return ProcessInteraction(
+        [&dragged](InteractableHandler& interactable, engine::Vector2 position) {
+            return &interactable != &dragged && interactable.OnDropRequest(position, &dragged);
+        });
 }
 
 int InputController::SortingLayerOrder(const std::string& sortingLayerName) {

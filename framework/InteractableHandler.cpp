@@ -11,7 +11,8 @@ bool InteractableHandler::OnTouchStart(engine::Vector2 position,
                                        InteractionSource interactionSource,
                                        const std::optional<std::string>& interactableCommand) {
     InteractionRelayHandler* relay = Relay();
-    return relay != nullptr && relay->OnTouchStart(position, interactionSource, interactableCommand);
+    return relay != nullptr &&
+           relay->OnTouchStart(position, interactionSource, interactableCommand);
 }
 
 bool InteractableHandler::OnTouchEnd(engine::Vector2 position, InteractionSource interactionSource,

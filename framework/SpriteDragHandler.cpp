@@ -9,10 +9,9 @@ bool SpriteDragHandler::OnDragStart(engine::Vector2 position) {
     for (engine::SpriteRenderer* renderer :
          gameObject()->GetComponentsInChildren<engine::SpriteRenderer>()) {
         auto& remembered = _spriteRendererToOriginalSortingLayerNameDict;
-        const bool known = std::any_of(remembered.begin(), remembered.end(),
-                                       [renderer](const auto& entry) {
-                                           return entry.first.Get() == renderer;
-                                       });
+        const bool known =
+            std::any_of(remembered.begin(), remembered.end(),
+                        [renderer](const auto& entry) { return entry.first.Get() == renderer; });
         if (!known) {
             remembered.emplace_back(renderer, renderer->sortingLayerName());
         }

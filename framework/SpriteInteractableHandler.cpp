@@ -54,9 +54,9 @@ bool SpriteInteractableHandler::OnTouchExit(InteractionSource interactionSource,
 
 void SpriteInteractableHandler::Bind(engine::FieldBinder& binder) {
     InteractableHandler::Bind(binder);
-    binder.Enum("type", _type,
-                {{"BOX", SpriteInteractableType::BOX},
-                 {"POLYGON", SpriteInteractableType::POLYGON}});
+    binder.Enum(
+        "interactableType", _type,
+        {{"BOX", SpriteInteractableType::BOX}, {"POLYGON", SpriteInteractableType::POLYGON}});
     binder.Field("textCommand", _textCommand);
 }
 

@@ -27,7 +27,8 @@ struct EnumText<SpriteInteractableType> {
 // An interactable whose hit area is its sprite: when started it adds a box (BOX) or an outline
 // polygon (POLYGON) collider fitted to the object's sprite, unless the object has a collider
 // already. Its touch operations pass textCommand on as the interactableCommand, so listeners
-// of a composite object learn which part was hit. Template fields: "type", "textCommand".
+// of a composite object learn which part was hit. Template fields: "interactableType" ("BOX"
+// or "POLYGON"; "type" names the component), "textCommand".
 class SpriteInteractableHandler : public InteractableHandler {
 public:
     // Adds the collider; a type other than BOX or POLYGON fails with
