@@ -17,14 +17,19 @@
 #include "framework/InteractionConsumer.h"
 #include "framework/InteractionDebugPrinter.h"
 #include "framework/InteractionRelayHandler.h"
+#include "framework/LayerOrderHandler.h"
 #include "framework/Loader.h"
 #include "framework/LongPressHandler.h"
 #include "framework/MouseWheelHandler.h"
 #include "framework/PrefabManager.h"
 #include "framework/RadioButtonGroupHandler.h"
+#include "framework/ScreenResolutionHandler.h"
 #include "framework/SoundManager.h"
 #include "framework/SpriteDragHandler.h"
+#include "framework/SpriteHandler.h"
 #include "framework/SpriteInteractableHandler.h"
+#include "framework/SpriteManager.h"
+#include "framework/SpriteStateHandler.h"
 #include "framework/StateGameObjectHandler.h"
 
 namespace zefo {
@@ -57,6 +62,15 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     registry.Register<EventStopConsumer>("EventStopConsumer");
     registry.Register<SoundManager>("SoundManager");
 
+    registry.Register<SpriteHandler>("SpriteHandler");
+    registry.Register<SpriteManager>("SpriteManager");
+    registry.Register<StateHandler>("StateHandler");
+    registry.Register<SpriteStateHandler>("SpriteStateHandler");
+    registry.Register<LayerOrderHandler>("LayerOrderHandler");
+    registry.Register<ScreenResolutionHandler>("ScreenResolutionHandler");
+
+    // Class keys of the node records; the table is process-wide, so a repeated call is harmless.
+    HandlerFactory::RegisterNodeClass<SpriteHandler>("sprite");
     RegisterFrameworkHandlerClasses();
 }
 

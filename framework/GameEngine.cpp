@@ -28,4 +28,11 @@ void GameEngine::SetEventManager(std::unique_ptr<zefo::EventManager> eventManage
     _eventManager = std::move(eventManager);
 }
 
+zefo::LayerOrderManager& GameEngine::LayerOrderManager() {
+    if (!_layerOrderManager) {
+        _layerOrderManager = std::make_unique<zefo::LayerOrderManager>();
+    }
+    return *_layerOrderManager;
+}
+
 }  // namespace zefo

@@ -6,13 +6,15 @@
 
 #include "framework/EventManager.h"
 #include "framework/HandlerFactory.h"
+#include "framework/LayerOrderManager.h"
 #include "framework/Singleton.h"
 
 namespace zefo {
 
 // The services of the current scene, one holder per process. Each scene's GameEngineHandler
 // replaces the handler factory, the event manager and the sorting layer list when the scene
-// loads; the previous scene's event manager goes with all its registrations.
+// loads; the previous scene's event manager goes with all its registrations. The layer order
+// lists are not per scene: they stay for the process.
 class GameEngine final : public Singleton<GameEngine> {
 public:
     // Creates nodes and handlers from class keys; a default factory when none was set.
@@ -30,6 +32,9 @@ public:
         _sortingLayerList = std::move(sortingLayerList);
     }
 
+    // The order lists by layer name; made empty on first read and kept for the process.
+    zefo::LayerOrderManager& LayerOrderManager();
+
 private:
     friend class Singleton<GameEngine>;
     GameEngine() = default;
@@ -37,6 +42,7 @@ private:
     std::unique_ptr<zefo::HandlerFactory> _handlerFactory;
     std::unique_ptr<zefo::EventManager> _eventManager;
     std::vector<std::string> _sortingLayerList;
+    std::unique_ptr<zefo::LayerOrderManager> _layerOrderManager;
 };
 
 }  // namespace zefo
