@@ -3,6 +3,7 @@
 #include "framework/DragHandler.h"
 #include "framework/DropHandler.h"
 #include "framework/EventButtonHandler.h"
+#include "framework/EventRadioButtonHandler.h"
 #include "framework/EventStopConsumer.h"
 #include "framework/FieldEngineHandlerMainScreen.h"
 #include "framework/FieldEngineHandlerTasksMenu.h"
@@ -56,6 +57,7 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     registry.Register<SpriteDragHandler>("SpriteDragHandler");
     registry.Register<DropHandler>("DropHandler");
     registry.Register<EventButtonHandler>("EventButtonHandler");
+    registry.Register<EventRadioButtonHandler>("EventRadioButtonHandler");
     registry.Register<RadioButtonGroupHandler>("RadioButtonGroupHandler");
     registry.Register<LongPressHandler>("LongPressHandler");
     registry.Register<MouseWheelHandler>("MouseWheelHandler");
