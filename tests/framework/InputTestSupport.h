@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <set>
@@ -98,7 +99,9 @@ public:
 // journal. Input goes through engine::Input as the frontends give it, in world coordinates.
 class InputTest : public ::testing::Test {
 protected:
-    InputTest() {
+    // root: the resources and data folder of the runtime.
+    explicit InputTest(const std::filesystem::path& root = FrameworkDataRoot())
+        : runtime(engine::RuntimeSettings{root, root, 1.0 / 60.0}) {
         RegisterFrameworkComponents(runtime.registry());
         engine::RegisterRenderComponents(runtime.registry());
         engine::RegisterInputComponents(runtime.registry());
@@ -163,8 +166,7 @@ protected:
     }
     engine::Input& input() { return inputModule.input(); }
 
-    engine::Runtime runtime{
-        engine::RuntimeSettings{FrameworkDataRoot(), FrameworkDataRoot(), 1.0 / 60.0}};
+    engine::Runtime runtime;
     engine::InputModule inputModule{runtime};
     InputController* controller = nullptr;
 };

@@ -1,0 +1,27 @@
+#include "scene_common/SceneCommonComponents.h"
+
+#include "scene_common/BackgroundSpriteHandler.h"
+#include "scene_common/ClickHandlerWF.h"
+#include "scene_common/DragHandlerWF.h"
+#include "scene_common/GraphicButtonHandler.h"
+#include "scene_common/GraphicButtonWithTextHandler.h"
+#include "scene_common/GraphicSwitchHandler.h"
+#include "scene_common/SpeedButtonClickHandler.h"
+#include "scene_common/SpeedButtonHandler.h"
+#include "scene_common/SpriteDragHandlerWF.h"
+
+namespace zefo {
+
+void RegisterSceneCommonComponents(engine::ComponentRegistry& registry) {
+    registry.Register<BackgroundSpriteHandler>("BackgroundSpriteHandler");
+    registry.Register<GraphicButtonHandler>("GraphicButtonHandler");
+    registry.Register<GraphicButtonWithTextHandler>("GraphicButtonWithTextHandler");
+    registry.Register<GraphicSwitchHandler>("GraphicSwitchHandler");
+    registry.Register<SpeedButtonHandler>("SpeedButtonHandler");
+    registry.Register<SpeedButtonClickHandler>("SpeedButtonClickHandler");
+    registry.Register<ClickHandlerWF>("ClickHandlerWF");
+    registry.Register<DragHandlerWF>("DragHandlerWF");
+    registry.Register<SpriteDragHandlerWF>("SpriteDragHandlerWF");
+}
+
+}  // namespace zefo
