@@ -12,6 +12,8 @@
 #include "engine/platform/HeadlessFrontend.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/WidgetTree.h"
+#include "framework/FrameworkComponents.h"
+#include "scene_common/SceneCommonComponents.h"
 
 namespace zefo {
 namespace {
@@ -55,6 +57,8 @@ int RunHeadless(const CommandLineOptions& options, std::ostream& errors) {
     engine::RegisterRenderComponents(runtime.registry());
     engine::RegisterInputComponents(runtime.registry());
     engine::RegisterUiComponents(runtime.registry());
+    RegisterFrameworkComponents(runtime.registry());
+    RegisterSceneCommonComponents(runtime.registry());
     engine::InputModule input(runtime);
     try {
         runtime.LoadSceneNow(options.scene);

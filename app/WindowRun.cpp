@@ -15,6 +15,8 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/ImGuiWidgetRenderer.h"
 #include "engine/ui/WidgetTree.h"
+#include "framework/FrameworkComponents.h"
+#include "scene_common/SceneCommonComponents.h"
 
 namespace zefo {
 namespace {
@@ -52,6 +54,8 @@ int RunWindow(const CommandLineOptions& options, std::ostream& errors) {
     engine::RegisterRenderComponents(runtime.registry());
     engine::RegisterInputComponents(runtime.registry());
     engine::RegisterUiComponents(runtime.registry());
+    RegisterFrameworkComponents(runtime.registry());
+    RegisterSceneCommonComponents(runtime.registry());
     engine::InputModule input(runtime);
     try {
         runtime.LoadSceneNow(options.scene);

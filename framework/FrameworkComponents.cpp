@@ -3,6 +3,7 @@
 #include "framework/DragHandler.h"
 #include "framework/DropHandler.h"
 #include "framework/EventButtonHandler.h"
+#include "framework/EventLogger.h"
 #include "framework/EventRadioButtonHandler.h"
 #include "framework/EventStopConsumer.h"
 #include "framework/FieldEngineHandlerMainScreen.h"
@@ -63,6 +64,7 @@ void RegisterFrameworkComponents(engine::ComponentRegistry& registry) {
     registry.Register<MouseWheelHandler>("MouseWheelHandler");
     registry.Register<EventStopConsumer>("EventStopConsumer");
     registry.Register<SoundManager>("SoundManager");
+    registry.Register<EventLogger>("EventLogger");
 
     registry.Register<SpriteHandler>("SpriteHandler");
     registry.Register<SpriteManager>("SpriteManager");
