@@ -21,7 +21,7 @@ public:
     // camera or no rectangle.
     void FitToScreen();
 
-    engine::Camera* Camera() const { return _cam.Get(); }
+    engine::Camera* GetCamera() const { return _cam.Get(); }
     void SetCamera(engine::Camera* camera) { _cam = camera; }
 
     void Bind(engine::FieldBinder& binder) override;
