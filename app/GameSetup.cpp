@@ -8,6 +8,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/WidgetTree.h"
 #include "framework/FrameworkComponents.h"
+#include "scene_common/SceneCommonComponents.h"
 
 namespace zefo {
 
@@ -18,6 +19,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     engine::RegisterInputComponents(registry);
     engine::RegisterUiComponents(registry);
     RegisterFrameworkComponents(registry);
+    RegisterSceneCommonComponents(registry);
 }
 
 int InstallSound(engine::Runtime& runtime, bool headless) {

@@ -12,6 +12,8 @@
 #include "engine/resources/FileError.h"
 #include "engine/resources/FileSystem.h"
 #include "engine/ui/WidgetTree.h"
+#include "framework/FrameworkComponents.h"
+#include "scene_common/SceneCommonComponents.h"
 
 namespace zefo {
 bool WriteStateDump(const engine::Runtime& runtime, const std::string& file, std::string& error) {

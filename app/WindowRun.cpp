@@ -15,6 +15,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/ImGuiWidgetRenderer.h"
 #include "engine/ui/WidgetTree.h"
+#include "framework/FrameworkComponents.h"
+#include "scene_common/SceneCommonComponents.h"
 
 namespace zefo {
 namespace {

@@ -4,6 +4,15 @@
 #include "scene_common/FileManager.h"
 #include "scene_common/LocalizationManager.h"
 #include "scene_common/TextHandlerWF.h"
+#include "scene_common/BackgroundSpriteHandler.h"
+#include "scene_common/ClickHandlerWF.h"
+#include "scene_common/DragHandlerWF.h"
+#include "scene_common/GraphicButtonHandler.h"
+#include "scene_common/GraphicButtonWithTextHandler.h"
+#include "scene_common/GraphicSwitchHandler.h"
+#include "scene_common/SpeedButtonClickHandler.h"
+#include "scene_common/SpeedButtonHandler.h"
+#include "scene_common/SpriteDragHandlerWF.h"
 
 namespace zefo {
 
@@ -11,6 +20,15 @@ void RegisterSceneCommonComponents(engine::ComponentRegistry& registry) {
     registry.Register<LocalizationManager>("LocalizationManager");
     registry.Register<FileManager>("FileManager");
     registry.Register<TextHandlerWF>("TextHandlerWF");
+    registry.Register<BackgroundSpriteHandler>("BackgroundSpriteHandler");
+    registry.Register<GraphicButtonHandler>("GraphicButtonHandler");
+    registry.Register<GraphicButtonWithTextHandler>("GraphicButtonWithTextHandler");
+    registry.Register<GraphicSwitchHandler>("GraphicSwitchHandler");
+    registry.Register<SpeedButtonHandler>("SpeedButtonHandler");
+    registry.Register<SpeedButtonClickHandler>("SpeedButtonClickHandler");
+    registry.Register<ClickHandlerWF>("ClickHandlerWF");
+    registry.Register<DragHandlerWF>("DragHandlerWF");
+    registry.Register<SpriteDragHandlerWF>("SpriteDragHandlerWF");
 }
 
 }  // namespace zefo
