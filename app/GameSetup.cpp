@@ -3,8 +3,7 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Runtime.h"
-#include "engine/input/InputModule.h"
+#include "engine/core/EngineException.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/WidgetTree.h"
 #include "framework/FrameworkComponents.h"
@@ -28,6 +27,45 @@ int InstallSound(engine::Runtime& runtime, bool headless) {
     settings.resourcesRoot = runtime.settings().resourcesRoot;
     engine::AudioSystem::Install(engine::AudioSystem::Create(settings));
     return engine::AddAudioStage(runtime);
+}
+
+namespace {
+
+engine::RuntimeSettings SettingsFrom(const CommandLineOptions& options) {
+    engine::RuntimeSettings settings;
+    settings.resourcesRoot = options.resourcesDir;
+    settings.dataRoot = options.dataDir;
+    settings.fixedDeltaTime = options.fixedDeltaTime;
+    return settings;
+}
+
+}  // namespace
+
+GameRuntime::GameRuntime(const CommandLineOptions& options, bool headless)
+    : _runtime(SettingsFrom(options)), _input(_runtime) {
+    RegisterGameComponents(_runtime.registry());
+    InstallSound(_runtime, headless);
+}
+
+bool GameRuntime::LoadFirstScene(const std::string& scene, std::ostream& errors) {
+    try {
+        _runtime.LoadSceneNow(scene);
+    } catch (const engine::EngineException& e) {
+        errors << "zefo: " << e.what() << '\n';
+        return false;
+    }
+    return true;
+}
+
+bool GameRuntime::RunScript(const std::string& file, const ScriptRunner::Hooks& hooks,
+                            std::ostream& errors) {
+    try {
+        ScriptRunner(_runtime, _input.input(), hooks).RunFile(file);
+    } catch (const ScriptError& e) {
+        errors << "zefo: " << e.what() << '\n';
+        return false;
+    }
+    return true;
 }
 
 }  // namespace zefo

@@ -4,16 +4,11 @@
 
 #include "app/GameSetup.h"
 #include "app/ScriptRunner.h"
-#include "engine/core/EngineException.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/StateDump.h"
-#include "engine/input/InputModule.h"
 #include "engine/platform/HeadlessFrontend.h"
 #include "engine/resources/FileError.h"
 #include "engine/resources/FileSystem.h"
-#include "engine/ui/WidgetTree.h"
-#include "framework/FrameworkComponents.h"
-#include "scene_common/SceneCommonComponents.h"
 
 namespace zefo {
 bool WriteStateDump(const engine::Runtime& runtime, const std::string& file, std::string& error) {
@@ -30,18 +25,9 @@ bool WriteStateDump(const engine::Runtime& runtime, const std::string& file, std
 }
 
 int RunHeadless(const CommandLineOptions& options, std::ostream& errors) {
-    engine::RuntimeSettings settings;
-    settings.resourcesRoot = options.resourcesDir;
-    settings.dataRoot = options.dataDir;
-    settings.fixedDeltaTime = options.fixedDeltaTime;
-    engine::Runtime runtime(settings);
-    RegisterGameComponents(runtime.registry());
-    InstallSound(runtime, true);
-    engine::InputModule input(runtime);
-    try {
-        runtime.LoadSceneNow(options.scene);
-    } catch (const engine::EngineException& e) {
-        errors << "zefo: " << e.what() << '\n';
+    GameRuntime game(options, true);
+    engine::Runtime& runtime = game.runtime();
+    if (!game.LoadFirstScene(options.scene, errors)) {
         return 1;
     }
     engine::HeadlessFrontend frontend(runtime, options.width, options.height);
@@ -55,10 +41,7 @@ int RunHeadless(const CommandLineOptions& options, std::ostream& errors) {
             return frontend.SaveScreenshot(file, error);
         };
         hooks.dump = dump;
-        try {
-            ScriptRunner(runtime, input.input(), hooks).RunFile(options.scriptFile);
-        } catch (const ScriptError& e) {
-            errors << "zefo: " << e.what() << '\n';
+        if (!game.RunScript(options.scriptFile, hooks, errors)) {
             return 1;
         }
         if (options.framesGiven) {

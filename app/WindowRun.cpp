@@ -7,16 +7,11 @@
 #include "app/GameSetup.h"
 #include "app/HeadlessRun.h"
 #include "app/ScriptRunner.h"
-#include "engine/core/EngineException.h"
 #include "engine/core/Runtime.h"
-#include "engine/input/InputModule.h"
 #include "engine/input/SdlInputTranslator.h"
 #include "engine/platform/WindowFrontend.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/ImGuiWidgetRenderer.h"
-#include "engine/ui/WidgetTree.h"
-#include "framework/FrameworkComponents.h"
-#include "scene_common/SceneCommonComponents.h"
 
 namespace zefo {
 namespace {
@@ -46,18 +41,9 @@ engine::Bitmap CameraPicture(const engine::WindowFrontend& frontend) {
 }  // namespace
 
 int RunWindow(const CommandLineOptions& options, std::ostream& errors) {
-    engine::RuntimeSettings settings;
-    settings.resourcesRoot = options.resourcesDir;
-    settings.dataRoot = options.dataDir;
-    settings.fixedDeltaTime = options.fixedDeltaTime;
-    engine::Runtime runtime(settings);
-    RegisterGameComponents(runtime.registry());
-    InstallSound(runtime, false);
-    engine::InputModule input(runtime);
-    try {
-        runtime.LoadSceneNow(options.scene);
-    } catch (const engine::EngineException& e) {
-        errors << "zefo: " << e.what() << '\n';
+    GameRuntime game(options, false);
+    engine::Runtime& runtime = game.runtime();
+    if (!game.LoadFirstScene(options.scene, errors)) {
         return 1;
     }
     engine::WindowSettings window;
@@ -71,7 +57,7 @@ int RunWindow(const CommandLineOptions& options, std::ostream& errors) {
     }
     // The window's mouse, touch and keys reach the game through the input; the widgets are
     // drawn over the scene and tell the game where the pointer belongs to them.
-    engine::SdlInputTranslator translator(input.input());
+    engine::SdlInputTranslator translator(game.input());
     translator.Attach(frontend->Window(), frontend->Renderer());
     frontend->AddEventListener(
         [&translator](const SDL_Event& event) { translator.Translate(event); });
@@ -84,11 +70,11 @@ int RunWindow(const CommandLineOptions& options, std::ostream& errors) {
     widgets.SetScale(pixelsPerPoint);
     const StageGuard pointerStage(
         runtime, runtime.AddStage(engine::FramePhase::BeforeUpdate, "pointer over widgets", [&] {
-            input.input().SetPointerOverUi(
-                widgets.IsPointerOverWidgets(runtime, input.input().pointerPosition()));
+            game.input().SetPointerOverUi(
+                widgets.IsPointerOverWidgets(runtime, game.input().pointerPosition()));
         }));
     frontend->AddOverlay([&](SDL_Renderer*) {
-        widgets.Draw(runtime, input.input(), runtime.time().unscaledDeltaTime);
+        widgets.Draw(runtime, game.input(), runtime.time().unscaledDeltaTime);
     });
     if (!options.scriptFile.empty()) {
         ScriptRunner::Hooks hooks;
@@ -104,10 +90,7 @@ int RunWindow(const CommandLineOptions& options, std::ostream& errors) {
         hooks.dump = [&runtime](const std::string& file, std::string& message) {
             return WriteStateDump(runtime, file, message);
         };
-        try {
-            ScriptRunner(runtime, input.input(), hooks).RunFile(options.scriptFile);
-        } catch (const ScriptError& e) {
-            errors << "zefo: " << e.what() << '\n';
+        if (!game.RunScript(options.scriptFile, hooks, errors)) {
             return 1;
         }
         if (options.framesGiven) {
