@@ -31,7 +31,7 @@ ProcedureNameEnum ReadSubProcedureName(const ConfigDict& record) {
     return name;
 }
 
-// Checks the commands of one procedure as read from the record.
+// Checks the commands of one procedure; Read has checked the kinds already.
 void CheckTaskCommands(const ConfigDict& record, ProcedureNameEnum procedure) {
     for (const ConfigDict& container :
          tfv::ReadOptionalList(record, "containers").value_or(ConfigList{})) {
@@ -195,8 +195,8 @@ std::vector<ProcedureRecord> ProcedureRecord::ReadTaskProcedures(const ConfigLis
     for (const ConfigDict& dict : procedures) {
         const ProcedureNameEnum name = ReadSubProcedureName(dict);
         const bool available = tfv::ReadBool(dict, "is-available");
-        CheckTaskCommands(dict, name);
         records.push_back(Read(dict));
+        CheckTaskCommands(dict, name);
         if (!available) {
             continue;
         }

@@ -11,13 +11,10 @@ namespace ide = IDictionaryExtension;
 
 namespace {
 
-std::int32_t CheckRange(std::string_view key, std::int64_t value, IntRange range) {
-    if (value < range.min || value > range.max) {
-        throw GameException(FormatMessage(
-            "value under key ({0}) is out of range, expected ({1} to {2}), found ({3})",
-            {key, std::to_string(range.min), std::to_string(range.max), std::to_string(value)}));
-    }
-    return static_cast<std::int32_t>(value);
+[[noreturn]] void ThrowOutOfRange(std::string_view key, const std::string& found, IntRange range) {
+    throw GameException(
+        FormatMessage("value under key ({0}) is out of range, expected ({1} to {2}), found ({3})",
+                      {key, std::to_string(range.min), std::to_string(range.max), found}));
 }
 
 engine::Color ToColor(const ConfigDict& color) {
@@ -54,16 +51,23 @@ std::int32_t ReadIntInRange(const ConfigDict& record, std::string_view key, IntR
 
 std::int32_t ReadIntInRange(const ConfigDict& record, std::string_view key, IntRange range,
                             std::int32_t defaultValue) {
-    if (!Has(record, key)) {
+    const ConfigDict* value = Find(record, key);
+    if (value == nullptr) {
         return defaultValue;
     }
-    // Read whole, not as its low 32 bits, so 4294967297 is out of range rather than 1.
-    const std::optional<std::int64_t> value =
-        ide::GetOrNull<std::optional<std::int64_t>>(record, key);
-    if (!value) {
-        ide::detail::ThrowTypeMismatch(key, "integer", *Find(record, key));
+    if (!value->is_number_integer()) {
+        ide::detail::ThrowTypeMismatch(key, "integer", *value);
     }
-    return CheckRange(key, *value, range);
+    // Read whole, not as its low 32 bits, so 4294967297 is out of range rather than 1.
+    if (value->is_number_unsigned() &&
+        value->get<std::uint64_t>() > static_cast<std::uint64_t>(range.max)) {
+        ThrowOutOfRange(key, ToJsonText(*value), range);
+    }
+    const auto number = value->get<std::int64_t>();
+    if (number < range.min || number > range.max) {
+        ThrowOutOfRange(key, std::to_string(number), range);
+    }
+    return static_cast<std::int32_t>(number);
 }
 
 float ReadFloat(const ConfigDict& record, std::string_view key) {
