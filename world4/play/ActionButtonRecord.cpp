@@ -50,7 +50,9 @@ ActionButtonRecord ActionButtonRecord::Read(const ConfigDict& record) {
 
 ActionButtonsSelection ActionButtonsSelection::Read(const ConfigDict& actionButtonsNode) {
     ActionButtonsSelection selection;
-    for (const ConfigDict& record : tfv::ReadList(actionButtonsNode, "children")) {
+    const ConfigList children =
+        tfv::ReadOptionalList(actionButtonsNode, "children").value_or(ConfigList{});
+    for (const ConfigDict& record : children) {
         const std::size_t index = KindIndexOrThrow(tfv::ReadText(record, "toggle-name"));
         selection.buttons[index] = true;
         switch (ACTION_BUTTON_KINDS[index].action) {

@@ -72,9 +72,9 @@ struct ActionButtonsSelection {
     bool Param(ActionButtonParam param) const { return params[static_cast<std::size_t>(param)]; }
     bool& Param(ActionButtonParam param) { return params[static_cast<std::size_t>(param)]; }
 
-    // From an "action-buttons" node: each child switches on the button of its "toggle-name"
-    // (required) and sets its options; "set-fill" is required for the fill button, the other
-    // options default to false. An unknown toggle name throws GameException.
+    // From an "action-buttons" node: each child (none without "children") switches on the
+    // button of its "toggle-name" (required) and sets its options; "set-fill" is required for the
+    // fill button, the other options default to false. An unknown toggle name throws GameException.
     static ActionButtonsSelection Read(const ConfigDict& actionButtonsNode);
     // The "action-buttons" node: {"cls": "game-object", "name": "ActionButtons", "children"},
     // one child per button that is on, in toggle order; each child holds its options, then

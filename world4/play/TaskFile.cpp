@@ -38,8 +38,10 @@ void Validate(const ConfigDict& taskFile) {
         RequireRecord(taskFile, key);
     }
     GameConfigW4::Validate(*tfv::Find(taskFile, GAME_CONFIG));
-    for (const ConfigDict& button :
-         tfv::ReadList(*tfv::Find(taskFile, ACTION_BUTTONS), "children")) {
+    const ConfigList buttons =
+        tfv::ReadOptionalList(*tfv::Find(taskFile, ACTION_BUTTONS), "children")
+            .value_or(ConfigList{});
+    for (const ConfigDict& button : buttons) {
         ActionButtonRecord::Read(button);
     }
 }

@@ -85,8 +85,6 @@ TEST(ActionButtonRecordTest, BadRecordsFail) {
          R"({"children": [{"set-stamp": "yes", "toggle-name": "ToggleActionStamp"}]})",
          Failure::Framework,
          R"(value under key (set-stamp) has the wrong kind, expected (boolean), found ("yes"))"},
-        {"no children", R"({"name": "ActionButtons"})", Failure::Framework,
-         R"(value under key (children) doesn't exist in dictionary ({"name":"ActionButtons"}))"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,6 +95,9 @@ TEST(ActionButtonRecordTest, BadRecordsFail) {
     EXPECT_THROW(
         ActionButtonRecord::Read(ConfigDict::parse(R"({"toggle-name": "ToggleActionSpin"})")),
         GameException);
+    EXPECT_EQ(ActionButtonsSelection::Read(ConfigDict::parse(R"({"name": "ActionButtons"})")),
+              ActionButtonsSelection{})
+        << "a node without children offers no button";
 }
 
 // The editor's toggles: twelve for the buttons and four for their options.

@@ -217,8 +217,8 @@ TEST(GameConfigW4Test, SavedProceduresGetTheirMemberNamesBack) {
               R"("procedure-name":"Main"}],)"
               R"([{"icon-reference":"f","action-type":"Forward"}],[]],"procedure-name":"Proc2"})");
     EXPECT_EQ(procedures[1].dump(), R"({"procedure-name":"Proc3"})");
-    EXPECT_NO_THROW(ProcedureRecord::ReadTaskProcedures(
-        {ConfigDict::parse(R"({"is-available":true,"procedure-name":"Proc2"})")}));
+    EXPECT_NO_THROW(ProcedureRecord::ReadTaskProcedures({procedures[0]}))
+        << "read again like a task's procedures";
 }
 
 TEST(GameConfigW4Test, SavedProceduresLackingTheirKeysFail) {

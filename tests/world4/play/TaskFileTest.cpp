@@ -2,6 +2,8 @@
 #include <functional>
 #include <string>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "engine/resources/FileRoot.h"
@@ -25,8 +27,7 @@ TEST(TaskFileTest, ATaskFileReadAndWrittenAgainIsTheSameText) {
 
 TEST(TaskFileTest, WrittenAndReadBack) {
     const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() /
-        ("zefo-taskfile-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+        std::filesystem::temp_directory_path() / ("zefo-taskfile-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder / "world4/unitA");
     const engine::FileRoot root(folder);
     const ConfigDict task = TaskFile::Read(engine::FileRoot(PlayDataRoot()), "Task02.json");
