@@ -116,6 +116,14 @@ TEST(ProcedureRecordTest, BadTaskProceduresFailBeforeTheTaskStarts) {
          Failure::Game,
          "procedures call each other in a cycle (Proc3 -> Proc1 -> Proc2 -> Proc3); the program "
          "would never end"},
+        {"cycle below the first",
+         R"([{"procedure-name": "Proc1", "is-available": true, "containers": [)" + call2 +
+             R"(]}, {"procedure-name": "Proc2", "is-available": true, "containers": [)" + call3 +
+             R"(]}, {"procedure-name": "Proc3", "is-available": true, "containers": [)" + call2 +
+             "]}]",
+         Failure::Game,
+         "procedures call each other in a cycle (Proc2 -> Proc3 -> Proc2); the program would "
+         "never end"},
         {"fewer than unlimited", R"([{"procedure-name": "Proc1", "is-available": true,
              "containers-count": -2}])",
          Failure::Game,
