@@ -35,15 +35,18 @@ struct Paths {
     static inline const std::string ICON_TEXTURE_ROBOT_DRAG =
         JoinPath({scene, "Textures", "Controls", "ActionIconRobotDrag"});
 
-    static inline const std::string SHAPE_MESH = JoinPath({scene, "Prefabs", "ShapeMesh", "ShapeMesh"});
+    static inline const std::string SHAPE_MESH =
+        JoinPath({scene, "Prefabs", "ShapeMesh", "ShapeMesh"});
     static inline const std::string BACKGROUND_PAPER =
         JoinPath({scene, "Prefabs", "BackgroundPaper", "Primary"});
-    static inline const std::string VISUAL_TILE = JoinPath({scene, "Prefabs", "VisualTile", "Primary"});
+    static inline const std::string VISUAL_TILE =
+        JoinPath({scene, "Prefabs", "VisualTile", "Primary"});
     static inline const std::string TILE = JoinPath({scene, "Prefabs", "Tile", "Primary"});
     static inline const std::string LINE_RENDERER =
         JoinPath({scene, "Prefabs", "LineRenderer", "Primary"});
     static inline const std::string CONSOLE = JoinPath({scene, "Prefabs", "Procedure", "Console"});
-    static inline const std::string PROCEDURE = JoinPath({scene, "Prefabs", "Procedure", "Primary"});
+    static inline const std::string PROCEDURE =
+        JoinPath({scene, "Prefabs", "Procedure", "Primary"});
     static inline const std::string COMMAND =
         JoinPath({scene, "Prefabs", "Procedure", "Command", "Primary"});
     static inline const std::string COMMAND_WITH_PARAM =
@@ -55,13 +58,15 @@ struct Paths {
         JoinPath({scenePlay, "Prefabs", "MailCanvasForm", "Primary"});
     static inline const std::string MAIL_STATUS_BUBBLE =
         JoinPath({scenePlay, "Prefabs", "MailStatusBubble", "Primary"});
-    static inline const std::string COULISSE_PLAY = JoinPath({scenePlay, "Prefabs", "Coulisse", "Primary"});
+    static inline const std::string COULISSE_PLAY =
+        JoinPath({scenePlay, "Prefabs", "Coulisse", "Primary"});
     static inline const std::string ROBOT = JoinPath({scenePlay, "Prefabs", "Robot", "Primary"});
     static inline const std::string STAMP_DRAWING_PLAY =
         JoinPath({scenePlay, "Prefabs", "StampDrawing", "Primary"});
     static inline const std::string LINE_DRAWING_PLAY =
         JoinPath({scenePlay, "Prefabs", "LineDrawing", "Primary"});
-    static inline const std::string PUSHPIN = JoinPath({scenePlay, "Prefabs", "PushPin", "Primary"});
+    static inline const std::string PUSHPIN =
+        JoinPath({scenePlay, "Prefabs", "PushPin", "Primary"});
     static inline const std::string FILL_COLOR_INDICATOR =
         JoinPath({scenePlay, "Prefabs", "FillColorIndicator", "Primary"});
     static inline const std::string PROCEDURE_BACKGROUND_CONSUMER =
@@ -94,7 +99,8 @@ struct Paths {
     static inline const std::string ACTION_BUTTON_PROCEDURE3 =
         JoinPath({scenePlay, "Prefabs", "ActionButtons", "ButtonProcedure3", "Primary"});
 
-    static inline const std::string ROBOT_ADMIN = JoinPath({sceneAdmin, "Prefabs", "Robot", "Primary"});
+    static inline const std::string ROBOT_ADMIN =
+        JoinPath({sceneAdmin, "Prefabs", "Robot", "Primary"});
     static inline const std::string LINE_DRAWING_ADMIN =
         JoinPath({sceneAdmin, "Prefabs", "LineDrawing", "Primary"});
     static inline const std::string TOGGLE_DRAWING_ADMIN =

@@ -23,7 +23,8 @@ public:
     void CheckAndAddComponents() override;
 
     // Places the tile under parent at the 2D local position and names it after its place.
-    virtual void Initialize(GameObjectHandler* parent, engine::Vector2 position, int row, int column);
+    virtual void Initialize(GameObjectHandler* parent, engine::Vector2 position, int row,
+                            int column);
     // The envelope, then "grid-position" and "is-visible", then z = y.
     void Initialize(const ConfigDict& configurationDict) override;
     // The envelope without "local-scale", plus "grid-position". Visibility is not written.
