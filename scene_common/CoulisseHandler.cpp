@@ -42,8 +42,9 @@ ConfigDict CoulisseHandler::SaveStatus() {
 }
 
 void CoulisseHandler::SetSprite(const std::string& spriteReference) {
-    _spriteReference = spriteReference;
+    // Kept only once the picture is found, so a failed load leaves the old picture and name.
     _coulisseSprite->SetSprite(spriteReference, true);
+    _spriteReference = spriteReference;
 }
 
 engine::SpritePtr CoulisseHandler::GetSprite() const {

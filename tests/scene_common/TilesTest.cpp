@@ -300,17 +300,32 @@ TEST_F(TilesTest, ACoulisseRecordStandsOnItsTileAndSavesOnlyItsPictureAndScale) 
     EXPECT_FLOAT_EQ(saved["local-scale"]["z"].get<float>(), 1.0f);
 }
 
-TEST_F(TilesTest, ACoulisseRecordNeedsItsPicture) {
-    ConfigDict record = CoulisseRecord("Set02/Tree");
-    record.erase("coulisse-sprite-reference");
-    try {
-        Child<CoulisseHandlerW4>(record);
-        FAIL() << "a coulisse without picture was accepted";
-    } catch (const std::exception& e) {
-        EXPECT_NE(
-            std::string(e.what()).find("value under key (coulisse-sprite-reference) doesn't exist"),
-            std::string::npos)
-            << e.what();
+TEST_F(TilesTest, ACoulisseRecordWithoutAUsablePictureFailsWithAMessage) {
+    struct Case {
+        const char* name;
+        ConfigDict value;  // null: the key is left out
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"missing", nullptr, "value under key (coulisse-sprite-reference) doesn't exist"},
+        {"not a text", 7, "coulisse-sprite-reference"},
+        {"unknown picture", Paths::COULISSE_SET + "/Set02/Nothing",
+         "Can't find sprite with name (Nothing)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConfigDict record = CoulisseRecord("Set02/Tree");
+        if (c.value.is_null()) {
+            record.erase("coulisse-sprite-reference");
+        } else {
+            record["coulisse-sprite-reference"] = c.value;
+        }
+        try {
+            Child<CoulisseHandlerW4>(record);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
     }
 }
 
