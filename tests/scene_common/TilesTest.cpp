@@ -389,6 +389,22 @@ TEST_F(TilesAdminTest, EditorTilesKeepTheDepthRuleEveryFrame) {
     ExpectNear(tile->Position(), {1, 4, 4});
 }
 
+TEST_F(TilesAdminTest, TheEditorCoulissesComeFromTheirOwnTemplatesAndTakeTouches) {
+    auto* tile = Child<TileHandlerW4>(TileRecord(0, 0));
+    auto* placed = Child<CoulisseHandlerW4>(CoulisseRecord("Set03/Barn"), tile);
+    EXPECT_EQ(placed->PrefabAdminReference(), Paths::COULISSE_ADMIN);
+    auto* palette = GameObjectHandlerHelper::CreateAndGetFromPrefab<CoulisseHandlerW4>(
+        std::nullopt, Paths::TEMPLATE_COULISSE_ADMIN);
+    palette->Initialize(field, Paths::COULISSE_SET + "/Set07/Kite", {5, 2, 0});
+    Frame();
+    for (CoulisseHandlerW4* coulisse : {placed, palette}) {
+        EXPECT_TRUE(coulisse->CoulisseSprite()->Interactable());
+        EXPECT_EQ(coulisse->CoulisseSprite()->GetSortingLayer(), "Coulisses");
+    }
+    EXPECT_EQ(palette->GetSprite()->Name(), "Kite");
+    ExpectNear(palette->Position(), {5, 2, 2});
+}
+
 // A 3 x 3 grid of visual tiles on its grid points, with two coulisses, drawn headless from the
 // game's templates. The picture goes to ZEFO_SCREENSHOT_DIR when set (to look at it).
 TEST_F(TilesTest, ASmallGridWithScenery) {
