@@ -1,18 +1,27 @@
 #include "scene_common/SceneCommonComponents.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "scene_common/FileManager.h"
-#include "scene_common/LocalizationManager.h"
-#include "scene_common/TextHandlerWF.h"
 #include "scene_common/BackgroundSpriteHandler.h"
 #include "scene_common/ClickHandlerWF.h"
+#include "scene_common/CouliisseSpriteHandlerW4.h"
+#include "scene_common/CoulisseHandler.h"
+#include "scene_common/CoulisseHandlerW4.h"
+#include "scene_common/CoulissePseudo3dHandler.h"
 #include "scene_common/DragHandlerWF.h"
+#include "scene_common/FileManager.h"
 #include "scene_common/GraphicButtonHandler.h"
 #include "scene_common/GraphicButtonWithTextHandler.h"
 #include "scene_common/GraphicSwitchHandler.h"
+#include "scene_common/LocalizationManager.h"
 #include "scene_common/SpeedButtonClickHandler.h"
 #include "scene_common/SpeedButtonHandler.h"
 #include "scene_common/SpriteDragHandlerWF.h"
+#include "scene_common/TextHandlerWF.h"
+#include "scene_common/TileHandler.h"
+#include "scene_common/TileHandlerAdmin.h"
+#include "scene_common/TileHandlerW4.h"
+#include "scene_common/TileSpritetHandler.h"
+#include "scene_common/VisualTileHandlerW4.h"
 
 namespace zefo {
 
@@ -29,6 +38,15 @@ void RegisterSceneCommonComponents(engine::ComponentRegistry& registry) {
     registry.Register<ClickHandlerWF>("ClickHandlerWF");
     registry.Register<DragHandlerWF>("DragHandlerWF");
     registry.Register<SpriteDragHandlerWF>("SpriteDragHandlerWF");
+    registry.Register<TileHandler>("TileHandler");
+    registry.Register<TileHandlerAdmin>("TileHandlerAdmin");
+    registry.Register<TileHandlerW4>("TileHandlerW4");
+    registry.Register<VisualTileHandlerW4>("VisualTileHandlerW4");
+    registry.Register<TileSpritetHandler>("TileSpritetHandler");
+    registry.Register<CoulisseHandler>("CoulisseHandler");
+    registry.Register<CoulissePseudo3dHandler>("CoulissePseudo3dHandler");
+    registry.Register<CoulisseHandlerW4>("CoulisseHandlerW4");
+    registry.Register<CouliisseSpriteHandlerW4>("CouliisseSpriteHandlerW4");
 }
 
 }  // namespace zefo
