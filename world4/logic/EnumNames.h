@@ -22,20 +22,20 @@ template <typename E>
 struct EnumNames;
 
 template <typename E>
-concept NamedEnum = std::is_enum_v<E> && requires {
+concept ListedEnum = std::is_enum_v<E> && requires {
     { EnumNames<E>::TYPE_NAME } -> std::convertible_to<std::string_view>;
     EnumNames<E>::NAMES.size();
 };
 
 // Compile-time check used by the enumeration headers: the name stored for a value is the one given.
-template <NamedEnum E>
+template <ListedEnum E>
 constexpr bool EnumNameIs(E value, std::string_view name) {
     const auto index = static_cast<std::size_t>(value);
     return index < EnumNames<E>::NAMES.size() && EnumNames<E>::NAMES[index] == name;
 }
 
 // The member name of a value, or no value for a number the enumeration does not have.
-template <NamedEnum E>
+template <ListedEnum E>
 constexpr std::optional<std::string_view> TryEnumName(E value) {
     const auto number = static_cast<std::underlying_type_t<E>>(value);
     if (number < 0 || static_cast<std::size_t>(number) >= EnumNames<E>::NAMES.size()) {
@@ -46,7 +46,7 @@ constexpr std::optional<std::string_view> TryEnumName(E value) {
 
 // The member name of a value, as written in files and event texts.
 // Throws NotProcessedEnumTypeException for a number the enumeration does not have.
-template <NamedEnum E>
+template <ListedEnum E>
 std::string_view EnumName(E value) {
     if (const auto name = TryEnumName(value)) {
         return *name;
@@ -56,7 +56,7 @@ std::string_view EnumName(E value) {
 }
 
 // The value of an exact, case-sensitive member name; no value for any other text.
-template <NamedEnum E>
+template <ListedEnum E>
 constexpr std::optional<E> TryParseEnum(std::string_view name) {
     for (std::size_t i = 0; i < EnumNames<E>::NAMES.size(); ++i) {
         if (EnumNames<E>::NAMES[i] == name) {
@@ -68,7 +68,7 @@ constexpr std::optional<E> TryParseEnum(std::string_view name) {
 
 // The value of an exact member name. Throws GameException naming the text and the enumeration
 // otherwise, so a bad file stops with a message instead of a wrong value.
-template <NamedEnum E>
+template <ListedEnum E>
 E ParseEnum(std::string_view name) {
     if (const auto value = TryParseEnum<E>(name)) {
         return *value;
@@ -78,7 +78,7 @@ E ParseEnum(std::string_view name) {
 }
 
 // Prints the member name (or the bare number when there is none), for logs and test output.
-template <NamedEnum E>
+template <ListedEnum E>
 std::ostream& operator<<(std::ostream& out, E value) {
     if (const auto name = TryEnumName(value)) {
         return out << *name;
