@@ -23,7 +23,9 @@ constexpr float BLEND_UP_AGAIN = 4.0f;
 constexpr float TURN_END_DISTANCE = 0.11f;
 constexpr int TURN_STEPS = 10;
 
-bool FacesUp(float blend) { return blend == BLEND_UP || blend == BLEND_UP_AGAIN; }
+bool FacesUp(float blend) {
+    return blend == BLEND_UP || blend == BLEND_UP_AGAIN;
+}
 
 void PlayIfStopped(engine::ParticleSystem* system) {
     if (system != nullptr && !system->isPlaying()) {
@@ -279,9 +281,13 @@ void RobotHandler::TurnParticleSpeedEffect(bool active) {
     Turn(_speedParticleSystem.Get(), active);
 }
 
-void RobotHandler::TurnOnParticleSadEffect() { Turn(_sadParticleSystem.Get(), true); }
+void RobotHandler::TurnOnParticleSadEffect() {
+    Turn(_sadParticleSystem.Get(), true);
+}
 
-void RobotHandler::TurnOffParticleSadEffect() { Turn(_sadParticleSystem.Get(), false); }
+void RobotHandler::TurnOffParticleSadEffect() {
+    Turn(_sadParticleSystem.Get(), false);
+}
 
 void RobotHandler::TurnTrailSpeedEffect(bool active) {
     if (engine::TrailRenderer* trail = _trailRenderer.Get()) {
@@ -298,12 +304,14 @@ void RobotHandler::Hide() {
 }
 
 void RobotHandler::Show() {
-    transform()->SetLocalScale(_scaleBeforeHide.value_or(
-        engine::Vector3{_originalScale, _originalScale, _originalScale}));
+    transform()->SetLocalScale(
+        _scaleBeforeHide.value_or(engine::Vector3{_originalScale, _originalScale, _originalScale}));
     _scaleBeforeHide.reset();
 }
 
-void RobotHandler::ResetOnIdleAnimationData() { ResetTrigger("onIdle"); }
+void RobotHandler::ResetOnIdleAnimationData() {
+    ResetTrigger("onIdle");
+}
 
 void RobotHandler::ResetFunnyAnimationData() {
     ResetTrigger("funny");
@@ -312,7 +320,9 @@ void RobotHandler::ResetFunnyAnimationData() {
     _isFunAnimation = false;
 }
 
-void RobotHandler::ResetMoveAnimationData() { ResetTrigger("move"); }
+void RobotHandler::ResetMoveAnimationData() {
+    ResetTrigger("move");
+}
 
 void RobotHandler::UpdateSpeedEffects() {
     const bool moving = _actualAnimation == EnumName(RobotAnimationEnum::move);

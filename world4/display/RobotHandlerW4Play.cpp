@@ -84,6 +84,8 @@ void RobotHandlerW4Play::SetPencilSpriteColor(engine::Color color) {
     }
 }
 
-void RobotHandlerW4Play::ResetDraggedTriggerForAnimator() { ResetTrigger("dragged"); }
+void RobotHandlerW4Play::ResetDraggedTriggerForAnimator() {
+    ResetTrigger("dragged");
+}
 
 }  // namespace zefo

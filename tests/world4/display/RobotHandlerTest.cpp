@@ -30,7 +30,9 @@ using ::testing::IsEmpty;
 
 constexpr const char* PLAY_ROBOT = "SceneW4Play/Prefabs/Robot/Primary";
 
-std::filesystem::path Resources() { return std::filesystem::path(ZEFO_SOURCE_DIR) / "resources"; }
+std::filesystem::path Resources() {
+    return std::filesystem::path(ZEFO_SOURCE_DIR) / "resources";
+}
 
 // The play robot from its template, on the shipped animations, with input and a camera.
 class RobotTest : public InputTest {
@@ -99,9 +101,9 @@ TEST_F(RobotTest, AnimationsByNameSetTheirTriggersAndReachTheirStates) {
         before = robot->ActualAnimation();
     }
 
-    for (const auto& [animation, state] :
-         {std::pair{RobotAnimationW4Enum::stamp, "Stamp"}, {RobotAnimationW4Enum::sticker, "Sticker"},
-          {RobotAnimationW4Enum::dragged, "Dragged"}}) {
+    for (const auto& [animation, state] : {std::pair{RobotAnimationW4Enum::stamp, "Stamp"},
+                                           {RobotAnimationW4Enum::sticker, "Sticker"},
+                                           {RobotAnimationW4Enum::dragged, "Dragged"}}) {
         SCOPED_TRACE(state);
         robot->SetAnimationW4(animation);
         EXPECT_EQ(robot->ActualAnimation(), EnumName(animation));
@@ -236,7 +238,8 @@ TEST_F(RobotTest, NoFunnyAnimationWhileDraggedOrBusy) {
 
 TEST_F(RobotTest, SpeedEffectsGoWithTheMoveOnlyWhenAskedFor) {
     RobotHandlerW4Play* robot = PlaceRobot();
-    auto* speed = robot->gameObject()->Find("SpeedParticles")->GetComponent<engine::ParticleSystem>();
+    auto* speed =
+        robot->gameObject()->Find("SpeedParticles")->GetComponent<engine::ParticleSystem>();
     auto* trail = robot->gameObject()->Find("Trail")->GetComponent<engine::TrailRenderer>();
     robot->SetAnimation(RobotAnimationEnum::move);
     Frame();
@@ -288,7 +291,8 @@ TEST_F(RobotTest, EffectsAndThePenTakeThePenColour) {
     }
     robot->TurnOffParticlePencilDrawEffect();
     robot->TurnOffParticleSadEffect();
-    EXPECT_FALSE(object->Find("SadParticles")->GetComponent<engine::ParticleSystem>()->isEmitting());
+    EXPECT_FALSE(
+        object->Find("SadParticles")->GetComponent<engine::ParticleSystem>()->isEmitting());
 }
 
 TEST_F(RobotTest, TheTaskSaysWhetherItMayBeDragged) {
@@ -373,8 +377,14 @@ TEST_F(RobotTest, EachHeadingShowsItsOwnPicture) {
                                                  RobotHeadingEnum::South, RobotHeadingEnum::West};
     std::vector<RobotHandlerW4Play*> robots;
     for (std::size_t i = 0; i < headings.size(); ++i) {
-        RobotHandlerW4Play* robot =
-            PlaceRobot({-4.5f + 3.0f * static_cast<float>(i), -1.0f, 0});
+        const engine::Vector3 at{-3.6f + 2.4f * static_cast<float>(i), -1.0f, 0};
+        // The pen's point stands on a grid point.
+        engine::GameObject* point = runtime.CreateGameObject("GridPoint");
+        point->transform()->SetPosition(at);
+        auto* pointRenderer = point->AddComponent<engine::SpriteRenderer>();
+        pointRenderer->SetSprite(engine::SpriteRef{"SceneW4/Textures/Tile", "GridPoint"});
+        pointRenderer->SetSortingLayerName("Tiles");
+        RobotHandlerW4Play* robot = PlaceRobot(at);
         robot->SetPencilSpriteColor({0.29f, 0.5f, 0.88f, 1});
         robot->SetHeading(headings[i]);
         robot->SetAnimation(IdleAnimationOfHeading(headings[i]));
