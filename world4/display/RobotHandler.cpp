@@ -257,8 +257,9 @@ bool RobotHandler::Pause() const {
 }
 
 void RobotHandler::SetPause(bool pause) {
+    // Unpausing goes back to the speed set last (speed mode plays at 2), not always to 1.
     if (engine::Animator* animator = _animator.Get()) {
-        animator->SetSpeed(pause ? 0.0f : 1.0f);
+        animator->SetSpeed(pause ? 0.0f : _speed);
     }
 }
 

@@ -65,6 +65,7 @@ public:
     float OnIdleTurnEndBlend() const { return _onIdleTurnEndBlend; }
     float TimerForFunnyAnimation() const { return _timerForFunnyAnimation; }
 
+    // Whether the animator stands still. Unpausing restores the speed set last (1 by default).
     bool Pause() const;
     void SetPause(bool pause);
     void SetSpeed(float speed);

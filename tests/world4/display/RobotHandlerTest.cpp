@@ -267,6 +267,30 @@ TEST_F(RobotTest, HiddenTwiceComesBackAtItsOwnScale) {
     EXPECT_EQ(robot->transform()->localScale(), (engine::Vector3{-0.8f, 0.8f, 1}));
 }
 
+TEST_F(RobotTest, TheEditorTemplateIsTheSameRobotWithoutThePlayHandles) {
+    engine::GameObject* object = runtime.Instantiate("SceneW4Admin/Prefabs/Robot/Primary");
+    Frame();
+    auto* robot = object->GetComponent<RobotHandler>();
+    ASSERT_NE(robot, nullptr);
+    EXPECT_EQ(object->GetComponent<RobotHandlerW4Play>(), nullptr);
+    ASSERT_TRUE(AnimatorOf(robot).HasController());
+    robot->SetAnimation(RobotAnimationEnum::createCoulisse);
+    Frame();
+    EXPECT_EQ(AnimatorOf(robot).CurrentStateName(), "CreateCoulisse");
+}
+
+TEST_F(RobotTest, APauseHoldsTheAnimatorAndGivesBackItsSpeed) {
+    RobotHandlerW4Play* robot = PlaceRobot();
+    EXPECT_FALSE(robot->Pause());
+    robot->SetSpeed(2.0f);
+    robot->SetPause(true);
+    EXPECT_TRUE(robot->Pause());
+    EXPECT_EQ(AnimatorOf(robot).speed(), 0.0f);
+    robot->SetPause(false);
+    EXPECT_FALSE(robot->Pause());
+    EXPECT_EQ(AnimatorOf(robot).speed(), 2.0f);
+}
+
 TEST_F(RobotTest, EffectsAndThePenTakeThePenColour) {
     RobotHandlerW4Play* robot = PlaceRobot();
     const engine::Color red{1, 0, 0, 1};
