@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -127,11 +128,55 @@ TEST_F(RobotTest, SadPicksOneOfItsThreeVariantsAndBothSpritesFollow) {
         ++seen[static_cast<int>(variant)];
     }
     EXPECT_THAT(seen, ::testing::Each(::testing::Gt(0)));
-    Frame();
-    const auto* body = robot->gameObject()->GetComponent<engine::SpriteRenderer>();
-    const auto* pen = robot->gameObject()->Find("Pen")->GetComponent<engine::SpriteRenderer>();
-    EXPECT_THAT(body->sprite()->Name(), ::testing::StartsWith("Sad_"));
-    EXPECT_EQ(pen->sprite()->Name(), body->sprite()->Name());
+}
+
+// Each animation shows its own frames on the body and the same frame on the pen. With
+// ZEFO_TEST_SHOTS=<folder> the row of robots is saved there to look at.
+TEST_F(RobotTest, EveryAnimationKeysBodyAndPenTogether) {
+    struct Case {
+        const char* prefix;
+        std::function<void(RobotHandlerW4Play*)> play;
+    };
+    const std::vector<Case> cases{
+        {"Move_East",
+         [](auto* r) {
+             r->SetAnimation(RobotAnimationEnum::onIdleRight);
+             r->SetAnimation(RobotAnimationEnum::move);
+         }},
+        {"Happy", [](auto* r) { r->SetAnimation(RobotAnimationEnum::happy); }},
+        {"Sad_", [](auto* r) { r->SetAnimation(RobotAnimationEnum::sad); }},
+        {"Sleep", [](auto* r) { r->SetAnimation(RobotAnimationEnum::sleep); }},
+        {"Stamp", [](auto* r) { r->SetAnimationW4(RobotAnimationW4Enum::stamp); }},
+        {"Sticker", [](auto* r) { r->SetAnimationW4(RobotAnimationW4Enum::sticker); }},
+        {"Dragged", [](auto* r) { r->SetAnimationW4(RobotAnimationW4Enum::dragged); }},
+        {"ShowingOnTask", [](auto* r) { r->SetAnimation(RobotAnimationEnum::showingOnTask); }},
+        {"Wait", [](auto* r) { r->SetAnimation(RobotAnimationEnum::waitOnSubprogram); }},
+    };
+    std::vector<RobotHandlerW4Play*> robots;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        RobotHandlerW4Play* robot = PlaceRobot({-4.4f + 1.1f * static_cast<float>(i), -1.0f, 0});
+        robot->transform()->SetLocalScale({0.5f, 0.5f, 1});
+        robot->SetPencilSpriteColor({1.0f, 0.42f, 0.34f, 1});
+        cases[i].play(robot);
+        robots.push_back(robot);
+    }
+    Frame(20);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].prefix);
+        const engine::GameObject* object = robots[i]->gameObject();
+        const auto* body = object->GetComponent<engine::SpriteRenderer>();
+        const auto* pen = object->Find("Pen")->GetComponent<engine::SpriteRenderer>();
+        ASSERT_TRUE(body->sprite() && pen->sprite());
+        EXPECT_THAT(body->sprite()->Name(), ::testing::StartsWith(cases[i].prefix));
+        EXPECT_EQ(pen->sprite()->Name(), body->sprite()->Name());
+    }
+    if (const char* folder = std::getenv("ZEFO_TEST_SHOTS")) {
+        engine::Camera* camera = engine::Camera::main();
+        camera->SetOrthographicSize(2.0f);
+        std::string error;
+        camera->RenderToBitmap(1280, 400).SavePng(
+            std::filesystem::path(folder) / "RobotAnimations.png", error);
+    }
 }
 
 TEST_F(RobotTest, TheSameAnimationAgainChangesNothingNotEvenTheFunnyTimer) {
