@@ -8,6 +8,7 @@
 #include "engine/ui/WidgetTree.h"
 #include "framework/FrameworkComponents.h"
 #include "scene_common/SceneCommonComponents.h"
+#include "world4/display/World4DisplayComponents.h"
 
 namespace zefo {
 
@@ -19,6 +20,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     engine::RegisterUiComponents(registry);
     RegisterFrameworkComponents(registry);
     RegisterSceneCommonComponents(registry);
+    RegisterWorld4DisplayComponents(registry);
 }
 
 int InstallSound(engine::Runtime& runtime, bool headless) {
