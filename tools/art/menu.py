@@ -98,14 +98,16 @@ def crown():
 
 def cap():
     svg = Svg(HAT, HAT)
-    _shadow(svg, 200)
-    # Visor first, reaching out to the right.
-    svg.path("M130 196 Q190 184 226 200 Q206 216 150 214 Z", fill=BLUE_DARK, **OUT)
-    svg.path("M34 200 Q30 96 120 86 Q208 96 204 200 Q120 214 34 200 Z", fill=BLUE, **OUT)
-    svg.path("M120 88 Q112 140 120 112", fill="none", **DETAIL)
-    svg.path("M76 104 Q58 140 60 168", fill="none", stroke=SKY_LIGHT, stroke_width=6,
+    _shadow(svg, 210)
+    svg.path("M30 196 Q26 96 116 86 Q204 96 200 196 Q116 210 30 196 Z", fill=BLUE, **OUT)
+    svg.path("M72 104 Q54 140 56 168", fill="none", stroke=SKY_LIGHT, stroke_width=6,
              stroke_linecap="round", opacity=0.7)
-    svg.ellipse(120, 84, 14, 8, fill=CORAL, **DETAIL)
+    svg.path("M116 88 Q138 130 140 170", fill="none", stroke=BLUE_DARK, stroke_width=4,
+             stroke_linecap="round")
+    svg.ellipse(116, 84, 14, 8, fill=CORAL, **DETAIL)
+    # The visor, in front, reaching out to the right.
+    svg.path("M112 194 Q170 176 232 188 Q236 206 214 212 Q160 218 112 210 Z", fill=BLUE_DARK,
+             **OUT)
     return svg
 
 
@@ -229,16 +231,16 @@ def background_w4():
         # A few little drawings in the corners, faint so the hats stay in front.
         def gp(c, r):
             return x0 + 70 + c * step, y0 + 50 + r * step
-        house = [gp(1, 3), gp(1, 2), gp(2, 1), gp(3, 2), gp(3, 3)]
+        # Kept to the corners and the top middle, where no unit stands.
+        house = [gp(0, 9), gp(0, 8), gp(1, 7), gp(2, 8), gp(2, 9)]
         svg.path(polygon_d(house), fill="#ffe9a8", stroke=BLUE, stroke_width=10,
                  stroke_linejoin="round", opacity=0.55)
-        zig = [gp(13, 8), gp(14, 7), gp(15, 8), gp(16, 7)]
+        for c, r in ((0, 9), (0, 8), (1, 7), (2, 8), (2, 9)):
+            svg.circle(*gp(c, r), 7, fill=INK_SOFT, opacity=0.5)
+        zig = [gp(14, 9), gp(15, 8), gp(16, 9)]
         svg.path("M" + " L".join(f"{a} {b}" for a, b in zig), fill="none", stroke=CORAL,
                  stroke_width=10, stroke_linejoin="round", stroke_linecap="round", opacity=0.55)
-        svg.path(polygon_d(star_points(*gp(15, 1.5), 44, 20)), fill=GREEN, opacity=0.45)
-        svg.circle(*gp(1, 8), 30, fill="none", stroke=PURPLE, stroke_width=10, opacity=0.5)
-        for c, r in ((1, 3), (1, 2), (2, 1), (3, 2), (3, 3)):
-            svg.circle(*gp(c, r), 7, fill=INK_SOFT, opacity=0.5)
+        svg.path(polygon_d(star_points(*gp(8, 0.6), 40, 18)), fill=GREEN, opacity=0.45)
         # Pins at the top corners.
         for px in (x0 + 40, x0 + w - 40):
             svg.circle(px, y0 + 36, 16, fill=CORAL, **DETAIL)
@@ -248,8 +250,8 @@ def background_w4():
     crayon(svg, 210, 1010, -20, YELLOW)
     crayon(svg, 1780, 140, 118, GREEN)
     crayon(svg, 1700, 70, 160, BLUE)
-    crayon(svg, 110, 180, 70, PURPLE, 130)
-    with svg.group(transform="translate(1500 1010) rotate(-4)"):
+    crayon(svg, 100, 560, 84, PURPLE, 130)
+    with svg.group(transform="translate(1060 1014) rotate(-3)"):
         svg.rect(4, 8, 420, 58, 10, fill=INK, opacity=0.12)
         svg.rect(0, 0, 420, 58, 10, fill=YELLOW, **DETAIL)
         for i in range(1, 14):
