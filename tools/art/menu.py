@@ -248,8 +248,8 @@ def background_w4():
     # Crayons and a ruler on the table, at the edges.
     crayon(svg, 150, 930, -62, CORAL)
     crayon(svg, 210, 1010, -20, YELLOW)
-    crayon(svg, 1780, 140, 118, GREEN)
-    crayon(svg, 1700, 70, 160, BLUE)
+    crayon(svg, 1840, 360, 104, GREEN)
+    crayon(svg, 1540, 70, 170, BLUE)
     crayon(svg, 100, 560, 84, PURPLE, 130)
     with svg.group(transform="translate(1060 1014) rotate(-3)"):
         svg.rect(4, 8, 420, 58, 10, fill=INK, opacity=0.12)
@@ -335,7 +335,7 @@ def world4_option():
     svg.path(f"M{zx - 34} {zy - 14} L{zx - 10} {zy - 2} L{zx - 20} {zy + 14} L{zx - 44} {zy + 2} Z",
              fill=BLUE, **DETAIL)
     svg.ellipse(zx + 6, zy + 58, 36, 12, fill=INK, opacity=0.15)
-    svg.rect(zx - 24, zy + 14, 60, 44, 18, fill=SKY, **DETAIL)
+    svg.rect(zx - 22, zy - 6, 56, 62, 18, fill=SKY, **DETAIL)
     svg.circle(zx - 26, zy - 32, 10, fill=YELLOW, **DETAIL)
     svg.circle(zx + 38, zy - 32, 10, fill=YELLOW, **DETAIL)
     svg.path(f"M{zx + 6} {zy - 66} L{zx + 6} {zy - 84}", fill="none", stroke=INK, stroke_width=4)
