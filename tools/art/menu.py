@@ -10,7 +10,7 @@ centred LABEL_CENTRE (pixels from the top left), so one template fits every hat.
 import math
 import os
 
-from svgkit import (INK, INK_SOFT, WHITE, PAPER, PAPER_FIBRE, PAPER_EDGE, SKY, SKY_DARK,
+from svgkit import (INK, INK_SOFT, WHITE, PAPER, PAPER_EDGE, SKY, SKY_DARK,
                     SKY_LIGHT, YELLOW, ORANGE, CORAL, PINK, GREEN, PURPLE, BLUE, GREY_LIGHT,
                     TINT_SHADE, EYE, Svg, num, root, star_points, polygon_d,
                     rounded_polygon_d)
@@ -71,13 +71,13 @@ def wizard_hat():
     svg = Svg(HAT, HAT)
     _shadow(svg, 210)
     svg.ellipse(120, 200, 104, 18, fill=PURPLE_DARK, **OUT)
-    svg.path("M62 196 Q80 120 104 70 Q124 28 170 18 Q146 42 150 78 Q160 140 178 196 "
+    svg.path("M62 196 Q80 120 104 70 Q124 36 170 28 Q146 50 150 82 Q160 140 178 196 "
              "Q120 214 62 196 Z", fill=PURPLE, **OUT)
     svg.path("M64 186 Q120 202 176 186 L180 198 Q120 216 60 198 Z", fill=YELLOW, **DETAIL)
     svg.path(polygon_d(star_points(124, 86, 14, 6)), fill=YELLOW, **DETAIL)
     svg.path(polygon_d(star_points(88, 176 - 48, 8, 3.5)), fill=YELLOW)
     svg.path(polygon_d(star_points(164, 118, 7, 3)), fill=YELLOW)
-    svg.circle(170, 18, 7, fill=YELLOW, **DETAIL)
+    svg.circle(170, 28, 7, fill=YELLOW, **DETAIL)
     return svg
 
 
@@ -156,7 +156,6 @@ def cowboy_hat():
              "Q120 196 52 176 Z", fill=ORANGE, **OUT)
     svg.path("M120 90 Q116 112 120 120", fill="none", **DETAIL)
     svg.path("M51 160 Q120 178 189 160 L188 176 Q120 196 52 176 Z", fill=CORAL_DARK, **DETAIL)
-    svg.path(polygon_d(star_points(120, 170, 0.1, 0.1)), fill="none")
     svg.path("M20 178 Q120 212 220 178", fill="none", stroke=YELLOW, stroke_width=4,
              stroke_linecap="round", opacity=0.6)
     return svg

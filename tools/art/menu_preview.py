@@ -2,7 +2,7 @@
 
 python3 tools/art/menu_preview.py OUT_DIR   (needs tools/art/compose, built by tools/art/build.sh)
 Writes OUT_DIR/menu_preview.png (seven units, their hats and labels, over the World 4
-background) and OUT_DIR/main_preview.png. The screen is 19.2 x 10.8 units at 100 px a unit.
+background), OUT_DIR/main_preview.png and OUT_DIR/menu_idle.png (the idle clips' extremes). The screen is 19.2 x 10.8 units at 100 px a unit.
 """
 
 import json
@@ -93,10 +93,36 @@ def main_screen(out):
              "items": items}, out)
 
 
+# The extremes of each idle clip (see README), as transforms about the hat's brim, to see
+# that a hat still reads and stays in its cell while it moves.
+IDLE_POSES = {0: ["rotate(-4 120 212)", "rotate(4 120 212)"],
+              2: ["translate(0 -12)", "translate(0 4) scale(1 0.94) translate(0 13.5)"],
+              4: ["translate(-5 0) rotate(2 120 212)", "translate(5 0) rotate(-2 120 212)"],
+              5: ["scale(1.04) translate(-4.6 -8.2)"]}
+HAT_IDLE = {0: 0, 1: 2, 2: 2, 3: 2, 4: 4, 5: 5, 6: 0, 7: 0}
+
+
+def idle_sheet(out):
+    hats = os.path.join(MENU, "TasksSet", "Hats", "Primary")
+    with tempfile.TemporaryDirectory() as tmp:
+        for hat, idle in HAT_IDLE.items():
+            with open(os.path.join(hats, f"Hat_{hat}.svg"), encoding="utf-8") as f:
+                text = f.read()
+            head, rest = text.split(">", 1)
+            inner = rest.rsplit("</svg>", 1)[0]
+            for k, pose in enumerate(IDLE_POSES[idle]):
+                name = os.path.join(tmp, f"Hat_{hat}_idle{idle}_{k}.svg")
+                with open(name, "w", encoding="utf-8") as f:
+                    f.write(f'{head}><g transform="{pose}">{inner}</g></svg>\n')
+        subprocess.run([os.path.join(HERE, "contact_sheet"), "--cell", "160", "--cols", "7",
+                        "-o", out, tmp], check=True)
+
+
 def main(out_dir):
     os.makedirs(out_dir, exist_ok=True)
     tasks_menu(os.path.join(out_dir, "menu_preview.png"))
     main_screen(os.path.join(out_dir, "main_preview.png"))
+    idle_sheet(os.path.join(out_dir, "menu_idle.png"))
 
 
 if __name__ == "__main__":
