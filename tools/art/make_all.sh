@@ -8,7 +8,7 @@ t="$res/SceneW4/Textures"
 mkdir -p "$out"
 "$here/build.sh"
 cd "$here"
-for script in robot stamps icons paper ui particles scenery admin; do
+for script in robot stamps icons paper ui particles scenery admin menu; do
     python3 "$script.py"
 done
 sheet="$here/contact_sheet"
@@ -28,4 +28,10 @@ sheet="$here/contact_sheet"
 "$sheet" --unit 80 -o "$out/ui.png" "$t/Controls/Buttons" "$t/Controls/Pickers" "$t/Panels"
 "$sheet" --cell 130 --cols 9 --pivot -o "$out/scenery.png" "$t/Coulisses"
 python3 "$here/preview.py" "$out/preview.png"
+m="$res/SceneTasksMenu/Textures"
+"$sheet" --cell 240 --cols 4 --pivot -o "$out/menu_hats.png" "$m/TasksSet/Hats/Primary"
+"$sheet" --unit 100 --both --tint ff665f -o "$out/menu_buttons.png" "$m/TasksSet/UnitLabel.svg" \
+    "$m/Buttons" "$res/MainScreen/Textures/Buttons"
+"$sheet" --cell 480 --cols 1 -o "$out/menu_background.png" "$m/Backgrounds"
+python3 "$here/menu_preview.py" "$out"
 echo "contact sheets in $out"
