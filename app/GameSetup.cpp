@@ -9,6 +9,7 @@
 #include "engine/ui/WidgetTree.h"
 #include "framework/FrameworkComponents.h"
 #include "scene_common/SceneCommonComponents.h"
+#include "world4/drawing/DrawingComponents.h"
 
 namespace zefo {
 
@@ -20,6 +21,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     engine::RegisterUiComponents(registry);
     RegisterFrameworkComponents(registry);
     RegisterSceneCommonComponents(registry);
+    RegisterWorld4DrawingComponents(registry);
 }
 
 int InstallSound(engine::Runtime& runtime, bool headless) {
