@@ -4,7 +4,9 @@
 
 namespace zefo {
 
-void DrawingManagerW4Play::Initialize() { _drawings.clear(); }
+void DrawingManagerW4Play::Initialize() {
+    _drawings.clear();
+}
 
 void DrawingManagerW4Play::AddDrawing(DrawningHandlerW4* drawing) {
     _drawings.emplace_back(drawing);

@@ -32,12 +32,20 @@ void DrawningHandlerW4::Initialize(engine::Vector2 position) {
 
 void DrawningHandlerW4::UpdateScale(float /*scale*/) {}
 
-void DrawningHandlerW4::SetWidth(std::int32_t width, float /*scale*/) { _width = width; }
+void DrawningHandlerW4::SetWidth(std::int32_t width, float /*scale*/) {
+    _width = width;
+}
 
-void DrawningHandlerW4::SetColor(engine::Color color) { _color = color; }
+void DrawningHandlerW4::SetColor(engine::Color color) {
+    _color = color;
+}
 
-void DrawningHandlerW4::SetUnderTiles(bool underTiles) { _isUnderTiles = underTiles; }
+void DrawningHandlerW4::SetUnderTiles(bool underTiles) {
+    _isUnderTiles = underTiles;
+}
 
-void DrawningHandlerW4::SetOrder(std::int32_t order) { _order = order; }
+void DrawningHandlerW4::SetOrder(std::int32_t order) {
+    _order = order;
+}
 
 }  // namespace zefo

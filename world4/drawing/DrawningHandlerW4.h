@@ -37,7 +37,9 @@ public:
     engine::Color Color() const { return _color; }
 
 protected:
-    std::string SortingLayerName() const { return _isUnderTiles ? UnderTilesLayer : AboveTilesLayer; }
+    std::string SortingLayerName() const {
+        return _isUnderTiles ? UnderTilesLayer : AboveTilesLayer;
+    }
 
     bool _isUnderTiles = false;
     std::int32_t _order = 0;

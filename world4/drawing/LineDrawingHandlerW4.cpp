@@ -16,7 +16,9 @@ namespace ide = IDictionaryExtension;
 
 namespace {
 
-engine::Vector3 Flat(engine::Vector2 point) { return engine::Vector3{point.x, point.y, 0.0f}; }
+engine::Vector3 Flat(engine::Vector2 point) {
+    return engine::Vector3{point.x, point.y, 0.0f};
+}
 
 // Puts a created part under the holder at the holder's origin, unscaled.
 void PlaceUnder(engine::GameObject& part, engine::GameObject& holder) {
@@ -66,7 +68,8 @@ void LineDrawingHandlerW4::Initialize(const ConfigDict& configurationDict) {
     }
     Initialize(position, true);
     DrawningHandlerW4::Initialize(configurationDict);
-    if (const auto points = ide::GetOrNull<std::optional<ConfigList>>(configurationDict, "points")) {
+    if (const auto points =
+            ide::GetOrNull<std::optional<ConfigList>>(configurationDict, "points")) {
         for (const ConfigDict& point : *points) {
             AddPoint(engine::Vector2{ide::GetOrThrow<float>(point, "x"),
                                      ide::GetOrThrow<float>(point, "y")},
@@ -116,7 +119,9 @@ std::vector<LineRendererHandlerW4*> LineDrawingHandlerW4::RoundLineRenderers() c
     return renderers;
 }
 
-void LineDrawingHandlerW4::UpdateScale(float scale) { SetWidth(_width, scale); }
+void LineDrawingHandlerW4::UpdateScale(float scale) {
+    SetWidth(_width, scale);
+}
 
 void LineDrawingHandlerW4::SetWidth(std::int32_t width, float scale) {
     // Looked up first, so a bad step changes no renderer.

@@ -14,7 +14,9 @@ namespace zefo {
 namespace {
 
 // Five decimal places, so float noise from dragging does not make near-equal points differ.
-double Rounded(float value) { return std::nearbyint(static_cast<double>(value) * 1e5) / 1e5; }
+double Rounded(float value) {
+    return std::nearbyint(static_cast<double>(value) * 1e5) / 1e5;
+}
 
 }  // namespace
 

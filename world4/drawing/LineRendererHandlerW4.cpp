@@ -15,10 +15,10 @@ void LineRendererHandlerW4::CheckAndAddComponents() {
 void LineRendererHandlerW4::Bind(engine::FieldBinder& binder) {
     GameObjectHandler::Bind(binder);
     binder.Field("lineRenderer", _lineRenderer);
-    const auto names = {std::pair<std::string_view, engine::LineMaterial>{
-                            "default", engine::LineMaterial::Default},
-                        std::pair<std::string_view, engine::LineMaterial>{
-                            "sticker", engine::LineMaterial::Sticker}};
+    const auto names = {
+        std::pair<std::string_view, engine::LineMaterial>{"default", engine::LineMaterial::Default},
+        std::pair<std::string_view, engine::LineMaterial>{"sticker",
+                                                          engine::LineMaterial::Sticker}};
     binder.Enum("defaultMaterial", defaultMaterial, names);
     binder.Enum("stickerMaterial", stickerMaterial, names);
 }
@@ -71,7 +71,9 @@ void LineRendererHandlerW4::SetSharpEndings(bool sharpEndings) {
     Renderer().SetNumCapVertices(vertices);
 }
 
-void LineRendererHandlerW4::SetLoop(bool setLoop) { Renderer().SetLoop(setLoop); }
+void LineRendererHandlerW4::SetLoop(bool setLoop) {
+    Renderer().SetLoop(setLoop);
+}
 
 void LineRendererHandlerW4::SetDefaultMaterial() {
     Renderer().SetMaterial(defaultMaterial);
@@ -83,8 +85,12 @@ void LineRendererHandlerW4::SetStickerMaterial() {
     Renderer().SetTextureMode(engine::LineTextureMode::Tile);
 }
 
-void LineRendererHandlerW4::ShowRenderer() { Renderer().SetEnabled(true); }
+void LineRendererHandlerW4::ShowRenderer() {
+    Renderer().SetEnabled(true);
+}
 
-void LineRendererHandlerW4::HideRenderer() { Renderer().SetEnabled(false); }
+void LineRendererHandlerW4::HideRenderer() {
+    Renderer().SetEnabled(false);
+}
 
 }  // namespace zefo

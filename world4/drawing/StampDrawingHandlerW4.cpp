@@ -72,8 +72,8 @@ void StampDrawingHandlerW4::SetUnderTiles(bool underTiles) {
 }
 
 void StampDrawingHandlerW4::SetWidth(std::int32_t width, float /*scale*/) {
-    const float size = DrawingSizeTables::GetRealStampWidth(width) *
-                       DrawingSizeTables::STAMP_SCALE_FACTOR;
+    const float size =
+        DrawingSizeTables::GetRealStampWidth(width) * DrawingSizeTables::STAMP_SCALE_FACTOR;
     DrawningHandlerW4::SetWidth(width, 1.0f);
     SetScale(size);
 }
