@@ -6,13 +6,17 @@
 #include "scene_common/TextHandlerWF.h"
 #include "scene_common/BackgroundSpriteHandler.h"
 #include "scene_common/ClickHandlerWF.h"
+#include "scene_common/DestroyHandler.h"
 #include "scene_common/DragHandlerWF.h"
+#include "scene_common/FieldHandlerW.h"
+#include "scene_common/FieldHandlerWF.h"
 #include "scene_common/GraphicButtonHandler.h"
 #include "scene_common/GraphicButtonWithTextHandler.h"
 #include "scene_common/GraphicSwitchHandler.h"
 #include "scene_common/SpeedButtonClickHandler.h"
 #include "scene_common/SpeedButtonHandler.h"
 #include "scene_common/SpriteDragHandlerWF.h"
+#include "scene_common/StopConsumerHandler.h"
 
 namespace zefo {
 
@@ -29,6 +33,10 @@ void RegisterSceneCommonComponents(engine::ComponentRegistry& registry) {
     registry.Register<ClickHandlerWF>("ClickHandlerWF");
     registry.Register<DragHandlerWF>("DragHandlerWF");
     registry.Register<SpriteDragHandlerWF>("SpriteDragHandlerWF");
+    registry.Register<FieldHandlerWF>("FieldHandlerWF");
+    registry.Register<FieldHandlerW>("FieldHandlerW");
+    registry.Register<StopConsumerHandler>("StopConsumerHandler");
+    registry.Register<DestroyHandler>("DestroyHandler");
 }
 
 }  // namespace zefo
