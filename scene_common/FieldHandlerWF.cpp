@@ -118,25 +118,28 @@ engine::Routine FieldHandlerWF::LoadManagerList() {
 }
 
 engine::Routine FieldHandlerWF::LoadLocalizationManager() {
-    const engine::ObjectRef<LocalizationManager> manager(&LocalizationManager::INSTANCE());
-    manager->Initialize();
-    co_await engine::WaitUntil{[manager] { return manager && manager->IsInitialize(); }};
+    _localizationManager = &LocalizationManager::INSTANCE();
+    _localizationManager->Initialize();
+    // Lambdas in co_await operands capture only `this`: the compiler mishandles temporaries
+    // with destructors there.
+    co_await engine::WaitUntil{[this] { return IsLocalizationReady(); }};
 }
 
 engine::Routine FieldHandlerWF::LoadFileManager() {
-    const engine::ObjectRef<FileManager> manager(&FileManager::INSTANCE());
-    if (!manager->IsInitialize()) {
+    _fileManager = &FileManager::INSTANCE();
+    if (!_fileManager->IsInitialize()) {
         _defaultTaskPending = true;
         try {
-            manager->Initialize();
-            co_await engine::WaitUntil{[manager] { return manager && manager->IsInitialize(); }};
+            _fileManager->Initialize();
+            co_await engine::WaitUntil{[this] { return IsFileManagerReady(); }};
             if (_sceneMode != SceneMode::Menu) {
                 if (_levelDefaultDirPath.empty() || _levelDefaultFileName.empty()) {
                     throw FrameworkException(
                         "In FieldHandler: _levelDefaultDirPath or levelDefaultFileName are "
                         "empty.");
                 }
-                manager->SetTaskAndRefreshTasksNames(_levelDefaultDirPath, _levelDefaultFileName);
+                _fileManager->SetTaskAndRefreshTasksNames(_levelDefaultDirPath,
+                                                          _levelDefaultFileName);
             }
         } catch (...) {
             // The task load waits for this decision; a failure must not hold it forever.
@@ -145,14 +148,23 @@ engine::Routine FieldHandlerWF::LoadFileManager() {
         }
         _defaultTaskPending = false;
     }
-    co_await engine::WaitUntil{[manager] { return manager && manager->IsInitialize(); }};
+    co_await engine::WaitUntil{[this] { return IsFileManagerReady(); }};
+}
+
+bool FieldHandlerWF::IsLocalizationReady() const {
+    return _localizationManager && _localizationManager->IsInitialize();
+}
+
+bool FieldHandlerWF::IsFileManagerReady() const {
+    return _fileManager && _fileManager->IsInitialize();
 }
 
 engine::Routine FieldHandlerWF::LoadFileOnRequest() {
-    const engine::ObjectRef<FileManager> manager(&FileManager::INSTANCE());
-    co_await engine::WaitUntil{
-        [this, manager] { return manager && manager->IsInitialize() && !_defaultTaskPending; }};
-    const std::string path = manager->GetActualOrDefaultFilePath();
+    _taskFileManager = &FileManager::INSTANCE();
+    co_await engine::WaitUntil{[this] {
+        return _taskFileManager && _taskFileManager->IsInitialize() && !_defaultTaskPending;
+    }};
+    const std::string path = _taskFileManager->GetActualOrDefaultFilePath();
     const engine::FileRoot root(runtime().settings().dataRoot);
     const engine::FileRequest request =
         engine::FileRequest::Start(root, root.ToRelative(PathHelper::WebRequestPath(path)));

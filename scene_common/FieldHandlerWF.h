@@ -12,6 +12,8 @@
 #include "framework/ConfigDict.h"
 #include "framework/EventCommandListener.h"
 #include "framework/FieldHandler.h"
+#include "scene_common/FileManager.h"
+#include "scene_common/LocalizationManager.h"
 
 namespace zefo {
 
@@ -111,6 +113,11 @@ private:
     // This root brought the file manager up and has not set the default task yet: the task
     // file must not be asked for before.
     bool _defaultTaskPending = false;
+    bool IsLocalizationReady() const;
+    bool IsFileManagerReady() const;
+    engine::ObjectRef<LocalizationManager> _localizationManager;
+    engine::ObjectRef<FileManager> _fileManager;
+    engine::ObjectRef<FileManager> _taskFileManager;
     bool _levelLoadEnded = false;
 
     engine::ObjectRef<engine::Camera> whiteCam;
