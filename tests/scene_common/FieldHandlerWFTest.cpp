@@ -118,9 +118,12 @@ TEST_F(FieldHandlerWFTest, AnEmptyDefaultTaskFailsTheFirstPlayScene) {
                     R"("sceneMode": "Admin", "levelDefaultFileName": "")");
     engine::LogCapture captured;
     runtime.LoadSceneNow("World4Admin");
-    runtime.RunFrames(30);
-    EXPECT_TRUE(captured.Contains(
-        "In FieldHandler: _levelDefaultDirPath or levelDefaultFileName are empty."));
+    const char* message =
+        "In FieldHandler: _levelDefaultDirPath or levelDefaultFileName are empty.";
+    EXPECT_TRUE(StepUntil(runtime, [&] { return captured.Contains(message); }));
+    // The task load is not left waiting for a default that never comes.
+    EXPECT_TRUE(StepUntil(runtime, [this] { return LoadEnded(); }));
+    EXPECT_EQ(runtime.FindFirstComponent<RecordingFieldHandler>()->loadLevelCalls, 0);
 }
 
 TEST_F(FieldHandlerWFTest, FreezeEventsFreezeTheInputControllerBelowTheRoot) {
