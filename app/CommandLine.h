@@ -20,6 +20,7 @@ struct CommandLineOptions {
     std::string dumpStateFile;   // empty: no dump
     std::string screenshotFile;  // empty: no screenshot
     std::string scriptFile;      // empty: no scripted input
+    std::string language;        // --lang: the device language to use; empty: the system's
     int width = 1280;            // --size: the picture headless, the window otherwise
     int height = 800;
 };

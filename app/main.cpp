@@ -6,6 +6,7 @@
 #include "app/HeadlessRun.h"
 #include "app/Version.h"
 #include "app/WindowRun.h"
+#include "scene_common/LocalizationManager.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -21,6 +22,11 @@ int main(int argc, char** argv) {
     if (result.options->showVersion) {
         std::cout << "zefo " << zefo::VERSION << '\n';
         return 0;
+    }
+    if (!result.options->language.empty()) {
+        // Every code the game offers maps back to itself as a device language.
+        const std::string language = result.options->language;
+        zefo::LocalizationManager::SetSystemLanguageSource([language] { return language; });
     }
     if (result.options->headless) {
         return zefo::RunHeadless(*result.options, std::cerr);

@@ -7,7 +7,10 @@
 #include "scene_common/CoulisseHandler.h"
 #include "scene_common/CoulisseHandlerW4.h"
 #include "scene_common/CoulissePseudo3dHandler.h"
+#include "scene_common/DestroyHandler.h"
 #include "scene_common/DragHandlerWF.h"
+#include "scene_common/FieldHandlerW.h"
+#include "scene_common/FieldHandlerWF.h"
 #include "scene_common/FileManager.h"
 #include "scene_common/GraphicButtonHandler.h"
 #include "scene_common/GraphicButtonWithTextHandler.h"
@@ -16,6 +19,7 @@
 #include "scene_common/SpeedButtonClickHandler.h"
 #include "scene_common/SpeedButtonHandler.h"
 #include "scene_common/SpriteDragHandlerWF.h"
+#include "scene_common/StopConsumerHandler.h"
 #include "scene_common/TextHandlerWF.h"
 #include "scene_common/TileHandler.h"
 #include "scene_common/TileHandlerAdmin.h"
@@ -47,6 +51,11 @@ void RegisterSceneCommonComponents(engine::ComponentRegistry& registry) {
     registry.Register<CoulissePseudo3dHandler>("CoulissePseudo3dHandler");
     registry.Register<CoulisseHandlerW4>("CoulisseHandlerW4");
     registry.Register<CouliisseSpriteHandlerW4>("CouliisseSpriteHandlerW4");
+
+    registry.Register<FieldHandlerWF>("FieldHandlerWF");
+    registry.Register<FieldHandlerW>("FieldHandlerW");
+    registry.Register<StopConsumerHandler>("StopConsumerHandler");
+    registry.Register<DestroyHandler>("DestroyHandler");
 }
 
 }  // namespace zefo

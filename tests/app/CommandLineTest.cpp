@@ -19,7 +19,7 @@ TEST(CommandLine, HelpAndVersionAreRecognised) {
 TEST(CommandLine, HeadlessRunOptionsAreRead) {
     const CommandLineResult result = ParseCommandLine(
         {"--headless", "--scene", "World4", "--frames", "120", "--fixed-dt", "0.02", "--resources",
-         "res", "--data", "dat", "--dump-state", "out.json"});
+         "res", "--data", "dat", "--dump-state", "out.json", "--lang", "sk-sk"});
     ASSERT_TRUE(result.options) << result.error;
     const CommandLineOptions& o = *result.options;
     EXPECT_TRUE(o.headless);
@@ -29,6 +29,7 @@ TEST(CommandLine, HeadlessRunOptionsAreRead) {
     EXPECT_EQ(o.resourcesDir, "res");
     EXPECT_EQ(o.dataDir, "dat");
     EXPECT_EQ(o.dumpStateFile, "out.json");
+    EXPECT_EQ(o.language, "sk-sk");
 
     const CommandLineOptions defaults = *ParseCommandLine({"--headless"}).options;
     EXPECT_EQ(defaults.scene, "MainScreen");
@@ -36,6 +37,7 @@ TEST(CommandLine, HeadlessRunOptionsAreRead) {
     EXPECT_FALSE(defaults.framesGiven);
     EXPECT_DOUBLE_EQ(defaults.fixedDeltaTime, 1.0 / 60.0);
     EXPECT_TRUE(defaults.screenshotFile.empty());
+    EXPECT_TRUE(defaults.language.empty());
     EXPECT_EQ(defaults.width, 1280);
     EXPECT_EQ(defaults.height, 800);
 }
