@@ -70,7 +70,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (argument == "--scene" || argument == "--resources" || argument == "--data" ||
                    argument == "--dump-state" || argument == "--frames" ||
                    argument == "--fixed-dt" || argument == "--screenshot" || argument == "--size" ||
-                   argument == "--script") {
+                   argument == "--script" || argument == "--mail-settings") {
             if (!value(text) || text.empty()) {
                 return {std::nullopt,
                         "zefo: option '" + argument + "' needs a value (see zefo --help)"};
@@ -87,6 +87,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 options.screenshotFile = text;
             } else if (argument == "--script") {
                 options.scriptFile = text;
+            } else if (argument == "--mail-settings") {
+                options.mailSettingsFile = text;
             } else if (argument == "--size") {
                 if (!ParseSize(text, options.width, options.height)) {
                     return {std::nullopt,
@@ -125,7 +127,9 @@ std::string CommandLineHelp() {
            "  --dump-state FILE  write the object tree as JSON after the run\n"
            "  --screenshot F.png write what the camera shows after the run\n"
            "  --size WxH         picture size headless, window size otherwise (1280x800)\n"
-           "  --script FILE      play the input steps of a JSON script, then --frames if given\n";
+           "  --script FILE      play the input steps of a JSON script, then --frames if given\n"
+           "  --mail-settings F  the mail account's JSON settings (default "
+           "~/.config/zefo/mail.json)\n";
 }
 
 }  // namespace zefo
