@@ -107,7 +107,7 @@ bool SmtpClient::Send(MailMessage message, Completion done) {
     }
     JoinWorker();
     if (!_settings) {
-        MailResult result{false, "mail cannot be sent: " + _settingsError};
+        MailResult result{false, false, "mail cannot be sent: " + _settingsError};
         Log::Error("Mail: " + result.error);
         std::lock_guard lock(_mutex);
         _finished.emplace_back(std::move(done), std::move(result));
@@ -148,20 +148,21 @@ int SmtpClient::Poll() {
 MailResult SmtpClient::Transfer(const MailMessage& message) {
     const MailSettings& settings = *_settings;
     if (message.to.empty()) {
-        return {false, "the message has no recipient"};
+        return {false, false, "the message has no recipient"};
     }
     if (!IsSafeAddress(settings.from)) {
-        return {false, "the sender address is not valid"};
+        return {false, false, "the sender address is not valid"};
     }
     for (const std::string& to : message.to) {
         if (!IsSafeAddress(to)) {
-            return {false, "the recipient address \"" + EncodeHeaderText(to) + "\" is not valid"};
+            return {false, false,
+                    "the recipient address \"" + EncodeHeaderText(to) + "\" is not valid"};
         }
     }
 
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
     if (!curl) {
-        return {false, "the mail transfer cannot be set up"};
+        return {false, false, "the mail transfer cannot be set up"};
     }
     CURL* c = curl.get();
     char errorBuffer[CURL_ERROR_SIZE] = {};
@@ -227,16 +228,16 @@ MailResult SmtpClient::Transfer(const MailMessage& message) {
 
     CURLcode rc = curl_easy_perform(c);
     if (rc == CURLE_OK) {
-        return {true, {}};
+        return {true, false, {}};
     }
     if (rc == CURLE_ABORTED_BY_CALLBACK) {
-        return {false, "the sending was cancelled"};
+        return {false, true, "the sending was cancelled"};
     }
     std::string error = curl_easy_strerror(rc);
     if (errorBuffer[0] != '\0') {
         error += " (" + std::string(errorBuffer) + ")";
     }
-    return {false, error};
+    return {false, false, error};
 }
 
 std::string SmtpClient::EncodeHeaderText(std::string_view text) {

@@ -27,6 +27,8 @@ struct MailMessage {
 
 struct MailResult {
     bool success = false;
+    // Stopped by Cancel or by the client's destruction, not by a fault.
+    bool cancelled = false;
     // Why it failed, fit for the log; never holds the password.
     std::string error;
 };

@@ -60,4 +60,18 @@ MailFormCheckResult MailFormCheck::Check(const std::string& recipients, const st
     return result;
 }
 
+std::string MailFormCheck::SentCommand(const engine::MailResult& result) {
+    if (result.cancelled) {
+        return "cancel";
+    }
+    return result.success ? "success" : "error";
+}
+
+std::string MailFormCheck::StatusTextKey(const std::string& sentCommand) {
+    if (sentCommand == "cancel" || sentCommand == "error" || sentCommand == "success") {
+        return "world_email-status-" + sentCommand;
+    }
+    return {};
+}
+
 }  // namespace zefo

@@ -36,6 +36,11 @@ public:
     // With a capture the message carries it as a JPEG "zefo.jpg"; without one it has no attachment.
     static MailFormCheckResult Check(const std::string& recipients, const std::string& subject,
                                      const std::string& message, const engine::Bitmap* screenshot);
+
+    // The "Mail-sent" event command of a finished sending: "cancel", "error" or "success".
+    static std::string SentCommand(const engine::MailResult& result);
+    // The localised text key of the status bubble for a "Mail-sent" command; empty for any other.
+    static std::string StatusTextKey(const std::string& sentCommand);
 };
 
 }  // namespace zefo

@@ -310,6 +310,25 @@ TEST_F(SmtpServerTest, DestroyingTheClientCancelsTheSending) {
     EXPECT_FALSE(completed);
 }
 
+TEST_F(SmtpServerTest, ACancelledSendingReportsTheCancel) {
+    SmtpClient client(Settings());
+    MailMessage message;
+    message.to = {"anna@example.test"};
+    message.subject = "Cancelled";
+    message.body = "Stopped on the way.";
+    std::optional<MailResult> result;
+    ASSERT_TRUE(client.Send(message, [&](const MailResult& r) { result = r; }));
+    client.Cancel();
+    auto end = std::chrono::steady_clock::now() + 30s;
+    while (!result && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(10ms);
+        client.Poll();
+    }
+    ASSERT_TRUE(result.has_value()) << "no completion in time";
+    EXPECT_TRUE(result->cancelled);
+    EXPECT_FALSE(result->success);
+}
+
 TEST(SmtpClientTest, WithoutSettingsASendingFailsAtOnce) {
     engine::LogCapture log;
     SmtpClient client(std::nullopt, "no mail server is set");
@@ -320,6 +339,7 @@ TEST(SmtpClientTest, WithoutSettingsASendingFailsAtOnce) {
     EXPECT_EQ(client.Poll(), 1);
     ASSERT_TRUE(result.has_value());
     EXPECT_FALSE(result->success);
+    EXPECT_FALSE(result->cancelled);
     EXPECT_NE(result->error.find("no mail server is set"), std::string::npos);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "no mail server is set"), 1u);
 }

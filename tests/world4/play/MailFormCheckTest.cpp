@@ -57,4 +57,25 @@ TEST(MailFormCheckTest, AcceptedFormBuildsTheMessage) {
     EXPECT_EQ(result.message.jpeg[1], 0xD8);
 }
 
+// A cancelled sending reports only the cancel, never also an error.
+TEST(MailFormCheckTest, FinishedSendingsChooseTheirBubbleText) {
+    struct Case {
+        engine::MailResult result;
+        const char* command;
+        const char* key;
+    };
+    const Case cases[] = {
+        {{true, false, ""}, "success", "world_email-status-success"},
+        {{false, false, "Login denied"}, "error", "world_email-status-error"},
+        {{false, true, "the sending was cancelled"}, "cancel", "world_email-status-cancel"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        EXPECT_EQ(MailFormCheck::SentCommand(c.result), c.command);
+        EXPECT_EQ(MailFormCheck::StatusTextKey(c.command), c.key);
+    }
+    EXPECT_EQ(MailFormCheck::StatusTextKey("other"), "");
+    EXPECT_EQ(MailFormCheck::StatusTextKey(""), "");
+}
+
 }  // namespace
