@@ -70,7 +70,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
         } else if (argument == "--scene" || argument == "--resources" || argument == "--data" ||
                    argument == "--dump-state" || argument == "--frames" ||
                    argument == "--fixed-dt" || argument == "--screenshot" || argument == "--size" ||
-                   argument == "--script" || argument == "--lang") {
+                   argument == "--script" || argument == "--lang" ||
+                   argument == "--mail-settings") {
             if (!value(text) || text.empty()) {
                 return {std::nullopt,
                         "zefo: option '" + argument + "' needs a value (see zefo --help)"};
@@ -89,6 +90,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 options.scriptFile = text;
             } else if (argument == "--lang") {
                 options.language = text;
+            } else if (argument == "--mail-settings") {
+                options.mailSettingsFile = text;
             } else if (argument == "--size") {
                 if (!ParseSize(text, options.width, options.height)) {
                     return {std::nullopt,
@@ -128,7 +131,10 @@ std::string CommandLineHelp() {
            "  --screenshot F.png write what the camera shows after the run\n"
            "  --size WxH         picture size headless, window size otherwise (1280x800)\n"
            "  --script FILE      play the input steps of a JSON script, then --frames if given\n"
-           "  --lang CODE        the language to play in (sk-sk, en-gb...), not the system's\n";
+           "  --lang CODE        the language to play in (sk-sk, en-gb...), not the system's\n"
+
+           "  --mail-settings F  the mail account's JSON settings (default "
+           "~/.config/zefo/mail.json)\n";
 }
 
 }  // namespace zefo

@@ -17,11 +17,12 @@ struct CommandLineOptions {
     double fixedDeltaTime = 1.0 / 60.0;
     std::string resourcesDir = "resources";
     std::string dataDir = "data";
-    std::string dumpStateFile;   // empty: no dump
-    std::string screenshotFile;  // empty: no screenshot
-    std::string scriptFile;      // empty: no scripted input
-    std::string language;        // --lang: the device language to use; empty: the system's
-    int width = 1280;            // --size: the picture headless, the window otherwise
+    std::string dumpStateFile;     // empty: no dump
+    std::string screenshotFile;    // empty: no screenshot
+    std::string scriptFile;        // empty: no scripted input
+    std::string language;          // --lang: the device language to use; empty: the system's
+    std::string mailSettingsFile;  // empty: the default in the user's configuration folder
+    int width = 1280;              // --size: the picture headless, the window otherwise
     int height = 800;
 };
 

@@ -38,6 +38,7 @@ TEST(CommandLine, HeadlessRunOptionsAreRead) {
     EXPECT_DOUBLE_EQ(defaults.fixedDeltaTime, 1.0 / 60.0);
     EXPECT_TRUE(defaults.screenshotFile.empty());
     EXPECT_TRUE(defaults.language.empty());
+    EXPECT_TRUE(defaults.mailSettingsFile.empty());
     EXPECT_EQ(defaults.width, 1280);
     EXPECT_EQ(defaults.height, 800);
 }
@@ -51,6 +52,11 @@ TEST(CommandLine, ScreenshotAndSizeAreRead) {
     EXPECT_EQ(result.options->width, 640);
     EXPECT_EQ(result.options->height, 400);
     EXPECT_NE(CommandLineHelp().find("--screenshot"), std::string::npos);
+
+    const CommandLineResult mail = ParseCommandLine({"--mail-settings", "/etc/zefo/mail.json"});
+    ASSERT_TRUE(mail.options.has_value()) << mail.error;
+    EXPECT_EQ(mail.options->mailSettingsFile, "/etc/zefo/mail.json");
+    EXPECT_NE(CommandLineHelp().find("--mail-settings"), std::string::npos);
 }
 
 TEST(CommandLine, BadOptionsAreRefusedWithTheirName) {
@@ -68,6 +74,7 @@ TEST(CommandLine, BadOptionsAreRefusedWithTheirName) {
         {{"--fixed-dt", "nan"}, "nan"},
         {{"--dump-state", ""}, "--dump-state"},
         {{"--screenshot"}, "--screenshot"},
+        {{"--mail-settings"}, "--mail-settings"},
         {{"--size", "640"}, "640"},
         {{"--size", "8x400"}, "8x400"},
         {{"--size", "640x400x2"}, "640x400x2"},

@@ -1,11 +1,15 @@
 #include "world4/play/PlayComponents.h"
 
 #include "world4/play/GameConfigW4.h"
+#include "world4/play/MailService.h"
+#include "world4/play/MailStatusBubbleHandler.h"
 
 namespace zefo {
 
 void RegisterPlayComponents(engine::ComponentRegistry& registry) {
     registry.Register<GameConfigW4>("GameConfigW4");
+    registry.Register<MailService>("MailService");
+    registry.Register<MailStatusBubbleHandler>("MailStatusBubbleHandler");
 }
 
 }  // namespace zefo

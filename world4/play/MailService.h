@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/platform/SmtpClient.h"
+#include "framework/SingletonComponent.h"
+
+namespace zefo {
+
+// Owns the SMTP client for the whole run, so a message handed over by the mail form goes on
+// being sent after the form is destroyed. Each frame it takes finished sendings on the main
+// thread and raises "Mail-sent" with "cancel", "error" or "success". Its destruction (quitting)
+// cancels a sending in progress.
+class MailService final : public SingletonComponent<MailService> {
+public:
+    // The settings file read when the client is first needed; empty uses the default place.
+    static void SetSettingsFile(std::filesystem::path file);
+
+    // Hands the message to the client; false while another sending is in progress.
+    bool Send(engine::MailMessage message);
+    bool IsSending() const { return _client && _client->IsSending(); }
+    // The sender address of the settings, empty when there are none.
+    std::string SenderAddress();
+
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    engine::SmtpClient& Client();
+
+    static inline std::filesystem::path _settingsFile;
+    std::unique_ptr<engine::SmtpClient> _client;
+    std::string _senderAddress;
+};
+
+}  // namespace zefo
