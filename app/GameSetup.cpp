@@ -9,6 +9,7 @@
 #include "framework/FrameworkComponents.h"
 #include "scene_common/SceneCommonComponents.h"
 #include "world4/display/World4DisplayComponents.h"
+#include "world4/drawing/DrawingComponents.h"
 
 namespace zefo {
 
@@ -21,6 +22,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterFrameworkComponents(registry);
     RegisterSceneCommonComponents(registry);
     RegisterWorld4DisplayComponents(registry);
+    RegisterWorld4DrawingComponents(registry);
 }
 
 int InstallSound(engine::Runtime& runtime, bool headless) {
