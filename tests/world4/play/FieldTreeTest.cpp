@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -198,6 +199,44 @@ TEST_F(FieldTreeTest, SavingTheNodesGivesTheRecordsOfTheFile) {
     ASSERT_EQ(robots.size(), 1u);
     EXPECT_EQ(robots.front()->SaveStatus(), tilesRecord[4]["children"][0])
         << robots.front()->SaveStatus().dump(1);
+}
+
+// The field as the play camera sees it: 10.8 units high at 16:10. With ZEFO_SCREENSHOT_DIR set
+// the picture is saved there as Field01.png.
+TEST_F(FieldTreeTest, TheFieldRendersOnThePaper) {
+    constexpr int WIDTH = 960;
+    constexpr int HEIGHT = 600;
+    constexpr float SIZE = 5.4f;
+    engine::GameObject* holder = engine::GameObject::Create("Main Camera");
+    holder->SetTag("MainCamera");
+    auto* camera = holder->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(SIZE);
+    camera->SetBackgroundColor(engine::Color{0.2f, 0.25f, 0.35f, 1});
+    runtime.Step();
+    const engine::Bitmap shot = camera->RenderToBitmap(WIDTH, HEIGHT);
+    if (const char* folder = std::getenv("ZEFO_SCREENSHOT_DIR")) {
+        std::string error;
+        EXPECT_TRUE(shot.SavePng(std::string(folder) + "/Field01.png", error)) << error;
+    }
+    const auto at = [&](float x, float y) {
+        const float perUnit = HEIGHT / (2.0f * SIZE);
+        return shot.GetPixel(static_cast<int>(WIDTH / 2.0f + x * perUnit),
+                             static_cast<int>(HEIGHT / 2.0f - y * perUnit));
+    };
+    const auto near = [](engine::Color32 actual, engine::Color32 expected, int tolerance) {
+        return std::abs(actual.r - expected.r) <= tolerance &&
+               std::abs(actual.g - expected.g) <= tolerance &&
+               std::abs(actual.b - expected.b) <= tolerance;
+    };
+    const engine::Color32 PAPER{255, 252, 245, 255};
+    // The sheet is 12 x 8.4 units around the centre, the camera's background beyond it.
+    EXPECT_TRUE(near(at(-5.0f, -3.5f), PAPER, 12));
+    EXPECT_TRUE(near(at(-7.5f, 0.0f), engine::Color32{51, 64, 89, 255}, 3));
+    // A visible grid point is drawn over the paper; the stamp shows its yellow.
+    EXPECT_FALSE(near(at(-2.0f, -1.0f), PAPER, 12)) << "grid point of Tile(2,1)";
+    const engine::Color32 stamp = at(2.0f, -1.0f);
+    EXPECT_GT(stamp.r, 200);
+    EXPECT_LT(stamp.b, 120);
 }
 
 }  // namespace
