@@ -55,11 +55,11 @@ protected:
         return renderer;
     }
 
-    // With ZEFO_TEST_SHOTS=<folder> every shot is also saved there, to look at.
+    // With ZEFO_SCREENSHOT_DIR=<folder> every shot is also saved there, to look at.
     Bitmap Shot(int width = 1280, int height = 800) {
         runtime.Step();
         Bitmap shot = camera->RenderToBitmap(width, height);
-        if (const char* folder = std::getenv("ZEFO_TEST_SHOTS")) {
+        if (const char* folder = std::getenv("ZEFO_SCREENSHOT_DIR")) {
             const auto* info = testing::UnitTest::GetInstance()->current_test_info();
             std::string error;
             shot.SavePng(

@@ -131,7 +131,7 @@ TEST_F(RobotTest, SadPicksOneOfItsThreeVariantsAndBothSpritesFollow) {
 }
 
 // Each animation shows its own frames on the body and the same frame on the pen. With
-// ZEFO_TEST_SHOTS=<folder> the row of robots is saved there to look at.
+// ZEFO_SCREENSHOT_DIR=<folder> the row of robots is saved there to look at.
 TEST_F(RobotTest, EveryAnimationKeysBodyAndPenTogether) {
     struct Case {
         const char* prefix;
@@ -170,7 +170,7 @@ TEST_F(RobotTest, EveryAnimationKeysBodyAndPenTogether) {
         EXPECT_THAT(body->sprite()->Name(), ::testing::StartsWith(cases[i].prefix));
         EXPECT_EQ(pen->sprite()->Name(), body->sprite()->Name());
     }
-    if (const char* folder = std::getenv("ZEFO_TEST_SHOTS")) {
+    if (const char* folder = std::getenv("ZEFO_SCREENSHOT_DIR")) {
         engine::Camera* camera = engine::Camera::main();
         camera->SetOrthographicSize(2.0f);
         std::string error;
@@ -434,7 +434,7 @@ TEST_F(RobotTest, ATapRaisesRobotClick) {
     EXPECT_THAT(log.events, ElementsAre("Robot-click::null"));
 }
 
-// The template on paper, one robot per heading. With ZEFO_TEST_SHOTS=<folder> the picture is
+// The template on paper, one robot per heading. With ZEFO_SCREENSHOT_DIR=<folder> the picture is
 // saved there to look at.
 TEST_F(RobotTest, EachHeadingShowsItsOwnPicture) {
     engine::GameObject* paper = runtime.CreateGameObject("Paper");
@@ -464,7 +464,7 @@ TEST_F(RobotTest, EachHeadingShowsItsOwnPicture) {
     ASSERT_NE(camera, nullptr);
     camera->SetOrthographicSize(3.0f);
     const engine::Bitmap shot = camera->RenderToBitmap(960, 600);
-    if (const char* folder = std::getenv("ZEFO_TEST_SHOTS")) {
+    if (const char* folder = std::getenv("ZEFO_SCREENSHOT_DIR")) {
         std::string error;
         shot.SavePng(std::filesystem::path(folder) / "RobotHeadings.png", error);
     }

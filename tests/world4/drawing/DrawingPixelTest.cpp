@@ -99,7 +99,7 @@ TEST_F(DrawingPixelTest, AStampShowsInThePenColourAtItsWidthsSize) {
     EXPECT_TRUE(Shows(small, 0.75f, 0.75f, WHITE));
 }
 
-// A line, a fill and a stamp on the paper, for the eye (ZEFO_TEST_SHOTS) and as a smoke test.
+// A line, a fill and a stamp on the paper, for the eye (ZEFO_SCREENSHOT_DIR) and as a smoke test.
 TEST_F(DrawingPixelTest, ALineAFillAndAStampOnThePaper) {
     AddPaper();
     LineDrawingHandlerW4* line = StrokeThrough({{-6, -2}, {-2, -2}, {-2, 2}, {-6, 2}, {-6, -2}}, 3,

@@ -108,11 +108,11 @@ protected:
         renderer->SetSortingLayerName("Background");
     }
 
-    // A frame, then the picture. With ZEFO_TEST_SHOTS=<folder> it is also saved there.
+    // A frame, then the picture. With ZEFO_SCREENSHOT_DIR=<folder> it is also saved there.
     engine::Bitmap Shot() {
         runtime.Step();
         engine::Bitmap shot = camera->RenderToBitmap(SHOT_WIDTH, SHOT_HEIGHT);
-        if (const char* folder = std::getenv("ZEFO_TEST_SHOTS")) {
+        if (const char* folder = std::getenv("ZEFO_SCREENSHOT_DIR")) {
             const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
             std::string error;
             shot.SavePng(
