@@ -10,6 +10,8 @@
 #include "scene_common/SceneCommonComponents.h"
 #include "world4/display/World4DisplayComponents.h"
 #include "world4/drawing/DrawingComponents.h"
+#include "world4/play/MailService.h"
+#include "world4/play/PlayComponents.h"
 
 namespace zefo {
 
@@ -23,6 +25,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterSceneCommonComponents(registry);
     RegisterWorld4DisplayComponents(registry);
     RegisterWorld4DrawingComponents(registry);
+    RegisterPlayComponents(registry);
 }
 
 int InstallSound(engine::Runtime& runtime, bool headless) {
@@ -48,6 +51,7 @@ engine::RuntimeSettings SettingsFrom(const CommandLineOptions& options) {
 GameRuntime::GameRuntime(const CommandLineOptions& options, bool headless)
     : _runtime(SettingsFrom(options)), _input(_runtime) {
     RegisterGameComponents(_runtime.registry());
+    MailService::SetSettingsFile(options.mailSettingsFile);
     InstallSound(_runtime, headless);
 }
 
