@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/Version.h"
+#include "scene_common/DataFileNames.h"
 
 namespace zefo {
 namespace {
@@ -49,6 +50,29 @@ bool ParseSeconds(const std::string& text, double& seconds) {
 
 }  // namespace
 
+bool SplitTaskPath(const std::string& path, std::string& unitPath, std::string& fileName) {
+    constexpr std::string_view EXTENSION = ".json";
+    std::string_view rest = path;
+    if (rest.size() > EXTENSION.size() && rest.ends_with(EXTENSION)) {
+        rest.remove_suffix(EXTENSION.size());
+    }
+    const std::size_t first = rest.find('/');
+    const std::size_t second = first == std::string_view::npos ? first : rest.find('/', first + 1);
+    if (second == std::string_view::npos) {
+        return false;
+    }
+    const std::string_view world = rest.substr(0, first);
+    const std::string_view unit = rest.substr(first + 1, second - first - 1);
+    const std::string_view name = rest.substr(second + 1);
+    if (!DataFileNames::IsPlainName(world) || !DataFileNames::IsPlainName(unit) ||
+        !DataFileNames::IsPlainName(name)) {
+        return false;
+    }
+    unitPath = std::string(world) + "/" + std::string(unit);
+    fileName = std::string(name);
+    return true;
+}
+
 CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
     CommandLineOptions options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -71,7 +95,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
                    argument == "--dump-state" || argument == "--frames" ||
                    argument == "--fixed-dt" || argument == "--screenshot" || argument == "--size" ||
                    argument == "--script" || argument == "--lang" ||
-                   argument == "--mail-settings") {
+                   argument == "--mail-settings" || argument == "--task") {
             if (!value(text) || text.empty()) {
                 return {std::nullopt,
                         "zefo: option '" + argument + "' needs a value (see zefo --help)"};
@@ -92,6 +116,13 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 options.language = text;
             } else if (argument == "--mail-settings") {
                 options.mailSettingsFile = text;
+            } else if (argument == "--task") {
+                if (!SplitTaskPath(text, options.taskUnitPath, options.taskFileName)) {
+                    return {std::nullopt,
+                            "zefo: --task needs a task file of the data folder as "
+                            "world/unit/name.json (world4/unitA/01.json), not '" +
+                                DataFileNames::Printable(text) + "'"};
+                }
             } else if (argument == "--size") {
                 if (!ParseSize(text, options.width, options.height)) {
                     return {std::nullopt,
@@ -132,7 +163,8 @@ std::string CommandLineHelp() {
            "  --size WxH         picture size headless, window size otherwise (1280x800)\n"
            "  --script FILE      play the input steps of a JSON script, then --frames if given\n"
            "  --lang CODE        the language to play in (sk-sk, en-gb...), not the system's\n"
-
+           "  --task FILE        the task to start with, a file of the data folder\n"
+           "                     (world4/unitA/01.json), instead of the scene's own\n"
            "  --mail-settings F  the mail account's JSON settings (default "
            "~/.config/zefo/mail.json)\n";
 }

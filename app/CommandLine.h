@@ -22,7 +22,10 @@ struct CommandLineOptions {
     std::string scriptFile;        // empty: no scripted input
     std::string language;          // --lang: the device language to use; empty: the system's
     std::string mailSettingsFile;  // empty: the default in the user's configuration folder
-    int width = 1280;              // --size: the picture headless, the window otherwise
+    // --task: the task to start with, a file of the data folder; empty: the scene's own choice.
+    std::string taskUnitPath;  // "world4/unitA"
+    std::string taskFileName;  // "01", without ".json"
+    int width = 1280;          // --size: the picture headless, the window otherwise
     int height = 800;
 };
 
@@ -31,6 +34,11 @@ struct CommandLineResult {
     std::optional<CommandLineOptions> options;
     std::string error;
 };
+
+// Splits a task file of the data folder, "world4/unitA/01.json" (".json" may be left out), into
+// its unit path and file name. False unless it is exactly a world, a unit and a file, each one
+// plain name, so the path cannot lead anywhere but to a task inside the data folder.
+bool SplitTaskPath(const std::string& path, std::string& unitPath, std::string& fileName);
 
 CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments);
 

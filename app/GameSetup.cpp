@@ -1,12 +1,22 @@
 #include "app/GameSetup.h"
 
+#include <chrono>
+#include <exception>
+#include <filesystem>
+#include <thread>
+
 #include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/EngineException.h"
+#include "engine/core/Log.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/resources/FileRoot.h"
 #include "engine/ui/WidgetTree.h"
 #include "framework/FrameworkComponents.h"
+#include "framework/StringFormat.h"
+#include "scene_common/FileManager.h"
+#include "scene_common/LocalizationManager.h"
 #include "scene_common/SceneCommonComponents.h"
 #include "world4/display/World4DisplayComponents.h"
 #include "world4/drawing/DrawingComponents.h"
@@ -53,6 +63,63 @@ GameRuntime::GameRuntime(const CommandLineOptions& options, bool headless)
     RegisterGameComponents(_runtime.registry());
     MailService::SetSettingsFile(options.mailSettingsFile);
     InstallSound(_runtime, headless);
+}
+
+bool GameRuntime::StepUntil(const std::function<bool()>& done) {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() >= giveUp) {
+            return false;
+        }
+        _runtime.Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+bool GameRuntime::SetFirstTask(const CommandLineOptions& options, std::ostream& errors) {
+    if (options.taskFileName.empty()) {
+        return true;
+    }
+    const std::string task = options.taskUnitPath + "/" + options.taskFileName + ".json";
+    const engine::FileRoot data(_runtime.settings().dataRoot);
+    std::string error;
+    const auto file = data.TryResolve(task, error);
+    if (!file || !std::filesystem::is_regular_file(*file)) {
+        errors << "zefo: --task: no task file '" << task << "' in the data folder '" << data.Text()
+               << "'" << (error.empty() ? "" : ": ") << error << '\n';
+        return false;
+    }
+    const std::string structure = "FilesStructure/Structure.json";
+    const auto structureFile = data.TryResolve(structure, error);
+    if (!structureFile || !std::filesystem::is_regular_file(*structureFile)) {
+        errors << "zefo: --task: the data folder '" << data.Text() << "' has no " << structure
+               << '\n';
+        return false;
+    }
+    // In the order a scene brings them up: the task text needs the language before the task
+    // is read. Both read on a worker thread and take the result in on a frame.
+    LocalizationManager& texts = LocalizationManager::INSTANCE();
+    texts.Initialize();
+    if (!StepUntil([&texts] { return texts.IsInitialize(); })) {
+        errors << "zefo: --task: the language files of the data folder can't be read\n";
+        return false;
+    }
+    FileManager& files = FileManager::INSTANCE();
+    files.Initialize();
+    if (!StepUntil([&files] { return files.IsInitialize(); })) {
+        errors << "zefo: --task: the task structure '" << structure << "' can't be read\n";
+        return false;
+    }
+    try {
+        files.SetTaskAndRefreshTasksNames(options.taskUnitPath, options.taskFileName);
+    } catch (const std::exception& e) {
+        // A task the structure does not list can still be played; only stepping to its
+        // neighbours needs the list.
+        files.SetFilePath(options.taskUnitPath, options.taskFileName);
+        engine::Log::Warning(FormatMessage("--task ({0}): {1}", {task, e.what()}));
+    }
+    return true;
 }
 
 bool GameRuntime::LoadFirstScene(const std::string& scene, std::ostream& errors) {

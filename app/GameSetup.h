@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
 
@@ -28,6 +29,11 @@ public:
     engine::Runtime& runtime() { return _runtime; }
     engine::Input& input() { return _input.input(); }
 
+    // Makes the --task file the current task before the first scene loads: brings up the task
+    // structure and sets the task, so the scene keeps it instead of its default. Nothing without
+    // --task; false, with the message written to errors, when the file is not in the data folder
+    // or the structure cannot be read.
+    bool SetFirstTask(const CommandLineOptions& options, std::ostream& errors);
     // Loads the first scene at once; false, with the message written to errors, when the
     // scene is unknown or broken.
     bool LoadFirstScene(const std::string& scene, std::ostream& errors);
@@ -35,6 +41,9 @@ public:
     bool RunScript(const std::string& file, const ScriptRunner::Hooks& hooks, std::ostream& errors);
 
 private:
+    // Steps frames until done holds; false when it still does not after ten seconds.
+    bool StepUntil(const std::function<bool()>& done);
+
     engine::Runtime _runtime;
     engine::InputModule _input;
 };

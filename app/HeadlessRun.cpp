@@ -27,7 +27,7 @@ bool WriteStateDump(const engine::Runtime& runtime, const std::string& file, std
 int RunHeadless(const CommandLineOptions& options, std::ostream& errors) {
     GameRuntime game(options, true);
     engine::Runtime& runtime = game.runtime();
-    if (!game.LoadFirstScene(options.scene, errors)) {
+    if (!game.SetFirstTask(options, errors) || !game.LoadFirstScene(options.scene, errors)) {
         return 1;
     }
     engine::HeadlessFrontend frontend(runtime, options.width, options.height);

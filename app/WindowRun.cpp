@@ -43,7 +43,7 @@ engine::Bitmap CameraPicture(const engine::WindowFrontend& frontend) {
 int RunWindow(const CommandLineOptions& options, std::ostream& errors) {
     GameRuntime game(options, false);
     engine::Runtime& runtime = game.runtime();
-    if (!game.LoadFirstScene(options.scene, errors)) {
+    if (!game.SetFirstTask(options, errors) || !game.LoadFirstScene(options.scene, errors)) {
         return 1;
     }
     engine::WindowSettings window;

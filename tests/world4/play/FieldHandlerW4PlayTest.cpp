@@ -1,0 +1,215 @@
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "engine/anim/AnimComponents.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputModule.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/TextRenderer.h"
+#include "framework/FrameworkComponents.h"
+#include "framework/GameEngine.h"
+#include "framework/GlobalData.h"
+#include "framework/InputController.h"
+#include "scene_common/FileManager.h"
+#include "scene_common/LocalizationManager.h"
+#include "scene_common/SceneCommonComponents.h"
+#include "scene_common/TileHandlerW4.h"
+#include "scene_common/VisualTileHandlerW4.h"
+#include "tests/world4/play/PlayTestSupport.h"
+#include "world4/display/RobotHandlerW4Play.h"
+#include "world4/display/World4DisplayComponents.h"
+#include "world4/drawing/DrawingComponents.h"
+#include "world4/drawing/DrawningHandlerW4.h"
+#include "world4/play/FieldHandlerW4Play.h"
+#include "world4/play/GameConfigW4.h"
+#include "world4/play/PlayComponents.h"
+
+namespace zefo {
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteFile(const fs::path& path, const std::string& text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// A data folder of one unit made of the fixture tasks, with the task texts in English.
+class PlayData {
+public:
+    PlayData() : _root(fs::temp_directory_path() / ("zefo-play-" + std::to_string(::getpid()))) {
+        fs::remove_all(_root);
+        const fs::path fixtures = testing::PlayDataRoot();
+        fs::create_directories(_root / "world4/unitA");
+        fs::copy_file(fixtures / "Task01.json", _root / "world4/unitA/01.json");
+        fs::copy_file(fixtures / "Field01.json", _root / "world4/unitA/02.json");
+        WriteFile(_root / "FilesStructure/Structure.json",
+                  R"({"world4": {"unitA": ["01", "02"]}})");
+        WriteFile(_root / "Localization/languages.json", R"({"en-gb": "English"})");
+        WriteFile(_root / "Localization/text_en-gb.json",
+                  R"({"(task-code)world4_A_01": "Draw the house.#Then the tree.",
+                      "(task-code)world4_A_02": "Walk to the sunflower."})");
+    }
+    ~PlayData() { fs::remove_all(_root); }
+    PlayData(const PlayData&) = delete;
+    PlayData& operator=(const PlayData&) = delete;
+
+    const fs::path& Root() const { return _root; }
+
+private:
+    fs::path _root;
+};
+
+// The play scene as the game loads it: the packaged scene file and art over the data folder,
+// stepped until the task is built.
+class FieldHandlerW4PlayTest : public ::testing::Test {
+protected:
+    FieldHandlerW4PlayTest()
+        : runtime(engine::RuntimeSettings{fs::path(ZEFO_SOURCE_DIR) / "resources", data.Root(),
+                                          1.0 / 60.0}),
+          input(runtime) {
+        LocalizationManager::SetSystemLanguageSource([] { return std::string("en-gb"); });
+        engine::RegisterRenderComponents(runtime.registry());
+        engine::RegisterAnimComponents(runtime.registry());
+        engine::RegisterInputComponents(runtime.registry());
+        RegisterFrameworkComponents(runtime.registry());
+        RegisterSceneCommonComponents(runtime.registry());
+        RegisterPlayComponents(runtime.registry());
+        RegisterWorld4DrawingComponents(runtime.registry());
+        RegisterWorld4DisplayComponents(runtime.registry());
+    }
+
+    // Loads the scene and steps until its task load has ended (file reads are on a worker).
+    FieldHandlerW4Play* LoadPlayScene() {
+        runtime.LoadSceneNow("World4");
+        FieldHandlerW4Play* field = nullptr;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < giveUp) {
+            runtime.Step();
+            field = FindField();
+            if (field != nullptr && field->IsLevelLoadEnded()) {
+                runtime.Step();
+                return field;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ADD_FAILURE() << "the task was not loaded";
+        return nullptr;
+    }
+
+    FieldHandlerW4Play* FindField() {
+        for (engine::GameObject* root : runtime.activeScene().GetRootGameObjects()) {
+            if (auto* field = root->GetComponent<FieldHandlerW4Play>()) {
+                return field;
+            }
+        }
+        return nullptr;
+    }
+
+    PlayData data;
+    engine::Runtime runtime;
+    engine::InputModule input;
+};
+
+TEST_F(FieldHandlerW4PlayTest, TheTaskIsBuiltUnderThePlaygroundWithTheRobotOnItsHomeTile) {
+    FieldHandlerW4Play* field = LoadPlayScene();
+    ASSERT_NE(field, nullptr);
+    GameObjectHandler* area = field->ScalableAreaContainer();
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->gameObject()->parent()->name(), "Playground");
+    EXPECT_EQ(area->gameObject()->name(), "ScalableArea");
+
+    const auto tiles = area->gameObject()->GetComponentsInChildren<TileHandlerW4>(true);
+    EXPECT_EQ(tiles.size(), 12u) << "3 x 4 grid points";
+    EXPECT_FALSE(area->gameObject()->GetComponentsInChildren<VisualTileHandlerW4>(true).empty());
+
+    RobotHandlerW4Play* robot = field->Robot();
+    ASSERT_NE(robot, nullptr);
+    EXPECT_EQ(robot->gameObject()->parent()->name(), "Tile(3,1)");
+    // The home tile is the one nearest to the robot: a drag that ends there only snaps back.
+    ASSERT_NE(field->GetNearestTile(), nullptr);
+    EXPECT_EQ(field->GetNearestTile()->gameObject()->name(), "Tile(3,1)");
+    EXPECT_FLOAT_EQ(GameConfigW4::INSTANCE().PenWidth(), 2);
+    EXPECT_EQ(field->GetGameState(), GameState::OnIdle);
+    EXPECT_TRUE(robot->IsDraggable()) << "idle, and the task lets the robot be dragged";
+}
+
+TEST_F(FieldHandlerW4PlayTest, DrawingTemplatesAreDrawnOnTheirLayer) {
+    FieldHandlerW4Play* field = LoadPlayScene();
+    ASSERT_NE(field, nullptr);
+    const auto drawings =
+        field->ScalableAreaContainer()->gameObject()->GetComponentsInChildren<DrawningHandlerW4>(
+            true);
+    ASSERT_FALSE(drawings.empty());
+    int underTiles = 0;
+    for (DrawningHandlerW4* drawing : drawings) {
+        for (engine::SortingGroup* group :
+             drawing->gameObject()->GetComponentsInChildren<engine::SortingGroup>(true)) {
+            underTiles += group->sortingLayerName() == "UnderTiles" ? 1 : 0;
+            const auto& layers = runtime.activeScene().sortingLayers();
+            EXPECT_NE(std::find(layers.begin(), layers.end(), group->sortingLayerName()),
+                      layers.end())
+                << group->sortingLayerName() << " must be a layer of the scene";
+        }
+    }
+    EXPECT_GT(underTiles, 0) << "the house lies under the tiles";
+    const auto& layers = runtime.activeScene().sortingLayers();
+    ASSERT_GE(layers.size(), 2u);
+    EXPECT_EQ(layers[0], "Background");
+    EXPECT_EQ(layers[1], "UnderTiles");
+}
+
+TEST_F(FieldHandlerW4PlayTest, TheHeaderShowsTheTaskAndItsNeighbours) {
+    FieldHandlerW4Play* field = LoadPlayScene();
+    ASSERT_NE(field, nullptr);
+    engine::GameObject* header = field->gameObject()->transform()->Find("Header")->gameObject();
+    const auto text = [&](const char* name) {
+        return header->transform()
+            ->Find(name)
+            ->gameObject()
+            ->GetComponent<engine::TextRenderer>()
+            ->text();
+    };
+    EXPECT_EQ(text("TaskText"), "Draw the house.\nThen the tree.");
+    EXPECT_EQ(text("TaskNumber"), "1");
+    EXPECT_EQ(text("UnitLabel"), "A");
+    const auto active = [&](const char* name) {
+        return header->transform()->Find(name)->gameObject()->activeSelf();
+    };
+    EXPECT_FALSE(active("PreviousButton"));
+    EXPECT_TRUE(active("NextButton"));
+}
+
+TEST_F(FieldHandlerW4PlayTest, ThePauseButtonFreezesTheGameUntilTheNextTap) {
+    FieldHandlerW4Play* field = LoadPlayScene();
+    ASSERT_NE(field, nullptr);
+    InputController* controller = field->gameObject()->GetComponentInChildren<InputController>();
+    ASSERT_NE(controller, nullptr);
+    GameEngine::INSTANCE().EventManager().TriggerEventCommand("Pause-click", "");
+    runtime.Step();
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_TRUE(controller->IsFrozen());
+    runtime.Step();
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "no tap yet";
+
+    input.input().InjectButtonDown(engine::MouseButton::Left, {10, 10});
+    runtime.Step();
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(controller->IsFrozen());
+}
+
+}  // namespace
+}  // namespace zefo

@@ -1,0 +1,253 @@
+#include "world4/play/FieldHandlerW4Play.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/EngineException.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "framework/FrameworkException.h"
+#include "framework/GameEngine.h"
+#include "framework/GameException.h"
+#include "framework/GlobalData.h"
+#include "framework/IDictionaryExtension.h"
+#include "framework/StringFormat.h"
+#include "scene_common/FileManager.h"
+#include "world4/logic/RobotAnimationEnum.h"
+#include "world4/play/GameConfigW4.h"
+#include "world4/play/TaskFile.h"
+
+namespace zefo {
+
+namespace {
+
+constexpr const char* ADD_NEW_ACTION = "Add-new-action";
+constexpr const char* COMMANDS_CONTAINER_CLICK = "Program-commands-container-click";
+constexpr const char* ROBOT_DRAG_END = "Robot-drag-end";
+constexpr const char* PROCEDURE_EDIT_BUTTON_CLICK = "Procedure-edit-button-click";
+constexpr const char* PROCEDURE_BACKGROUND_CONSUMER_CLICK = "Procedure-background-consumer-click";
+constexpr const char* PROCEDURE_REFRESH = "Procedure-refresh";
+constexpr const char* ERROR_FEEDBACK = "Error-feedback";
+constexpr const char* ROBOT_CLICK = "Robot-click";
+constexpr const char* MAIL_OPEN = "Mail-open";
+constexpr const char* MAIL_CLOSE = "Mail-close";
+constexpr const char* PAUSE_CLICK = "Pause-click";
+
+// Starts the search above any real distance, so a grid far from the robot still has a tile.
+constexpr float FIRST_BEST_DISTANCE = 1000.0f;
+
+float PlaneDistance(engine::Vector3 a, engine::Vector3 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+void ReportLeftOutButton(const ActionButtonRecord& button, const char* reason) {
+    engine::Log::Error(FormatMessage("Action button ({0}) can't be built and is left out: {1}",
+                                     {button.prefabReference.value_or(""), reason}));
+}
+
+}  // namespace
+
+void FieldHandlerW4Play::Start() {
+    FieldHandlerW::Start();
+    EventManager& events = GameEngine::INSTANCE().EventManager();
+    for (const char* name :
+         {ADD_NEW_ACTION, COMMANDS_CONTAINER_CLICK, ROBOT_DRAG_END, PROCEDURE_EDIT_BUTTON_CLICK,
+          PROCEDURE_BACKGROUND_CONSUMER_CLICK, PROCEDURE_REFRESH, ERROR_FEEDBACK, ROBOT_CLICK,
+          MAIL_OPEN, MAIL_CLOSE, PAUSE_CLICK}) {
+        events.RegisterEventCommandListener(name, *this);
+    }
+    SetGameState(GameState::OnIdle);
+}
+
+void FieldHandlerW4Play::Update() {
+    FieldHandlerW::Update();
+    if (engine::Time::timeScale() != 0.0f) {
+        // Space may have ended the pause already.
+        _pausedByButton = false;
+        return;
+    }
+    const engine::Input* input = engine::Input::Current();
+    if (_pausedByButton && input != nullptr &&
+        input->GetMouseButtonDown(engine::MouseButton::Left)) {
+        _pausedByButton = false;
+        SetPause(false);
+    }
+}
+
+void FieldHandlerW4Play::Bind(engine::FieldBinder& binder) {
+    FieldHandlerW::Bind(binder);
+    binder.Field("dragIcon", _dragIcon);
+}
+
+void FieldHandlerW4Play::LoadLevel(const ConfigDict& levelDict) {
+    TaskFile::Validate(levelDict);
+    FieldHandlerW::LoadLevel(levelDict);
+    GameConfigW4::INSTANCE().Initialize(levelDict[TaskFile::GAME_CONFIG]);
+    SetTaskText(FileManager::INSTANCE().GetFileTaskText());
+
+    GameObjectHandler* playground = _playgroundContainer.Get();
+    _scalableAreaContainer = ProcessChild(levelDict[TaskFile::SCALABLE_AREA]);
+    _backgroundPaper = ProcessChild(levelDict[TaskFile::BACKGROUND_PAPER]);
+    if (playground != nullptr) {
+        _scalableAreaContainer->SetParent(playground, true);
+        _backgroundPaper->SetParent(playground, true);
+    }
+    BuildActionButtons(levelDict[TaskFile::ACTION_BUTTONS]);
+    FindRobotAndPlaceDragIcon();
+    SetGameState(_gameState);
+}
+
+void FieldHandlerW4Play::BuildActionButtons(const ConfigDict& actionButtonsNode) {
+    ConfigDict holderRecord = actionButtonsNode;
+    holderRecord.erase("children");
+    _actionButtonsHolder = ProcessChild(holderRecord);
+    _actionButtonRecords.clear();
+    const ConfigList buttons =
+        IDictionaryExtension::GetOrNull<ConfigList>(actionButtonsNode, "children");
+    for (const ConfigDict& button : buttons) {
+        _actionButtonRecords.push_back(ActionButtonRecord::Read(button));
+        try {
+            _actionButtonsHolder->ProcessChild(button);
+        } catch (const FrameworkException& e) {
+            ReportLeftOutButton(_actionButtonRecords.back(), e.what());
+        } catch (const engine::EngineException& e) {
+            ReportLeftOutButton(_actionButtonRecords.back(), e.what());
+        }
+    }
+}
+
+void FieldHandlerW4Play::FindRobotAndPlaceDragIcon() {
+    engine::GameObject* below = _playgroundContainer ? _playgroundContainer->gameObject()
+                                                     : _scalableAreaContainer->gameObject();
+    _robot = below->GetComponentInChildren<RobotHandlerW4Play>(true);
+    if (!_robot) {
+        throw GameException("The task has no robot: one tile of its play area must carry it.");
+    }
+    if (!_dragIcon) {
+        return;
+    }
+    if (_robot->IsDraggable()) {
+        if (!GameConfigW4::INSTANCE().WorkbookConnection() && _workbookIcon) {
+            _dragIcon->SetPosition(_workbookIcon->Position());
+        }
+        _dragIcon->Show();
+    } else {
+        _dragIcon->Hide();
+    }
+}
+
+void FieldHandlerW4Play::OnCommand(const std::string& eventName, const std::string& eventCommand,
+                                   const std::any& objectCommand) {
+    if (eventName == ROBOT_DRAG_END) {
+        OnRobotDragEnd();
+    } else if (eventName == ERROR_FEEDBACK) {
+        OnErrorFeedback(eventCommand);
+    } else if (eventName == MAIL_OPEN) {
+        OnMailOpen();
+    } else if (eventName == MAIL_CLOSE) {
+        OnMailClose();
+    } else if (eventName == PAUSE_CLICK) {
+        OnPauseClick();
+    } else if (eventName == ADD_NEW_ACTION || eventName == COMMANDS_CONTAINER_CLICK ||
+               eventName == PROCEDURE_EDIT_BUTTON_CLICK ||
+               eventName == PROCEDURE_BACKGROUND_CONSUMER_CLICK || eventName == PROCEDURE_REFRESH ||
+               eventName == ROBOT_CLICK) {
+        // These change the program, its panels and its drawing; they are taken once the
+        // program logic and its representation are in the scene.
+    } else {
+        FieldHandlerW::OnCommand(eventName, eventCommand, objectCommand);
+    }
+}
+
+void FieldHandlerW4Play::SetGameState(GameState gameState) {
+    _gameState = gameState;
+    if (!_robot) {
+        return;
+    }
+    // While idle nothing can hold an oblique line open yet: no action has been planned.
+    _robot->SetTemporaryBlockDraggable(gameState != GameState::OnIdle);
+}
+
+TileHandlerW4* FieldHandlerW4Play::GetNearestTile() const {
+    if (!_robot || !_scalableAreaContainer) {
+        return nullptr;
+    }
+    const std::vector<TileHandlerW4*> tiles =
+        _scalableAreaContainer->gameObject()->GetComponentsInChildren<TileHandlerW4>(true);
+    if (tiles.empty()) {
+        return nullptr;
+    }
+    const engine::Vector3 robot = _robot->Position();
+    TileHandlerW4* nearest = tiles.front();
+    float best = FIRST_BEST_DISTANCE;
+    for (TileHandlerW4* tile : tiles) {
+        const float distance = PlaneDistance(tile->Position(), robot);
+        if (distance < best) {
+            best = distance;
+            nearest = tile;
+        }
+    }
+    return nearest;
+}
+
+void FieldHandlerW4Play::OnRobotDragEnd() {
+    TileHandlerW4* tile = GetNearestTile();
+    if (tile == nullptr) {
+        return;
+    }
+    const engine::Vector3 place = tile->Position();
+    _robot->SetPosition(engine::Vector3{place.x, place.y - ROBOT_DIST_ON_TILE, place.z});
+}
+
+void FieldHandlerW4Play::OnErrorFeedback(const std::string& /*errorType*/) {
+    SetGameState(GameState::Error);
+    Invoke([this] { TMPFixSad(); }, SAD_DELAY_SECONDS);
+}
+
+void FieldHandlerW4Play::TMPFixSad() {
+    if (!_robot) {
+        return;
+    }
+    _robot->SetAnimation(RobotAnimationEnum::sad);
+    _robot->TurnOnParticleSadEffect();
+}
+
+void FieldHandlerW4Play::OnMailOpen() {
+    _pausedByButton = false;
+    SetPause(true);
+}
+
+void FieldHandlerW4Play::OnPauseClick() {
+    SetPause(true);
+    _pausedByButton = true;
+}
+
+void FieldHandlerW4Play::OnMailClose() {
+    engine::Time::SetTimeScale(1.0f);
+    Invoke([this] { UnPause(); }, UNPAUSE_DELAY_SECONDS);
+}
+
+void FieldHandlerW4Play::UnPause() {
+    engine::Time::SetTimeScale(1.0f);
+    SetPause(false);
+}
+
+void FieldHandlerW4Play::SetDataBeforeBackToMenu() {
+    RemoveGlobalDataProceduresItem();
+}
+
+void FieldHandlerW4Play::SetDataBeforeNextTask() {
+    RemoveGlobalDataProceduresItem();
+}
+
+void FieldHandlerW4Play::SetDataBeforePreviousTask() {
+    RemoveGlobalDataProceduresItem();
+}
+
+void FieldHandlerW4Play::RemoveGlobalDataProceduresItem() {
+    GlobalData::INSTANCE().RemoveItem(PROCEDURES_ITEM);
+}
+
+}  // namespace zefo

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <any>
+#include <string>
+#include <vector>
+
+#include "engine/core/FieldBinder.h"
+#include "engine/core/ObjectRef.h"
+#include "framework/ConfigDict.h"
+#include "framework/GameObjectHandler.h"
+#include "scene_common/FieldHandlerW.h"
+#include "scene_common/TileHandlerW4.h"
+#include "world4/display/RobotHandlerW4Play.h"
+#include "world4/logic/GameState.h"
+#include "world4/play/ActionButtonRecord.h"
+
+namespace zefo {
+
+// The root of the World 4 play scene: builds the play field from the task file (the play area
+// with its tiles, scenery, templates and robot, the paper and the action buttons), keeps the
+// game state and turns the player's events into changes of the program.
+//
+// Template fields: those of FieldHandlerW and "dragIcon" (shown when the robot may be dragged).
+class FieldHandlerW4Play final : public FieldHandlerW {
+public:
+    static constexpr int CLICKS_PER_SECOND = 30;
+    // How far below a tile's centre the robot and the scenery stand.
+    static constexpr float ROBOT_DIST_ON_TILE = 0.0f;
+    static constexpr float COULISSE_DIST_ON_TILE = 0.0f;
+    static constexpr float SAD_DELAY_SECONDS = 0.1f;
+    static constexpr float UNPAUSE_DELAY_SECONDS = 0.1f;
+    // The shared-data key of the player's sub-procedures kept across a reload.
+    static constexpr const char* PROCEDURES_ITEM = "procedures";
+
+    FieldHandlerW4Play() : FieldHandlerW(SceneMode::Play) {}
+
+    // The base start step, the play events and the idle state.
+    void Start() override;
+    // The base per-frame step; a tap anywhere ends a pause the pause button began.
+    void Update() override;
+    void Bind(engine::FieldBinder& binder) override;
+
+    // Validates the whole task before anything is built, so a broken task leaves the scene
+    // empty instead of half built; then the header, the configuration, the task text, the
+    // play area and the paper under the playground container, the action buttons and the
+    // robot with its drag icon. GameException when the area holds no robot.
+    void LoadLevel(const ConfigDict& levelDict) override;
+    void OnCommand(const std::string& eventName, const std::string& eventCommand,
+                   const std::any& objectCommand) override;
+
+    GameState GetGameState() const { return _gameState; }
+    // Stores the state; the robot may be dragged only while idle.
+    void SetGameState(GameState gameState);
+
+    // Of the grid tiles below the play area, the one nearest to the robot (plane distance);
+    // the first of equally near tiles wins. Null when there is no robot or no tile.
+    TileHandlerW4* GetNearestTile() const;
+
+    // The robot looks sad.
+    void TMPFixSad();
+    // Time runs and input is taken again.
+    void UnPause();
+
+    GameObjectHandler* ScalableAreaContainer() const { return _scalableAreaContainer.Get(); }
+    GameObjectHandler* ActionButtonsHolder() const { return _actionButtonsHolder.Get(); }
+    RobotHandlerW4Play* Robot() const { return _robot.Get(); }
+    GameObjectHandler* DragIcon() const { return _dragIcon.Get(); }
+    // The offered buttons as the task lists them, for laying them out.
+    const std::vector<ActionButtonRecord>& ActionButtonRecords() const {
+        return _actionButtonRecords;
+    }
+
+protected:
+    void SetDataBeforeBackToMenu() override;
+    void SetDataBeforeNextTask() override;
+    void SetDataBeforePreviousTask() override;
+
+private:
+    // Builds the holder, then each button on its own: a button whose template is missing or
+    // broken is reported and left out, so the rest of the task can still be played.
+    void BuildActionButtons(const ConfigDict& actionButtonsNode);
+    void FindRobotAndPlaceDragIcon();
+    void RemoveGlobalDataProceduresItem();
+
+    void OnRobotDragEnd();
+    void OnErrorFeedback(const std::string& errorType);
+    void OnMailOpen();
+    void OnMailClose();
+    void OnPauseClick();
+
+    GameState _gameState = GameState::OnIdle;
+    // Paused from the pause button: input is frozen then, so the button itself can't be
+    // tapped again and a tap anywhere resumes instead. Mail pauses are not ended this way.
+    bool _pausedByButton = false;
+    engine::ObjectRef<GameObjectHandler> _scalableAreaContainer;
+    engine::ObjectRef<GameObjectHandler> _backgroundPaper;
+    engine::ObjectRef<GameObjectHandler> _actionButtonsHolder;
+    engine::ObjectRef<RobotHandlerW4Play> _robot;
+    engine::ObjectRef<GameObjectHandler> _dragIcon;
+    std::vector<ActionButtonRecord> _actionButtonRecords;
+};
+
+}  // namespace zefo
