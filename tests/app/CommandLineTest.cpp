@@ -59,6 +59,40 @@ TEST(CommandLine, ScreenshotAndSizeAreRead) {
     EXPECT_NE(CommandLineHelp().find("--mail-settings"), std::string::npos);
 }
 
+TEST(CommandLine, TaskIsAWorldAUnitAndAFileOfTheDataFolder) {
+    struct Case {
+        const char* path;
+        const char* unitPath;  // null: refused
+        const char* fileName;
+    };
+    const Case cases[] = {
+        {"world4/unitA/01.json", "world4/unitA", "01"},
+        {"world4/unitB/03_sk-sk", "world4/unitB", "03_sk-sk"},
+        {"world4/unitA/.json", nullptr, nullptr},
+        {"world4/unitA/..", nullptr, nullptr},
+        {"world4/../01.json", nullptr, nullptr},
+        {"/etc/world4/unitA/01.json", nullptr, nullptr},
+        {"world4/unitA/sub/01.json", nullptr, nullptr},
+        {"world4/unitA", nullptr, nullptr},
+        {"world4//01.json", nullptr, nullptr},
+        {"world4\\unitA\\01.json", nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const CommandLineResult result = ParseCommandLine({"--task", c.path});
+        if (c.unitPath == nullptr) {
+            EXPECT_FALSE(result.options);
+            EXPECT_NE(result.error.find("--task"), std::string::npos) << result.error;
+            continue;
+        }
+        ASSERT_TRUE(result.options) << result.error;
+        EXPECT_EQ(result.options->taskUnitPath, c.unitPath);
+        EXPECT_EQ(result.options->taskFileName, c.fileName);
+    }
+    EXPECT_TRUE(ParseCommandLine({}).options->taskFileName.empty());
+    EXPECT_NE(CommandLineHelp().find("--task FILE"), std::string::npos);
+}
+
 TEST(CommandLine, BadOptionsAreRefusedWithTheirName) {
     struct Case {
         std::vector<std::string> arguments;

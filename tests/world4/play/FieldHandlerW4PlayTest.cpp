@@ -193,6 +193,83 @@ TEST_F(FieldHandlerW4PlayTest, TheHeaderShowsTheTaskAndItsNeighbours) {
     EXPECT_TRUE(active("NextButton"));
 }
 
+TEST_F(FieldHandlerW4PlayTest, ADraggedRobotSnapsToTheNearestTile) {
+    FieldHandlerW4Play* field = LoadPlayScene();
+    ASSERT_NE(field, nullptr);
+    RobotHandlerW4Play* robot = field->Robot();
+    ASSERT_NE(robot, nullptr);
+    const auto tile = [&](const std::string& name) {
+        return field->ScalableAreaContainer()
+            ->gameObject()
+            ->transform()
+            ->Find("Tiles/" + name)
+            ->gameObject()
+            ->GetComponent<TileHandlerW4>();
+    };
+    const engine::Vector3 a = tile("Tile(3,1)")->Position();
+    const engine::Vector3 b = tile("Tile(3,2)")->Position();
+    struct Case {
+        const char* name;
+        engine::Vector3 dropped;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a little off a grid point", {b.x + 0.3f, b.y - 0.4f, 0}, "Tile(3,2)"},
+        {"nearer to its own tile", {a.x + 0.2f, a.y + 0.1f, 0}, "Tile(3,1)"},
+        {"depth does not count", {b.x, b.y, 50}, "Tile(3,2)"},
+        {"far beyond the paper: the first tile", {5000, 5000, 0}, "Tile(1,1)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        robot->SetPosition(c.dropped);
+        ASSERT_NE(field->GetNearestTile(), nullptr);
+        EXPECT_EQ(field->GetNearestTile()->gameObject()->name(), c.expected);
+        GameEngine::INSTANCE().EventManager().TriggerEventCommand("Robot-drag-end", "");
+        const engine::Vector3 snapped = tile(c.expected)->Position();
+        EXPECT_NEAR(robot->Position().x, snapped.x, 1e-5f);
+        EXPECT_NEAR(robot->Position().y, snapped.y, 1e-5f);
+    }
+}
+
+TEST_F(FieldHandlerW4PlayTest, AnErrorBlocksDraggingAndSaddensTheRobotAMomentLater) {
+    FieldHandlerW4Play* field = LoadPlayScene();
+    ASSERT_NE(field, nullptr);
+    RobotHandlerW4Play* robot = field->Robot();
+    ASSERT_NE(robot, nullptr);
+    GameEngine::INSTANCE().EventManager().TriggerEventCommand("Error-feedback", "");
+    EXPECT_EQ(field->GetGameState(), GameState::Error);
+    EXPECT_FALSE(robot->IsDraggable());
+    EXPECT_NE(robot->ActualAnimation(), "sad");
+    runtime.RunFrames(9);  // 0.15 s
+    EXPECT_EQ(robot->ActualAnimation(), "sad");
+
+    for (GameState state : {GameState::Moving, GameState::Sleeping, GameState::OnIdle}) {
+        field->SetGameState(state);
+        EXPECT_EQ(robot->IsDraggable(), state == GameState::OnIdle);
+    }
+}
+
+TEST_F(FieldHandlerW4PlayTest, MailPausesTheGameAndClosingItResumesALittleLater) {
+    FieldHandlerW4Play* field = LoadPlayScene();
+    ASSERT_NE(field, nullptr);
+    InputController* controller = field->gameObject()->GetComponentInChildren<InputController>();
+    ASSERT_NE(controller, nullptr);
+    EventManager& events = GameEngine::INSTANCE().EventManager();
+    events.TriggerEventCommand("Mail-open", "");
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_TRUE(controller->IsFrozen());
+    // Taps belong to the mail form: they must not end this pause.
+    input.input().InjectButtonDown(engine::MouseButton::Left, {10, 10});
+    runtime.Step();
+    EXPECT_TRUE(controller->IsFrozen());
+
+    events.TriggerEventCommand("Mail-close", "");
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_TRUE(controller->IsFrozen()) << "input comes back a moment later";
+    runtime.RunFrames(9);
+    EXPECT_FALSE(controller->IsFrozen());
+}
+
 TEST_F(FieldHandlerW4PlayTest, ThePauseButtonFreezesTheGameUntilTheNextTap) {
     FieldHandlerW4Play* field = LoadPlayScene();
     ASSERT_NE(field, nullptr);
