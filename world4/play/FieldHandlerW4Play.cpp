@@ -66,19 +66,29 @@ void FieldHandlerW4Play::Update() {
     if (engine::Time::timeScale() != 0.0f) {
         // Space may have ended the pause already.
         _pausedByButton = false;
+    } else {
+        const engine::Input* input = engine::Input::Current();
+        if (_pausedByButton && input != nullptr &&
+            input->GetMouseButtonDown(engine::MouseButton::Left)) {
+            _pausedByButton = false;
+            SetPause(false);
+        }
+    }
+    ShowPausedSign(engine::Time::timeScale() == 0.0f && !_mailOpen);
+}
+
+void FieldHandlerW4Play::ShowPausedSign(bool shown) {
+    if (!_pausedSign || _pausedSignShown == shown) {
         return;
     }
-    const engine::Input* input = engine::Input::Current();
-    if (_pausedByButton && input != nullptr &&
-        input->GetMouseButtonDown(engine::MouseButton::Left)) {
-        _pausedByButton = false;
-        SetPause(false);
-    }
+    _pausedSignShown = shown;
+    _pausedSign->gameObject()->SetActive(shown);
 }
 
 void FieldHandlerW4Play::Bind(engine::FieldBinder& binder) {
     FieldHandlerW::Bind(binder);
     binder.Field("dragIcon", _dragIcon);
+    binder.Field("pausedSign", _pausedSign);
 }
 
 void FieldHandlerW4Play::LoadLevel(const ConfigDict& levelDict) {
@@ -216,6 +226,7 @@ void FieldHandlerW4Play::TMPFixSad() {
 
 void FieldHandlerW4Play::OnMailOpen() {
     _pausedByButton = false;
+    _mailOpen = true;
     SetPause(true);
 }
 
@@ -225,6 +236,7 @@ void FieldHandlerW4Play::OnPauseClick() {
 }
 
 void FieldHandlerW4Play::OnMailClose() {
+    _mailOpen = false;
     engine::Time::SetTimeScale(1.0f);
     Invoke([this] { UnPause(); }, UNPAUSE_DELAY_SECONDS);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,8 @@ namespace zefo {
 // with its tiles, scenery, templates and robot, the paper and the action buttons), keeps the
 // game state and turns the player's events into changes of the program.
 //
-// Template fields: those of FieldHandlerW and "dragIcon" (shown when the robot may be dragged).
+// Template fields: those of FieldHandlerW, "dragIcon" (shown when the robot may be dragged) and
+// "pausedSign" (optional; shown while the game is paused, except for the mail form).
 class FieldHandlerW4Play final : public FieldHandlerW {
 public:
     static constexpr int CLICKS_PER_SECOND = 30;
@@ -36,7 +38,8 @@ public:
 
     // The base start step, the play events and the idle state.
     void Start() override;
-    // The base per-frame step; a tap anywhere ends a pause the pause button began.
+    // The base per-frame step; a tap anywhere ends a pause the pause button began, and the
+    // paused sign follows the pause.
     void Update() override;
     void Bind(engine::FieldBinder& binder) override;
 
@@ -65,6 +68,7 @@ public:
     GameObjectHandler* ActionButtonsHolder() const { return _actionButtonsHolder.Get(); }
     RobotHandlerW4Play* Robot() const { return _robot.Get(); }
     GameObjectHandler* DragIcon() const { return _dragIcon.Get(); }
+    GameObjectHandler* PausedSign() const { return _pausedSign.Get(); }
     // The offered buttons as the task lists them, for laying them out.
     const std::vector<ActionButtonRecord>& ActionButtonRecords() const {
         return _actionButtonRecords;
@@ -87,16 +91,20 @@ private:
     void OnMailOpen();
     void OnMailClose();
     void OnPauseClick();
+    void ShowPausedSign(bool shown);
 
     GameState _gameState = GameState::OnIdle;
     // Paused from the pause button: input is frozen then, so the button itself can't be
     // tapped again and a tap anywhere resumes instead. Mail pauses are not ended this way.
     bool _pausedByButton = false;
+    bool _mailOpen = false;
+    std::optional<bool> _pausedSignShown;
     engine::ObjectRef<GameObjectHandler> _scalableAreaContainer;
     engine::ObjectRef<GameObjectHandler> _backgroundPaper;
     engine::ObjectRef<GameObjectHandler> _actionButtonsHolder;
     engine::ObjectRef<RobotHandlerW4Play> _robot;
     engine::ObjectRef<GameObjectHandler> _dragIcon;
+    engine::ObjectRef<GameObjectHandler> _pausedSign;
     std::vector<ActionButtonRecord> _actionButtonRecords;
 };
 

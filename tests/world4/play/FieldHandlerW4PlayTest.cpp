@@ -258,10 +258,11 @@ TEST_F(FieldHandlerW4PlayTest, MailPausesTheGameAndClosingItResumesALittleLater)
     events.TriggerEventCommand("Mail-open", "");
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     EXPECT_TRUE(controller->IsFrozen());
-    // Taps belong to the mail form: they must not end this pause.
+    // Taps belong to the mail form: they must not end this pause, and the form is the sign.
     input.input().InjectButtonDown(engine::MouseButton::Left, {10, 10});
     runtime.Step();
     EXPECT_TRUE(controller->IsFrozen());
+    EXPECT_FALSE(field->PausedSign()->gameObject()->activeSelf());
 
     events.TriggerEventCommand("Mail-close", "");
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
@@ -275,17 +276,22 @@ TEST_F(FieldHandlerW4PlayTest, ThePauseButtonFreezesTheGameUntilTheNextTap) {
     ASSERT_NE(field, nullptr);
     InputController* controller = field->gameObject()->GetComponentInChildren<InputController>();
     ASSERT_NE(controller, nullptr);
+    GameObjectHandler* sign = field->PausedSign();
+    ASSERT_NE(sign, nullptr);
+    EXPECT_FALSE(sign->gameObject()->activeSelf());
     GameEngine::INSTANCE().EventManager().TriggerEventCommand("Pause-click", "");
     runtime.Step();
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     EXPECT_TRUE(controller->IsFrozen());
     runtime.Step();
     EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "no tap yet";
+    EXPECT_TRUE(sign->gameObject()->activeSelf());
 
     input.input().InjectButtonDown(engine::MouseButton::Left, {10, 10});
     runtime.Step();
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_FALSE(controller->IsFrozen());
+    EXPECT_FALSE(sign->gameObject()->activeSelf());
 }
 
 }  // namespace
