@@ -1,7 +1,6 @@
 #include "world4/play/FieldHandlerW4Play.h"
 
 #include <cmath>
-#include <limits>
 
 #include "engine/core/EngineException.h"
 #include "engine/core/GameObject.h"

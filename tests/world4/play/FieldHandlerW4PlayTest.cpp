@@ -2,6 +2,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -68,6 +69,10 @@ public:
     PlayData& operator=(const PlayData&) = delete;
 
     const fs::path& Root() const { return _root; }
+    // Replaces a task of the unit.
+    void WriteTask(const std::string& name, const ConfigDict& task) const {
+        WriteFile(_root / "world4/unitA" / (name + ".json"), task.dump(2));
+    }
 
 private:
     fs::path _root;
@@ -145,6 +150,40 @@ TEST_F(FieldHandlerW4PlayTest, TheTaskIsBuiltUnderThePlaygroundWithTheRobotOnIts
     EXPECT_FLOAT_EQ(GameConfigW4::INSTANCE().PenWidth(), 2);
     EXPECT_EQ(field->GetGameState(), GameState::OnIdle);
     EXPECT_TRUE(robot->IsDraggable()) << "idle, and the task lets the robot be dragged";
+}
+
+TEST_F(FieldHandlerW4PlayTest, ABrokenTaskBuildsNothingAndATaskWithoutRobotIsRefused) {
+    struct Case {
+        const char* name;
+        std::function<void(ConfigDict&)> spoil;
+        bool areaBuilt;
+    };
+    const Case cases[] = {
+        {"no configuration", [](ConfigDict& task) { task.erase("game-config"); }, false},
+        {"pen width out of range", [](ConfigDict& task) { task["game-config"]["pen-width"] = 9; },
+         false},
+        {"unknown action button",
+         [](ConfigDict& task) { task["action-buttons"]["children"][0]["toggle-name"] = "Fly"; },
+         false},
+        {"no robot on any tile",
+         [](ConfigDict& task) {
+             for (ConfigDict& tile : task["scalable-area"]["children"][0]["children"]) {
+                 tile["children"] = ConfigDict::array();
+             }
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConfigDict task = testing::LoadFixture("Task01.json");
+        c.spoil(task);
+        data.WriteTask("01", task);
+        FieldHandlerW4Play* field = LoadPlayScene();
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->ScalableAreaContainer() != nullptr, c.areaBuilt);
+        EXPECT_EQ(field->Robot(), nullptr);
+        EXPECT_EQ(field->ActionButtonsHolder() != nullptr, c.areaBuilt);
+    }
 }
 
 TEST_F(FieldHandlerW4PlayTest, DrawingTemplatesAreDrawnOnTheirLayer) {
