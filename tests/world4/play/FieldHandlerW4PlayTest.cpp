@@ -19,6 +19,7 @@
 #include "engine/input/InputModule.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "framework/FrameworkComponents.h"
 #include "framework/GameEngine.h"
@@ -183,6 +184,47 @@ TEST_F(FieldHandlerW4PlayTest, ABrokenTaskBuildsNothingAndATaskWithoutRobotIsRef
         EXPECT_EQ(field->ScalableAreaContainer() != nullptr, c.areaBuilt);
         EXPECT_EQ(field->Robot(), nullptr);
         EXPECT_EQ(field->ActionButtonsHolder() != nullptr, c.areaBuilt);
+    }
+}
+
+TEST_F(FieldHandlerW4PlayTest, TheDragIconShowsADraggableRobotInTheWorkbooksPlaceWhenThatIsHidden) {
+    struct Case {
+        bool workbook;
+        bool draggable;
+        bool iconShown;
+        bool onWorkbook;
+    };
+    const Case cases[] = {
+        {true, true, true, false},
+        {false, true, true, true},
+        {true, false, false, false},
+        {false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "workbook " << c.workbook << ", draggable " << c.draggable);
+        ConfigDict task = testing::LoadFixture("Task01.json");
+        task["game-config"]["workbook-connection"] = c.workbook;
+        // Tile(3,1) carries a bush, then the robot.
+        task["scalable-area"]["children"][0]["children"][8]["children"][1]["draggable"] =
+            c.draggable;
+        data.WriteTask("01", task);
+        FieldHandlerW4Play* field = LoadPlayScene();
+        ASSERT_NE(field, nullptr);
+        ASSERT_NE(field->Robot(), nullptr);
+        EXPECT_EQ(field->Robot()->IsDraggable(), c.draggable);
+        GameObjectHandler* icon = field->DragIcon();
+        ASSERT_NE(icon, nullptr);
+        const auto shown = [](GameObjectHandler* node) {
+            return node->gameObject()->GetComponent<engine::SpriteRenderer>()->enabled();
+        };
+        EXPECT_EQ(shown(icon), c.iconShown);
+        engine::GameObject* workbook =
+            field->gameObject()->transform()->Find("WorkbookIcon")->gameObject();
+        EXPECT_EQ(workbook->GetComponent<engine::SpriteRenderer>()->enabled(), c.workbook);
+        const bool onWorkbook = icon->Position().x == workbook->transform()->position().x &&
+                                icon->Position().y == workbook->transform()->position().y;
+        EXPECT_EQ(onWorkbook, c.onWorkbook);
     }
 }
 
