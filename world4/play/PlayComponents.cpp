@@ -1,6 +1,7 @@
 #include "world4/play/PlayComponents.h"
 
 #include "world4/play/GameConfigW4.h"
+#include "world4/play/MailManager.h"
 #include "world4/play/MailService.h"
 #include "world4/play/MailStatusBubbleHandler.h"
 
@@ -8,6 +9,7 @@ namespace zefo {
 
 void RegisterPlayComponents(engine::ComponentRegistry& registry) {
     registry.Register<GameConfigW4>("GameConfigW4");
+    registry.Register<MailManager>("MailManager");
     registry.Register<MailService>("MailService");
     registry.Register<MailStatusBubbleHandler>("MailStatusBubbleHandler");
 }
