@@ -22,7 +22,9 @@
 #include "framework/FrameworkComponents.h"
 #include "framework/GameEngine.h"
 #include "framework/GameFrameworkEventManager.h"
+#include "framework/GameObjectHandlerHelper.h"
 #include "framework/GlobalData.h"
+#include "framework/SceneMode.h"
 #include "scene_common/LocalizationManager.h"
 #include "scene_common/PathsW4.h"
 #include "tests/engine/resources/TemporaryFolder.h"
@@ -62,6 +64,7 @@ protected:
         for (const char* name : {"Mail-close", "Mail-sent"}) {
             GameEngine::INSTANCE().EventManager().RegisterEventCommandListener(name, recorder);
         }
+        GlobalData::INSTANCE().SetItem("scene-mode", SceneMode::Play);
         MailService::SetSettingsFile(folder.Path() / "none.json");
         LocalizationManager::SetSystemLanguageSource([] { return std::string("en-GB"); });
         LocalizationManager& texts = LocalizationManager::INSTANCE();
@@ -86,11 +89,12 @@ protected:
         camera->SetPixelSize(64, 40);
     }
 
-    // The form as "Mail-open" makes it, after its start step.
+    // The form as the representation makes it on "Mail-open", after its start step.
     MailManager* Open() {
-        engine::GameObject* form = runtime.Instantiate(PathsW4::Paths::MAIL_CANVAS_FORM);
+        auto* form = GameObjectHandlerHelper::CreateAndGetFromPrefab<MailManager>(
+            PathsW4::Paths::MAIL_CANVAS_FORM, std::nullopt);
         runtime.Step();
-        return form->GetComponent<MailManager>();
+        return form;
     }
 
     template <class T>
