@@ -6,6 +6,11 @@
 #include <thread>
 #include <vector>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
@@ -238,6 +243,41 @@ TEST_F(MailManagerTest, CloseAsksToCloseAndSendsNothing) {
     EXPECT_EQ(recorder.events, (std::vector<std::string>{"Mail-close:"}));
     EXPECT_FALSE(MailService::INSTANCE().IsSending());
     EXPECT_EQ(GlobalData::INSTANCE().GetItemOrDefault("mail-to", "(none)"), "(none)");
+}
+
+// A server that takes the connection and never answers keeps the first sending running.
+TEST_F(MailManagerTest, WhileASendingRunsTheFormStaysOpenWithWhatWasTyped) {
+    const int server = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(server, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(listen(server, 4), 0);
+    ASSERT_EQ(getsockname(server, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    folder.Put("mail.json", R"({"host": "127.0.0.1", "port": )" +
+                                std::to_string(ntohs(address.sin_port)) +
+                                R"(, "from": "robot@example.test"})");
+    MailService::SetSettingsFile(folder.Path() / "mail.json");
+
+    MailManager* first = Open();
+    ASSERT_NE(first, nullptr);
+    Fill(first, "anna@example.com", "First robot", "Look!");
+    first->Send();
+    ASSERT_TRUE(MailService::INSTANCE().IsSending());
+    Destroy(first);
+    runtime.Step();
+
+    MailManager* second = Open();
+    ASSERT_NE(second, nullptr);
+    Fill(second, "teacher@school.org", "Second robot", "Look again!");
+    second->Send();
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"Mail-close:"})) << "only the first";
+    EXPECT_EQ(Widget<engine::Label>(second, "Form/ErrorLabel")->text(),
+              "Oops, the picture could not be sent.");
+    EXPECT_EQ(Input(second, "Subject")->text(), "Second robot");
+    EXPECT_EQ(GlobalData::INSTANCE().GetItemOrDefault("mail-to", ""), "anna@example.com");
+    close(server);
 }
 
 }  // namespace
