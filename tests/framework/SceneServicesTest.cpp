@@ -56,6 +56,10 @@ TEST_F(SceneServicesTest, EachSceneHandlerInstallsItsSortingLayers) {
     runtime.LoadSceneNow("OwnLayers");
     EXPECT_THAT(GameEngine::INSTANCE().SortingLayerList(), ElementsAre("Default"));
     EXPECT_THAT(runtime.activeScene().sortingLayers(), ElementsAre("Background", "Default"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "lists other sorting layers"), 0u)
+        << "adding a drawing-only layer keeps the handler's order";
+
+    runtime.LoadSceneNow("MissingLayers");
     EXPECT_EQ(log.Count(engine::LogLevel::Warning, "lists other sorting layers"), 1u);
 }
 
