@@ -93,6 +93,12 @@ def parse(program):
     return commands
 
 
+def guide(color):
+    """The shade a template is drawn in: the colour to copy, paler, so the child's own drawing
+    stands out on top of it as it grows."""
+    return {k: round(0.6 * v + 0.4, 3) for k, v in color.items()}
+
+
 def action_of(command):
     return command if isinstance(command, str) else command["action"]
 
@@ -376,7 +382,7 @@ class Task:
                                 "local-position": {"x": fl(x), "y": fl(y), "z": 0.0},
                                 "prefab-reference": STAMP, "prefab-admin-reference": STAMP_ADMIN,
                                 "under-tiles": False, "sorting-order": order,
-                                "width": item["width"], "color": item["color"],
+                                "width": item["width"], "color": guide(item["color"]),
                                 "stamp-reference": item["stamp"]})
         return records
 
@@ -393,11 +399,11 @@ class Task:
         record = {"name": "LineDrawing", "local-position": {"x": fl(ox), "y": fl(oy), "z": 0.0},
                   "prefab-reference": LINE, "prefab-admin-reference": LINE_ADMIN,
                   "under-tiles": False, "sorting-order": order, "width": line["width"],
-                  "color": line["color"], "sharp-line": True, "is-line-visible": True,
+                  "color": guide(line["color"]), "sharp-line": True, "is-line-visible": True,
                   "sharp-line-loop": closed}
         if line["fill"] is not None:
             record["has-filling"] = True
-            record["filling-color"] = line["fill"]
+            record["filling-color"] = guide(line["fill"])
         record["points"] = []
         for corner in corners:
             x, y = self.position(*corner)

@@ -448,10 +448,10 @@ TASKS = [
              "Tanítsd meg a narancssárga kártyát, hogy pecsételjen egy szívet, és ugorjon. Aztán hívd meg ötször, és kész a szívsor.",
              "Lær det oransje kortet å stemple eit hjarte og hoppe. Bruk det så fem gonger, så får du ei rad med hjarte.")),
     Task("F", 5, cells=(3, 6), home=(4, 2), heading="North",
-         solution="F F R P1 P1 R F F R F F F F X5",
+         solution="F F F R P1 P1 F R F F F R F F F F F X5",
          buttons=["Forward", "RotateRight", "SetFill", "Proc1"],
-         procedures={"Proc1": {"program": "F L F R F R F L", "editable": False}},
-         scenery=[(4, 1, "Set04/Tree"), (4, 7, "Set04/Tower")],
+         procedures={"Proc1": {"program": "F R F L F L F R", "editable": False}},
+         scenery=[(1, 1, "Set06/Moon"), (4, 1, "Set04/Tree")],
          texts=texts(
              "The orange card draws the top of the wall. Build the whole castle around it, then paint it.",
              "Oranžová karta nakreslí vrch hradby. Dokresli okolo nej celý hrad a potom ho vyfarbi.",
