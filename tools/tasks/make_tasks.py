@@ -10,8 +10,10 @@ import json
 import pathlib
 import sys
 
-from taskkit import dump
-from tasks import TASKS
+sys.dont_write_bytecode = True  # keeps the source tree clean when the check runs as a test
+
+from taskkit import dump  # noqa: E402
+from tasks import TASKS  # noqa: E402
 
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent.parent

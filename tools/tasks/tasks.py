@@ -5,9 +5,8 @@ its scenery (row, column, "SetNN/Name"[, scale]) and a program that solves it (s
 for the tokens). The drawing templates are what that program draws.
 """
 
-from taskkit import BLUE, BROWN, GREEN, INK, PALETTE, RED, YELLOW, Task
+from taskkit import BLUE, BROWN, GREEN, PALETTE, RED, Task
 
-MOVES = ["Forward"]
 TURNS = ["RotateLeft", "RotateRight"]
 
 

@@ -98,8 +98,8 @@ TEST(ShippedTasksTest, EveryTaskReadsAndIsWrittenAsTheGameWritesIt) {
                 robots += child.value("name", "") == "Robot" ? 1 : 0;
                 if (child.contains("coulisse-sprite-reference")) {
                     const std::string sprite = child["coulisse-sprite-reference"];
-                    EXPECT_TRUE(std::filesystem::exists(SourceDir() / "resources" /
-                                                        (sprite + ".svg")))
+                    EXPECT_TRUE(
+                        std::filesystem::exists(SourceDir() / "resources" / (sprite + ".svg")))
                         << sprite;
                 }
             }
@@ -161,8 +161,8 @@ std::set<std::string> OfferedButtons(const ConfigDict& taskFile) {
             continue;
         }
         const ActionButtonKind& kind = ACTION_BUTTON_KINDS[i];
-        offered.insert(std::string(kind.procedure ? EnumName(*kind.procedure)
-                                                  : EnumName(kind.action)));
+        offered.insert(
+            std::string(kind.procedure ? EnumName(*kind.procedure) : EnumName(kind.action)));
     }
     return offered;
 }
@@ -262,8 +262,8 @@ private:
 
 TEST(ShippedTasksTest, EveryTaskHasASolutionThatUsesOnlyItsButtonsAndStaysOnTheGrid) {
     const engine::FileRoot root(ShippedData());
-    const ConfigDict solutions = engine::ReadJsonFile(
-        engine::FileRoot(SourceDir() / "tools/tasks"), "solutions.json");
+    const ConfigDict solutions =
+        engine::ReadJsonFile(engine::FileRoot(SourceDir() / "tools/tasks"), "solutions.json");
     std::set<std::string> keys;
     for (const ShippedTask& task : ShippedTasks()) {
         SCOPED_TRACE(task.Key());
