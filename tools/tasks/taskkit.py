@@ -367,8 +367,8 @@ class Task:
         return records
 
     def drawings(self):
-        # Templates lie on the layer of the child's drawings ("under-tiles" false): those come
-        # later in sorting order, so the child's lines and stamps cover the templates.
+        # Templates lie under the tiles: the child's lines and stamps, drawn above the tiles,
+        # always cover them.
         drawn = [("line", line) for line in self.walk.lines] + \
                 [("stamp", stamp) for stamp in self.walk.stamps]
         drawn.sort(key=lambda item: item[1]["order"])
@@ -381,7 +381,7 @@ class Task:
                 records.append({"name": "StampDrawing",
                                 "local-position": {"x": fl(x), "y": fl(y), "z": 0.0},
                                 "prefab-reference": STAMP, "prefab-admin-reference": STAMP_ADMIN,
-                                "under-tiles": False, "sorting-order": order,
+                                "under-tiles": True, "sorting-order": order,
                                 "width": item["width"], "color": guide(item["color"]),
                                 "stamp-reference": item["stamp"]})
         return records
@@ -398,7 +398,7 @@ class Task:
         ox, oy = self.position(*corners[0])
         record = {"name": "LineDrawing", "local-position": {"x": fl(ox), "y": fl(oy), "z": 0.0},
                   "prefab-reference": LINE, "prefab-admin-reference": LINE_ADMIN,
-                  "under-tiles": False, "sorting-order": order, "width": line["width"],
+                  "under-tiles": True, "sorting-order": order, "width": line["width"],
                   "color": guide(line["color"]), "sharp-line": True, "is-line-visible": True,
                   "sharp-line-loop": closed}
         if line["fill"] is not None:
