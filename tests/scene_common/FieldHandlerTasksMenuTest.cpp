@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <optional>
 #include <string>
@@ -171,6 +173,38 @@ TEST_F(FieldHandlerTasksMenuTest, EveryUnitGetsAHatButtonOnItsPlace) {
         EXPECT_EQ(unit.Button()->EventName(), "Unit-click");
         EXPECT_EQ(unit.Button()->EventCommand(), expected[i].unit);
         EXPECT_EQ(unit.GetAnimator()->GetFloat("idle"), expected[i].idle);
+    }
+}
+
+TEST_F(FieldHandlerTasksMenuTest, EachIdleValuePlaysItsOwnMotionOnly) {
+    Enter<FieldHandlerTasksMenu>("TasksMenu");
+    TasksSetHandler& unit = *Units().front();
+    engine::Transform& bob = *unit.gameObject()->transform()->Find("Bob");
+    // What moves: x, y, scale, turn.
+    struct Motion {
+        bool x, y, scale, turn;
+    };
+    const Motion expected[] = {{false, false, false, true}, {false, false, false, true},
+                               {false, true, true, false},  {false, true, false, false},
+                               {true, false, false, true},  {false, false, true, false}};
+    for (int idle = 0; idle <= 5; ++idle) {
+        SCOPED_TRACE(idle);
+        unit.GetAnimator()->SetFloat("idle", static_cast<float>(idle));
+        Motion seen{false, false, false, false};
+        for (int frame = 0; frame < 160; ++frame) {
+            runtime.Step();
+            const float turn = bob.localEulerAngles().z;
+            seen.x = seen.x || std::abs(bob.localPosition().x) > 1e-4f;
+            seen.y = seen.y || std::abs(bob.localPosition().y) > 1e-4f;
+            seen.scale = seen.scale || std::abs(bob.localScale().x - 1) > 1e-4f ||
+                         std::abs(bob.localScale().y - 1) > 1e-4f;
+            seen.turn = seen.turn || std::min(turn, 360 - turn) > 1e-3f;
+        }
+        const Motion& want = expected[idle];
+        EXPECT_EQ(seen.x, want.x);
+        EXPECT_EQ(seen.y, want.y);
+        EXPECT_EQ(seen.scale, want.scale);
+        EXPECT_EQ(seen.turn, want.turn);
     }
 }
 
