@@ -9,6 +9,8 @@
 #include "scene_common/CoulissePseudo3dHandler.h"
 #include "scene_common/DestroyHandler.h"
 #include "scene_common/DragHandlerWF.h"
+#include "scene_common/FieldHandlerMainScreen.h"
+#include "scene_common/FieldHandlerTasksMenu.h"
 #include "scene_common/FieldHandlerW.h"
 #include "scene_common/FieldHandlerWF.h"
 #include "scene_common/FileManager.h"
@@ -16,10 +18,12 @@
 #include "scene_common/GraphicButtonWithTextHandler.h"
 #include "scene_common/GraphicSwitchHandler.h"
 #include "scene_common/LocalizationManager.h"
+#include "scene_common/LocalizedTextHandler.h"
 #include "scene_common/SpeedButtonClickHandler.h"
 #include "scene_common/SpeedButtonHandler.h"
 #include "scene_common/SpriteDragHandlerWF.h"
 #include "scene_common/StopConsumerHandler.h"
+#include "scene_common/TasksSetHandler.h"
 #include "scene_common/TextHandlerWF.h"
 #include "scene_common/TileHandler.h"
 #include "scene_common/TileHandlerAdmin.h"
@@ -54,6 +58,10 @@ void RegisterSceneCommonComponents(engine::ComponentRegistry& registry) {
 
     registry.Register<FieldHandlerWF>("FieldHandlerWF");
     registry.Register<FieldHandlerW>("FieldHandlerW");
+    registry.Register<FieldHandlerMainScreen>("FieldHandlerMainScreen");
+    registry.Register<FieldHandlerTasksMenu>("FieldHandlerTasksMenu");
+    registry.Register<TasksSetHandler>("TasksSetHandler");
+    registry.Register<LocalizedTextHandler>("LocalizedTextHandler");
     registry.Register<StopConsumerHandler>("StopConsumerHandler");
     registry.Register<DestroyHandler>("DestroyHandler");
 }
