@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -7,6 +8,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/Bitmap.h"
+#include "engine/render/Camera.h"
 #include "tests/world4/logic/PlayFieldTestSupport.h"
 #include "world4/display/Timer.h"
 #include "world4/drawing/LineDrawingHandlerW4.h"
@@ -51,11 +54,9 @@ TEST(TimerTest, TicksAtMostOncePerFrameAndOnlyAfterMoreThanItsInterval) {
     }
 }
 
-// A run on a 3 x 3 grid with the robot on (0, 0) facing east.
+// Runs with the robot facing east, mostly on a 3 x 3 grid from (0, 0).
 class RunTest : public PlayFieldTest {
 protected:
-    RunTest() { BuildField(3, 3, {0, 0}); }
-
     void Play(const std::vector<A>& actions) {
         for (A action : actions) {
             Add(action);
@@ -231,6 +232,7 @@ TEST_F(RunTest, PenChangesAndJumpsStartNewLinesAndTurnsAddCorners) {
 }
 
 TEST_F(RunTest, APenChangeTellsTheButtonsAndTintsTheNextLine) {
+    BuildField(3, 3, {0, 0});
     Play({A::SetPenColor, A::SetPenWidth, A::Forward});
     RunToEnd();
     ASSERT_THAT(events.Names(), ElementsAre("On-add-next-command-for-execute", "Set-pen-color",
@@ -277,6 +279,7 @@ TEST_F(RunTest, BetweenTwoPinsTheMovesStretchOneStraightSegmentFromThePin) {
 }
 
 TEST_F(RunTest, TheFillIndicatorMarksTheStartOfTheLineUntilAFillOrAJump) {
+    BuildField(3, 3, {0, 0});
     Add(A::Forward);
     RunToEnd();
     ASSERT_TRUE(representation->IsFillColorIndicatorShown());
@@ -296,6 +299,7 @@ TEST_F(RunTest, TheFillIndicatorMarksTheStartOfTheLineUntilAFillOrAJump) {
 }
 
 TEST_F(RunTest, NothingIsQueuedForNoCommandOrAMarkerAndAnErrorStepReportsItself) {
+    BuildField(3, 3, {0, 0});
     representation->AddCommand(nullptr);
     representation->AddCommand(std::make_shared<HistoryUndoRobotCommand>());
     EXPECT_TRUE(representation->Instructions().empty());
@@ -372,6 +376,52 @@ TEST_F(RunTest, AReplayAtOnceDrawsWhatTheRunDrewTickByTick) {
         EXPECT_NE(robot->ActualAnimation(), "stamp") << "no stamp animation at once";
         EXPECT_FALSE(representation->IsExistsNextInstruction());
     }
+}
+
+}  // namespace
+}  // namespace zefo
+
+namespace zefo {
+namespace {
+
+TEST_F(RunTest, ThePinAndTheFillIndicatorShowOnThePaper) {
+    BuildField(1, 3, {0, 0});
+    engine::GameObject* holder = runtime.CreateGameObject("Main Camera");
+    holder->SetTag("MainCamera");
+    holder->transform()->SetPosition({2.0f, 0.0f, -10.0f});
+    auto* camera = holder->AddComponent<engine::Camera>();
+    camera->SetOrthographicSize(2.0f);
+    camera->SetBackgroundColor(engine::Color::White());
+    Play({A::SetPenColor, A::Forward, A::Sticker, A::Forward});
+    RunToEnd();
+    runtime.Step();
+    engine::Bitmap shot = camera->RenderToBitmap(480, 240);
+    if (const char* folder = std::getenv("ZEFO_SCREENSHOT_DIR")) {
+        std::string error;
+        shot.SavePng(std::string(folder) + "/pin-and-indicator.png", error);
+    }
+    // 60 pixels a unit, (2, 0) in the middle. Whether a pixel of a colour shows within
+    // 0.25 units of a point.
+    const auto shows = [&](engine::Vector2 centre, const std::function<bool(engine::Color32)>& is) {
+        for (int dx = -15; dx <= 15; ++dx) {
+            for (int dy = -15; dy <= 15; ++dy) {
+                const int x = static_cast<int>(240 + (centre.x - 2.0f) * 60) + dx;
+                const int y = static_cast<int>(120 - centre.y * 60) + dy;
+                if (is(shot.GetPixel(x, y))) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    const auto coral = [](engine::Color32 c) { return c.r > 220 && c.g < 140 && c.b < 140; };
+    const auto yellow = [](engine::Color32 c) { return c.r > 220 && c.g > 170 && c.b < 120; };
+    const auto blue = [](engine::Color32 c) { return c.r < 60 && c.g < 60 && c.b > 180; };
+    EXPECT_TRUE(shows({2.3f, 0.55f}, coral)) << "the pin above its point";
+    EXPECT_FALSE(shows({0.3f, 0.55f}, coral));
+    EXPECT_TRUE(shows({0.0f, 0.0f}, yellow)) << "the indicator on the first point";
+    EXPECT_FALSE(shows({2.0f, -0.5f}, yellow));
+    EXPECT_TRUE(shows({1.0f, 0.0f}, blue)) << "the stroke in the pen colour";
 }
 
 }  // namespace
