@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
 #include "tests/world4/logic/PlayFieldTestSupport.h"
@@ -311,6 +312,10 @@ TEST_F(RunTest, NothingIsQueuedForNoCommandOrAMarkerAndAnErrorStepReportsItself)
     ASSERT_EQ(events.seen.size(), 1u);
     EXPECT_EQ(events.seen[0].name, "Error-feedback");
     EXPECT_EQ(events.seen[0].command, "IncorrectNextCommand");
+
+    engine::LogCapture log;
+    representation->DebugLogInstructions();
+    EXPECT_TRUE(log.Contains("DebugLogInstructions - actual index: 0\n[InstructionError]"));
 }
 
 // What a replay must reproduce: every drawing and the robot's place and heading.
