@@ -1,5 +1,9 @@
 #include "world4/play/PlayComponents.h"
 
+#include "world4/play/CommandHandlerW4.h"
+#include "world4/play/CommandWithParamHandlerW4.h"
+#include "world4/play/CommandsContainerCounterHandlerW4.h"
+#include "world4/play/CommandsContainerHandlerW4.h"
 #include "world4/play/GameConfigW4.h"
 #include "world4/play/MailService.h"
 #include "world4/play/MailStatusBubbleHandler.h"
@@ -7,6 +11,10 @@
 namespace zefo {
 
 void RegisterPlayComponents(engine::ComponentRegistry& registry) {
+    registry.Register<CommandHandlerW4>("CommandHandlerW4");
+    registry.Register<CommandWithParamHandlerW4>("CommandWithParamHandlerW4");
+    registry.Register<CommandsContainerCounterHandlerW4>("CommandsContainerCounterHandlerW4");
+    registry.Register<CommandsContainerHandlerW4>("CommandsContainerHandlerW4");
     registry.Register<GameConfigW4>("GameConfigW4");
     registry.Register<MailService>("MailService");
     registry.Register<MailStatusBubbleHandler>("MailStatusBubbleHandler");
