@@ -35,7 +35,11 @@ void CommandHandlerW4::Initialize(ActionEnum actionType, const std::string& icon
 }
 
 void CommandHandlerW4::Initialize(const ConfigDict& configurationDict) {
+    const std::string name = gameObject()->name();
     GameObjectHandler::Initialize(configurationDict);
+    if (!configurationDict.contains("name")) {
+        gameObject()->SetName(name);
+    }
     // Read as a whole first, so a bad record changes nothing.
     const CommandRecord record = CommandRecord::Read(configurationDict);
     _actionType = record.actionType;
@@ -133,8 +137,10 @@ void CommandHandlerW4::SetSortingLayer(const std::string& sortingLayer) {
     if (engine::SortingGroup* group = _sortingGroup.Get()) {
         group->SetSortingLayerName(sortingLayer);
     }
-    for (SpriteHandler* sprite : gameObject()->GetComponentsInChildren<SpriteHandler>(true)) {
-        sprite->SetSortingLayer(sortingLayer);
+    // Renderers directly: the highlight pictures wait inactive until their animation.
+    for (engine::SpriteRenderer* sprite :
+         gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        sprite->SetSortingLayerName(sortingLayer);
     }
 }
 

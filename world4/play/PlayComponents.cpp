@@ -4,9 +4,13 @@
 #include "world4/play/CommandWithParamHandlerW4.h"
 #include "world4/play/CommandsContainerCounterHandlerW4.h"
 #include "world4/play/CommandsContainerHandlerW4.h"
+#include "world4/play/ConsoleHandlerW4.h"
 #include "world4/play/GameConfigW4.h"
 #include "world4/play/MailService.h"
 #include "world4/play/MailStatusBubbleHandler.h"
+#include "world4/play/ProcedureBackgroundConsumerHandlerW4.h"
+#include "world4/play/ProcedureHandlerClickW4.h"
+#include "world4/play/ProcedureHandlerW4.h"
 
 namespace zefo {
 
@@ -15,9 +19,13 @@ void RegisterPlayComponents(engine::ComponentRegistry& registry) {
     registry.Register<CommandWithParamHandlerW4>("CommandWithParamHandlerW4");
     registry.Register<CommandsContainerCounterHandlerW4>("CommandsContainerCounterHandlerW4");
     registry.Register<CommandsContainerHandlerW4>("CommandsContainerHandlerW4");
+    registry.Register<ConsoleHandlerW4>("ConsoleHandlerW4");
     registry.Register<GameConfigW4>("GameConfigW4");
     registry.Register<MailService>("MailService");
     registry.Register<MailStatusBubbleHandler>("MailStatusBubbleHandler");
+    registry.Register<ProcedureBackgroundConsumerHandlerW4>("ProcedureBackgroundConsumerHandlerW4");
+    registry.Register<ProcedureHandlerClickW4>("ProcedureHandlerClickW4");
+    registry.Register<ProcedureHandlerW4>("ProcedureHandlerW4");
 }
 
 }  // namespace zefo
