@@ -1,6 +1,8 @@
 #pragma once
 
 // The program's types that play code reads and writes, in one include.
+#include "world4/logic/EnumNames.h"
+
 #include "world4/logic/ActionDragRobotPlannedCommand.h"
 #include "world4/logic/ActionEnum.h"
 #include "world4/logic/ActionPlannedCommand.h"
@@ -9,7 +11,6 @@
 #include "world4/logic/ActionSetPenWidthPlannedCommand.h"
 #include "world4/logic/ActionSetStampPlannedCommand.h"
 #include "world4/logic/CommandCast.h"
-#include "world4/logic/EnumNames.h"
 #include "world4/logic/HistoryUndoPlannedCommand.h"
 #include "world4/logic/PlannedCommand.h"
 #include "world4/logic/ProcedureNameEnum.h"
