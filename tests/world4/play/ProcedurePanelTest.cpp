@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/EventCommandListener.h"
+#include "framework/GameEngine.h"
+#include "framework/ObjectCommand.h"
+#include "framework/SpriteInteractableHandler.h"
 #include "scene_common/PathsW4.h"
+#include "world4/play/ProcedureBackgroundConsumerHandlerW4.h"
 #include "tests/world4/play/PanelTestSupport.h"
 #include "world4/play/CommandIconReferences.h"
 #include "world4/play/CommandWithParamHandlerW4.h"
@@ -361,6 +366,64 @@ TEST_F(ProcedurePanelTest, RecursionIsFoundThroughOneOrTwoOtherProcedures) {
         EXPECT_EQ(controller.IsExistsRecursionAfterAdd(panels[c.proc], panels[c.added]),
                   c.recursion);
     }
+}
+
+// Which node each tap target of the panel templates reports, by event name.
+class TapRecorder final : public EventCommandListener {
+public:
+    std::vector<std::pair<std::string, GameObjectHandler*>> taps;
+    void OnCommand(const std::string& eventName, const std::string&,
+                   const std::any& objectCommand) override {
+        taps.emplace_back(eventName, ObjectPointerAs<GameObjectHandler>(objectCommand));
+    }
+};
+
+TEST_F(ProcedurePanelTest, TapsOnPanelPartsReportTheirNode) {
+    TapRecorder recorder;
+    for (const char* name : {"Program-commands-container-click", "Procedure-edit-button-click",
+                             "Procedure-refresh", "Procedure-panel-click",
+                             "Procedure-background-consumer-click"}) {
+        GameEngine::INSTANCE().EventManager().RegisterEventCommandListener(name, recorder);
+    }
+    ProcedureHandlerW4* panel = NewProcedure(ConfigDict{{"procedure-name", "Proc2"}});
+    Add(panel, {A::Forward});
+    auto* consumer = Make<ProcedureBackgroundConsumerHandlerW4>(Paths::PROCEDURE_BACKGROUND_CONSUMER);
+    Frames(1);
+    EXPECT_FLOAT_EQ(consumer->Position().z, -1.0f) << "between the lifted panel and the scene";
+    CommandsContainerHandlerW4* container = panel->CommandsContainers().front();
+    struct Case {
+        const char* what;
+        engine::GameObject* part;
+        std::string event;
+        GameObjectHandler* node;
+    };
+    panel->SetIsSelected(true);  // the clean button shows while editing
+    const std::vector<Case> cases = {
+        {"a container", container->BackgroundSprite()->gameObject(),
+         "Program-commands-container-click", container},
+        {"the panel's face", panel->gameObject()->Find("BackgroundHolder/Background"),
+         "Procedure-panel-click", panel},
+        {"the clean button", panel->CleanButton()->gameObject(), "Procedure-refresh", panel},
+        {"the catcher", consumer->gameObject(), "Procedure-background-consumer-click", consumer},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.part, nullptr);
+        recorder.taps.clear();
+        auto* target = c.part->GetComponent<InteractableHandler>();
+        ASSERT_NE(target, nullptr);
+        target->OnTouch(InteractionSource::PRIMARY, std::nullopt);
+        ASSERT_EQ(recorder.taps.size(), 1u) << "one event, the tap goes no further";
+        EXPECT_EQ(recorder.taps[0].first, c.event);
+        EXPECT_EQ(recorder.taps[0].second, c.node);
+    }
+    panel->SetIsSelected(false);
+    recorder.taps.clear();
+    panel->EditIconButton()->gameObject()->GetComponent<InteractableHandler>()->OnTouch(
+        InteractionSource::PRIMARY, std::nullopt);
+    ASSERT_EQ(recorder.taps.size(), 1u);
+    EXPECT_EQ(recorder.taps[0], (std::pair<std::string, GameObjectHandler*>{
+                                    "Procedure-edit-button-click", panel}));
 }
 
 }  // namespace
