@@ -181,6 +181,29 @@ TEST_F(ActionButtonsTest, ColoursAndTheRandomColourKeepThePenColourShown) {
     EXPECT_EQ(button->Color(), red);
 }
 
+TEST_F(ActionButtonsTest, TheFillButtonShowsTheChosenFillOrTheRandomPicture) {
+    auto* fill = Button<ActionSetFillButtonHandlerW4>(Paths::ACTION_BUTTON_FILL,
+                                                      ConfigDict{{"random-color-option", true}});
+    SpriteHandler* param = fill->GetIconParamSpriteHandler();
+    Tap(fill, "Background");  // opening enables it, whatever the shape rule said
+    EXPECT_TRUE(fill->IsEnabled());
+    EXPECT_TRUE(PickerShown(fill, "FillColorPicker/RandomOption"));
+    Tap(fill, "FillColorPicker/Option_color-3");
+    EXPECT_FALSE(fill->RandomColor());
+    EXPECT_EQ(param->GetColor(), (engine::Color{0.36f, 0.77f, 0.42f, 1.0f}));
+    EXPECT_EQ(fill->Color(), param->GetColor());
+    EXPECT_EQ(SpriteName(param), "ActionIcons_15");
+
+    Tap(fill, "Background");
+    Tap(fill, "FillColorPicker/RandomOption/Option_color-random");
+    EXPECT_TRUE(fill->RandomColor());
+    EXPECT_EQ(param->GetColor(), engine::Color::White());
+    EXPECT_EQ(SpriteName(param), "ActionIcons_16") << "the random picture";
+    EXPECT_FALSE(PickerShown(fill, "FillColorPicker"));
+    EXPECT_EQ(recorder.Names(),
+              (std::vector<std::string>{SWITCH, ADD, SWITCH, SWITCH, ADD, SWITCH}));
+}
+
 TEST_F(ActionButtonsTest, TheStampButtonAddsAtOnceWithoutItsPicker) {
     struct Case {
         const char* what;

@@ -4,16 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/SpriteRenderer.h"
 #include "framework/EventCommandListener.h"
 #include "framework/GameEngine.h"
 #include "framework/ObjectCommand.h"
 #include "framework/SpriteInteractableHandler.h"
 #include "scene_common/PathsW4.h"
-#include "world4/play/ProcedureBackgroundConsumerHandlerW4.h"
 #include "tests/world4/play/PanelTestSupport.h"
 #include "world4/play/CommandIconReferences.h"
 #include "world4/play/CommandWithParamHandlerW4.h"
 #include "world4/play/ConsoleHandlerW4.h"
+#include "world4/play/ProcedureBackgroundConsumerHandlerW4.h"
 #include "world4/play/ProcedureHandlerW4.h"
 #include "world4/play/ProcedureRecord.h"
 #include "world4/play/ProcedureRecursionController.h"
@@ -269,6 +270,17 @@ TEST_F(ProcedurePanelTest, SelectingASubProcedureLiftsItAndSwapsItsButtons) {
     EXPECT_EQ(panel->GetLastOccupiedContainer()->SortingLayer(), "Drag");
     Add(console, {A::Forward});
     EXPECT_EQ(console->GetLastOccupiedContainer()->SortingLayer(), "Panels");
+
+    panel->SetSortingLayer("Drag");
+    for (const auto* sprite :
+         panel->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>()) {
+        EXPECT_EQ(sprite->sortingLayerName(), "Drag") << sprite->gameObject()->Path();
+    }
+    panel->SetSortingLayer("Panels");
+    for (const auto* sprite :
+         panel->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>()) {
+        EXPECT_EQ(sprite->sortingLayerName(), "Panels") << sprite->gameObject()->Path();
+    }
 }
 
 TEST_F(ProcedurePanelTest, TheRunHighlightFollowsStacksCallsAndUndo) {
@@ -380,14 +392,15 @@ public:
 
 TEST_F(ProcedurePanelTest, TapsOnPanelPartsReportTheirNode) {
     TapRecorder recorder;
-    for (const char* name : {"Program-commands-container-click", "Procedure-edit-button-click",
-                             "Procedure-refresh", "Procedure-panel-click",
-                             "Procedure-background-consumer-click"}) {
+    for (const char* name :
+         {"Program-commands-container-click", "Procedure-edit-button-click", "Procedure-refresh",
+          "Procedure-panel-click", "Procedure-background-consumer-click"}) {
         GameEngine::INSTANCE().EventManager().RegisterEventCommandListener(name, recorder);
     }
     ProcedureHandlerW4* panel = NewProcedure(ConfigDict{{"procedure-name", "Proc2"}});
     Add(panel, {A::Forward});
-    auto* consumer = Make<ProcedureBackgroundConsumerHandlerW4>(Paths::PROCEDURE_BACKGROUND_CONSUMER);
+    auto* consumer =
+        Make<ProcedureBackgroundConsumerHandlerW4>(Paths::PROCEDURE_BACKGROUND_CONSUMER);
     Frames(1);
     EXPECT_FLOAT_EQ(consumer->Position().z, -1.0f) << "between the lifted panel and the scene";
     CommandsContainerHandlerW4* container = panel->CommandsContainers().front();
@@ -422,8 +435,8 @@ TEST_F(ProcedurePanelTest, TapsOnPanelPartsReportTheirNode) {
     panel->EditIconButton()->gameObject()->GetComponent<InteractableHandler>()->OnTouch(
         InteractionSource::PRIMARY, std::nullopt);
     ASSERT_EQ(recorder.taps.size(), 1u);
-    EXPECT_EQ(recorder.taps[0], (std::pair<std::string, GameObjectHandler*>{
-                                    "Procedure-edit-button-click", panel}));
+    EXPECT_EQ(recorder.taps[0],
+              (std::pair<std::string, GameObjectHandler*>{"Procedure-edit-button-click", panel}));
 }
 
 }  // namespace
