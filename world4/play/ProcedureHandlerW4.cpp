@@ -49,6 +49,8 @@ void SetSpritesLayer(const GameObjectHandler* handler, const std::string& sortin
 void ProcedureHandlerW4::Initialize(const ConfigDict& initDict) {
     // Read whole first: a bad record leaves the panel as it was.
     const ProcedureRecord record = ProcedureRecord::Read(initDict);
+    // What a previous record built goes first, its scroll undone with the sizes it had.
+    DestroyAllCommandsContainers();
 
     if (record.procedureName) {
         _procedureName = record.procedureName;
@@ -73,7 +75,6 @@ void ProcedureHandlerW4::Initialize(const ConfigDict& initDict) {
     SetActive(_bottomGradient.Get(), _containersCount == UNLIMITED);
 
     if (record.containers) {
-        DestroyAllCommandsContainers();
         const ConfigList& lists = initDict.at("containers").get_ref<const ConfigList&>();
         SetActive(_topGradient.Get(),
                   static_cast<std::int32_t>(lists.size()) > _maxShownContainers);

@@ -189,6 +189,23 @@ TEST_F(ProcedurePanelTest, ClearingTheConsoleUndoesItsScroll) {
     EXPECT_NEAR(HolderY(console), start + 0.55f * 7, 1e-4f);
     console->Clear();
     EXPECT_FLOAT_EQ(HolderY(console), start);
+
+    ProcedureHandlerW4* panel = NewProcedure(ConfigDict{{"procedure-name", "Proc1"}});
+    for (int i = 0; i < 16; ++i) {
+        Add(panel, {i % 2 == 0 ? A::Forward : A::Jump});
+    }
+    ASSERT_GT(HolderY(panel), start);
+    const ConfigDict saved = panel->SaveStatus();
+    panel->Initialize(ConfigDict{{"procedure-name", "Proc1"},
+                                 {"containers-count", 2},
+                                 {"containers", ConfigList{ConfigList{}, ConfigList{}}}});
+    EXPECT_FLOAT_EQ(HolderY(panel), HolderY(NewProcedure(ConfigDict{{"procedure-name", "Proc2"}})))
+        << "a panel set up again starts unscrolled";
+    EXPECT_EQ(panel->CommandsContainers().size(), 2u);
+    panel->Initialize(saved);
+    EXPECT_EQ(panel->CommandsCount(), 16);
+    EXPECT_TRUE(panel->CommandsContainers().back()->gameObject()->activeSelf());
+    EXPECT_FALSE(panel->CommandsContainers().front()->gameObject()->activeSelf());
     EXPECT_EQ(console->CommandsContainers().size(), 14u);
     EXPECT_EQ(console->CommandsCount(), 0);
     EXPECT_TRUE(Add(console, {A::Forward}));
