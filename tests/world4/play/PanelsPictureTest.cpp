@@ -123,6 +123,11 @@ TEST_F(PanelsPictureTest, StackedCommandsBadgesAndAnOpenPickerAreDrawn) {
     auto* colour = static_cast<ActionSetPenColorButtonHandlerW4*>(buttons[7]);
     colour->OnActionButtonClick(std::string("action-button"));
     buttons[2]->SetEnabled(false);  // a disabled jump next to an enabled forward
+    // The running turn is lit; the procedure's fill failed.
+    console->CheckAndSelectNextCommand({std::nullopt, ProcedureNameEnum::Main, A::Forward}, false);
+    console->CheckAndSelectNextCommand({std::nullopt, ProcedureNameEnum::Main, A::RotateLeft},
+                                       false);
+    procedure->CommandsContainers()[3]->SetSelect(true, true);
     Frames(2);
 
     const engine::Bitmap shot = engine::Camera::main()->RenderToBitmap(WIDTH, HEIGHT);
@@ -151,6 +156,15 @@ TEST_F(PanelsPictureTest, StackedCommandsBadgesAndAnOpenPickerAreDrawn) {
     const engine::Color32 enabled = At(shot, buttons[1]->Position() + below);
     const engine::Color32 disabled = At(shot, buttons[2]->Position() + below);
     EXPECT_NE(enabled.b, disabled.b);
+    // The lit container glows yellow at its edge, the failed one coral.
+    const engine::Vector3 edge{0.0f, -0.26f, 0.0f};
+    const engine::Color32 lit = At(shot, console->CommandsContainers()[1]->Position() + edge);
+    EXPECT_GT(lit.r, 200);
+    EXPECT_GT(lit.g, 150);
+    EXPECT_LT(lit.b, 150);
+    const engine::Color32 failed = At(shot, procedure->CommandsContainers()[3]->Position() + edge);
+    EXPECT_GT(failed.r, 200);
+    EXPECT_LT(failed.g, 160);
 }
 
 }  // namespace
