@@ -78,7 +78,8 @@ std::optional<std::string> CheckTaskName(std::string_view fileName) {
     bool valid = number && (fileName.size() == 2 || fileName[2] == '_');
     if (valid && fileName.size() > 2) {
         const std::string_view code = fileName.substr(3);
-        valid = !code.empty() && IsCodeCharacter(code.front()) && code.back() != '-';
+        valid = !code.empty() && std::isalpha(static_cast<unsigned char>(code.front())) != 0 &&
+                code.back() != '-';
         for (const char c : code) {
             valid = valid && IsCodeCharacter(c);
         }

@@ -14,6 +14,7 @@
 #include "framework/ObjectCommand.h"
 #include "framework/SpriteManager.h"
 #include "scene_common/PathsW4.h"
+#include "world4/display/RobotHandler.h"
 #include "world4/editor/CoulissesSetLayout.h"
 #include "world4/editor/EditorInputs.h"
 #include "world4/editor/RobotHandlerW4Admin.h"
@@ -68,6 +69,42 @@ std::optional<engine::Color> EventColor(const std::any& objectCommand) {
         return *color;
     }
     return std::nullopt;
+}
+
+// Grid places are written with z = y (the depth rule in the area's own terms), so that the
+// depth worked out while the area was built does not leak into the file. The rule goes through
+// the area's scale and back, which leaves float noise in x and y: places are kept to 1e-4.
+ConfigDict WithDepthOfItsHeight(ConfigDict record) {
+    const auto position = record.find("local-position");
+    if (position != record.end() && position->is_object()) {
+        const auto rounded = [](double value) { return std::round(value * 1e4) / 1e4 + 0.0; };
+        const double x = rounded(position->value("x", 0.0));
+        const double y = rounded(position->value("y", 0.0));
+        if (x == 0.0 && y == 0.0) {
+            record.erase(position);  // the origin is not written
+        } else {
+            *position = ConfigDict{{"x", x}, {"y", y}, {"z", y}};
+        }
+    }
+    return record;
+}
+
+// The "draggable" option of the first robot record on a grid point of the area record.
+bool RobotDraggableIn(const ConfigDict& areaRecord) {
+    for (const ConfigDict& container : areaRecord.value("children", ConfigDict::array())) {
+        if (container.value("name", "") != "Tiles") {
+            continue;
+        }
+        for (const ConfigDict& tile : container.value("children", ConfigDict::array())) {
+            for (const ConfigDict& child : tile.value("children", ConfigDict::array())) {
+                if (child.is_object() && child.contains("draggable") &&
+                    child["draggable"].is_boolean()) {
+                    return child["draggable"].get<bool>();
+                }
+            }
+        }
+    }
+    return false;
 }
 
 template <class T>
@@ -433,6 +470,7 @@ void FieldHandlerW4Admin::CreateNewLevel() {
             Paths::ROBOT, Paths::ROBOT_ADMIN);
         robot->SetParent(_tiles[static_cast<std::size_t>(GetMaxColumn() + 1)].Get(), false);
         robot->SetLocalPosition({0.0f, 0.0f, 0.0f});
+        RobotHandlerW4Admin::Adopt(*robot);
     }
     _backgroundPaper = _playgroundContainer->ProcessChild(
         ConfigDict{{"name", "BackgroundPaper"}, {"prefab-reference", Paths::BACKGROUND_PAPER}});
@@ -518,10 +556,15 @@ void FieldHandlerW4Admin::LoadLevel(const ConfigDict& levelDict) {
         _procedures->Initialize(config.Procedures());
         _backgroundPaper = _playgroundContainer->ProcessChild(
             GetOrThrow<ConfigDict>(levelDict, std::string(TaskFile::BACKGROUND_PAPER)));
-        const std::vector<RobotHandlerW4Admin*> robots = Robots();
+        const ConfigDict& areaRecord =
+            GetOrThrow<ConfigDict>(levelDict, std::string(TaskFile::SCALABLE_AREA));
+        const bool draggable = RobotDraggableIn(areaRecord);
+        for (RobotHandler* robot :
+             area->gameObject()->GetComponentsInChildren<RobotHandler>(true)) {
+            RobotHandlerW4Admin::Adopt(*robot).SetIsDraggable(draggable);
+        }
         if (_toggleDraggableZefo) {
-            _toggleDraggableZefo->SetIsOnWithoutNotify(!robots.empty() &&
-                                                       robots.front()->IsDraggable());
+            _toggleDraggableZefo->SetIsOnWithoutNotify(draggable);
         }
         _tiles.clear();
         for (TileHandlerW4* tile :
@@ -564,20 +607,23 @@ std::string FieldHandlerW4Admin::GetJsonForSaveToFile() {
         if (dynamic_cast<TileHandlerW4*>(tile) == nullptr) {
             continue;
         }
-        ConfigDict record = tile->SaveStatus();
+        ConfigDict record = WithDepthOfItsHeight(tile->SaveStatus());
         ConfigList children;
         if (auto* coulisse = tile->GetCoulisse<CoulisseHandlerW4>()) {
             children.push_back(coulisse->SaveStatus());
         }
         if (auto* robot = tile->GetCoulisse<RobotHandlerW4Admin>()) {
-            children.push_back(robot->SaveStatus());
+            ConfigDict robotRecord = robot->SaveRobotRecord();
+            // The robot stands on its point; the depth it keeps each frame is no place of its.
+            robotRecord.erase("local-position");
+            children.push_back(std::move(robotRecord));
         }
         record["children"] = ConfigDict(std::move(children));
         tiles.push_back(std::move(record));
     }
     ConfigList cells;
     for (VisualTileHandlerW4* cell : VisualTiles()) {
-        cells.push_back(cell->SaveStatus());
+        cells.push_back(WithDepthOfItsHeight(cell->SaveStatus()));
     }
     const auto container = [](const char* name, ConfigList children) {
         return ConfigDict{
@@ -974,6 +1020,7 @@ void FieldHandlerW4Admin::OnTemplateRobotDragEnd(GameObjectHandler& robot) {
     created->SetScale(created->LocalScale().x * PlaygroundSliderValue());
     created->SetParent(tile, false);
     created->SetLocalPosition({0.0f, 0.0f, 0.0f});
+    RobotHandlerW4Admin::Adopt(*created);
     GameConfigW4::INSTANCE().SetZefosHomePosition({0.0f, 0.0f});
 }
 

@@ -121,6 +121,7 @@ void FieldHandlerWAdmin::LoadLevel(const ConfigDict& levelDict) {
 void FieldHandlerWAdmin::CreateNewLevel() {
     GlobalData& global = GlobalData::INSTANCE();
     global.SetItem(CREATE_NEW_LEVEL, false);
+    _newLevelRequested = false;
     SetText(_inputDirPath, FileManager::INSTANCE().GetDirPath());
     SetText(_inputFileName, "");
     SetText(_inputRows, std::to_string(global.GetItemOrDefault<std::int32_t>(TILES_ROWS, 0)));

@@ -127,7 +127,8 @@ public:
     bool LastMessageIsError() const { return _lastMessageIsError; }
     void ShowMessage(const std::string& text, bool isError);
 
-    const std::vector<engine::ObjectRef<TileHandler>>& Tiles() const { return _tiles; }
+    // The grid's tiles that still exist, in list order.
+    std::vector<TileHandler*> Tiles() const { return LivingTiles(); }
     float GapH() const { return GAPTONEXT_H; }
     float GapV() const { return GAPTONEXT_V; }
 
