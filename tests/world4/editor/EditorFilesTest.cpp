@@ -252,3 +252,26 @@ TEST_F(EditorFilesTest, ReadingAnotherLanguagesVariantOpensThePlainTaskOrThisLan
 
 }  // namespace
 }  // namespace zefo
+
+namespace zefo {
+namespace {
+
+TEST_F(EditorFilesTest, ChoosingALanguageReloadsTheTaskInIt) {
+    FieldHandlerW4Admin& root = NewGrid(2, 2);
+    Type("world4/unitA", "05", "Draw");
+    Save();
+    ASSERT_FALSE(root.LastMessageIsError()) << root.LastMessage();
+    engine::Dropdown& languages = Widget<engine::Dropdown>("dropDownLanguage");
+    EXPECT_EQ(languages.options(), (std::vector<std::string>{"en-gb", "de-de"}));
+    EXPECT_EQ(languages.captionText(), "en-gb");
+    ASSERT_TRUE(languages.UserSelect(1));
+    AfterReload(&root);
+    EXPECT_EQ(LocalizationManager::INSTANCE().LanguageCode(), "de-de");
+    EXPECT_EQ(Widget<engine::Dropdown>("dropDownLanguage").captionText(), "de-de");
+    EXPECT_EQ(Widget<engine::InputField>("inputFileName").text(), "05");
+    EXPECT_EQ(Widget<engine::InputField>("inputTaskText").text(), "")
+        << "the task has no German text yet";
+}
+
+}  // namespace
+}  // namespace zefo

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/Input.h"
 #include "tests/world4/editor/EditorTestSupport.h"
 #include "world4/editor/RobotHandlerW4Admin.h"
 
@@ -159,6 +160,27 @@ TEST_F(EditorGridTest, TheLastRowOrColumnOfCellsIsNotDeleted) {
     root.DeleteRowOrColumn(static_cast<int>(TilesLine::Right));
     runtime.Step();
     ExpectWholeCentredGrid(root, 2, 2);
+}
+
+TEST_F(EditorGridTest, ShiftAndRPutEveryPointBackInPlace) {
+    FieldHandlerW4Admin& root = NewGrid(2, 3);
+    for (TileHandler* tile : root.Tiles()) {
+        tile->SetLocalPosition(tile->LocalPosition() + engine::Vector3{0.7f, -0.4f, 0.0f});
+    }
+    engine::Input& input = inputModule.input();
+    input.InjectKeyDown(engine::Key::R);
+    runtime.Step();
+    input.InjectKeyUp(engine::Key::R);
+    runtime.Step();
+    EXPECT_NEAR(root.Tiles().front()->LocalPosition().x, -2.3f, 1e-4f) << "R alone does nothing";
+    input.InjectKeyDown(engine::Key::LeftShift);
+    runtime.Step();
+    input.InjectKeyDown(engine::Key::R);
+    runtime.Step();
+    input.InjectKeyUp(engine::Key::R);
+    input.InjectKeyUp(engine::Key::LeftShift);
+    runtime.Step();
+    ExpectWholeCentredGrid(root, 3, 4);
 }
 
 TEST_F(EditorGridTest, TheNearestPointIsFoundWithinReachAndTheFirstWinsATie) {
