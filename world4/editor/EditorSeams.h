@@ -23,8 +23,10 @@ public:
 
     // A new level: no drawings, kept under this container.
     virtual void Initialize(GameObjectHandler* drawingsContainer) = 0;
-    // A loaded task: its drawings are the container's child nodes.
-    virtual void LoadFromStructure(GameObjectHandler* drawingsContainer) = 0;
+    // A loaded task: its drawings are the container's child nodes, built from these records
+    // (the container record's "children", in order).
+    virtual void LoadFromStructure(GameObjectHandler* drawingsContainer,
+                                   const ConfigList& records) = 0;
     // The records of the drawings in their order.
     virtual ConfigList GetDictForSaveToFile() = 0;
     // Moves every drawing by this world vector (the grid grew or shrank on one side).
@@ -57,12 +59,14 @@ public:
     virtual engine::Color CurrentColor() const = 0;
 };
 
-// Keeps the drawings a task brought, moves and hides them with the grid and saves them back;
-// drawing new ones is not offered (it is logged).
+// Keeps the drawings a task brought, moves and hides them with the grid and saves their records
+// back as they came, with the place each drawing has now; drawing new ones is not offered (it
+// is logged).
 class KeptDrawingTemplates final : public EditorDrawingTemplates {
 public:
     void Initialize(GameObjectHandler* drawingsContainer) override;
-    void LoadFromStructure(GameObjectHandler* drawingsContainer) override;
+    void LoadFromStructure(GameObjectHandler* drawingsContainer,
+                           const ConfigList& records) override;
     ConfigList GetDictForSaveToFile() override;
     void MoveAll(engine::Vector3 vector) override;
     void UpdateScale(float playgroundScale) override;
@@ -74,7 +78,11 @@ public:
 
 private:
     std::vector<GameObjectHandler*> Drawings() const;
-    engine::ObjectRef<GameObjectHandler> _container;
+    struct Kept {
+        engine::ObjectRef<GameObjectHandler> drawing;
+        ConfigDict record;
+    };
+    std::vector<Kept> _drawings;
 };
 
 // Keeps the procedure records a task brought and saves them unchanged.

@@ -544,20 +544,25 @@ void FieldHandlerW4Admin::LoadLevel(const ConfigDict& levelDict) {
             GetOrThrow<ConfigDict>(levelDict, std::string(TaskFile::ACTION_BUTTONS));
         ApplyConfigToControls(&actionButtons);
 
-        GameObjectHandler* area = _playgroundContainer->ProcessChild(
-            GetOrThrow<ConfigDict>(levelDict, std::string(TaskFile::SCALABLE_AREA)));
+        const ConfigDict areaRecord =
+            GetOrThrow<ConfigDict>(levelDict, std::string(TaskFile::SCALABLE_AREA));
+        GameObjectHandler* area = _playgroundContainer->ProcessChild(areaRecord);
         _scalableAreaContainer = area;
         _playgroundScale = Round2(area->LocalScale().x);
         _drawingsContainer = nullptr;
         if (engine::GameObject* drawings = area->gameObject()->Find("DrawingsContainer")) {
             _drawingsContainer = drawings->GetComponent<GameObjectHandler>();
         }
-        _drawingTemplates->LoadFromStructure(_drawingsContainer.Get());
+        ConfigList drawingRecords;
+        for (const ConfigDict& container : areaRecord.value("children", ConfigDict::array())) {
+            if (container.value("name", "") == "DrawingsContainer") {
+                drawingRecords = container.value("children", ConfigList{});
+            }
+        }
+        _drawingTemplates->LoadFromStructure(_drawingsContainer.Get(), drawingRecords);
         _procedures->Initialize(config.Procedures());
         _backgroundPaper = _playgroundContainer->ProcessChild(
             GetOrThrow<ConfigDict>(levelDict, std::string(TaskFile::BACKGROUND_PAPER)));
-        const ConfigDict& areaRecord =
-            GetOrThrow<ConfigDict>(levelDict, std::string(TaskFile::SCALABLE_AREA));
         const bool draggable = RobotDraggableIn(areaRecord);
         for (RobotHandler* robot :
              area->gameObject()->GetComponentsInChildren<RobotHandler>(true)) {

@@ -275,3 +275,59 @@ TEST_F(EditorFilesTest, ChoosingALanguageReloadsTheTaskInIt) {
 
 }  // namespace
 }  // namespace zefo
+
+namespace zefo {
+namespace {
+
+TEST_F(EditorFilesTest, ATaskWithTemplateDrawingsAndScenerySavesThemBack) {
+    // A task made by hand: two coulisses on one point, a line and a stamp, a grid colour.
+    ConfigDict task = ConfigDict::parse(engine::testing::TemporaryFolder::Slurp(
+        std::filesystem::path(ZEFO_SOURCE_DIR) / "tests/data/world4/play/Field01.json"));
+    task["game-config"]["grid-color"] = ConfigDict{{"r", 0.5}, {"g", 0.25}, {"b", 0.75}};
+    folder.Put("data/world4/unitA/03.json", task.dump(2));
+    folder.Put("data/FilesStructure/Structure.json", R"({"world4": {"unitA": ["03"]}})");
+    GlobalData::INSTANCE().SetItem("create-new-level", false);
+    runtime.LoadSceneNow("World4Admin");
+    FieldHandlerW4Admin* root = nullptr;
+    ASSERT_TRUE(testing::StepUntil(runtime, [&] {
+        root = runtime.FindFirstComponent<FieldHandlerW4Admin>();
+        return root != nullptr && root->IsLevelLoadEnded();
+    }));
+    Type("world4/unitA", "03");
+    ASSERT_TRUE(Widget<engine::Button>("btnReadFile").Click());
+    FieldHandlerW4Admin& read = AfterReload(root);
+    EXPECT_FALSE(read.LastMessageIsError()) << read.LastMessage();
+    ASSERT_EQ(read.Tiles().size(), 6u);
+    for (VisualTileHandlerW4* cell : read.VisualTiles()) {
+        EXPECT_EQ(cell->TileSprite()->GetColor(), (engine::Color{0.5f, 0.25f, 0.75f, 1.0f}));
+    }
+    Type("world4/unitA", "04");
+    Save();
+    ASSERT_FALSE(read.LastMessageIsError()) << read.LastMessage();
+
+    const ConfigDict saved = SavedTask("04");
+    EXPECT_EQ(saved["scalable-area"]["children"][2], task["scalable-area"]["children"][2])
+        << "the template drawings come back as they were";
+    const ConfigDict& first = saved["scalable-area"]["children"][0]["children"][0];
+    ASSERT_EQ(first["name"], "Tile(1,1)");
+    ASSERT_EQ(first["children"].size(), 1u) << "one coulisse per point is written";
+    EXPECT_EQ(first["children"][0]["coulisse-sprite-reference"],
+              "SceneW4/Textures/Coulisses/Set01/Bush");
+    EXPECT_EQ(saved["game-config"]["grid-color"], task["game-config"]["grid-color"]);
+    EXPECT_EQ(saved["game-config"]["procedures"], task["game-config"]["procedures"]);
+
+    // A row added on top moves the grid down by half a gap; the drawings go with their points.
+    read.InsertRowOrColumn(static_cast<int>(FieldHandlerWAdmin::TilesLine::Up));
+    runtime.Step();
+    Type("world4/unitA", "05");
+    Save();
+    ASSERT_FALSE(read.LastMessageIsError()) << read.LastMessage();
+    const ConfigDict moved = SavedTask("05")["scalable-area"]["children"][2]["children"];
+    ASSERT_EQ(moved.size(), 2u);
+    EXPECT_FLOAT_EQ(moved[0]["local-position"]["y"].get<float>(), 0.0f);
+    EXPECT_FLOAT_EQ(moved[1]["local-position"]["y"].get<float>(), -2.0f);
+    EXPECT_FLOAT_EQ(moved[1]["local-position"]["x"].get<float>(), 2.0f);
+}
+
+}  // namespace
+}  // namespace zefo
