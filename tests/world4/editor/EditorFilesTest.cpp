@@ -120,7 +120,9 @@ TEST_F(EditorFilesTest, AFailedSaveLeavesTheTaskTheTextsAndTheStructureAsTheyWer
     const struct {
         const char* blocked;  // made a folder, so that it can't be written
         const char* step;
-    } cases[] = {{"FilesStructure/Structure.json", "structure"}, {"world4/unitA/05.json", "task"}};
+    } cases[] = {{"FilesStructure/Structure.json", "structure"},
+                 {"world4/unitA/05.json", "task"},
+                 {"Localization/text_en-gb.json", "texts"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.step);
         const std::filesystem::path blocked = DataPath(c.blocked);
