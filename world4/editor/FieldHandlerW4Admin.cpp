@@ -19,6 +19,7 @@
 #include "world4/editor/EditorInputs.h"
 #include "world4/editor/RobotHandlerW4Admin.h"
 #include "world4/logic/EnumNames.h"
+#include "world4/logic/RobotAnimationEnum.h"
 #include "world4/logic/RobotHeadingEnum.h"
 #include "world4/play/GameConfigEditorEntries.h"
 #include "world4/play/GameConfigW4.h"
@@ -235,6 +236,9 @@ void FieldHandlerW4Admin::WireSettings() {
                 SliderLinesVsProceduresOnValueChange(*_sliderLinesVsProcedures);
             }
         });
+    }
+    if (_dropDownZefosHeading) {
+        _dropDownZefosHeading->onValueChanged.AddListener([this](int) { ShowHeadingOnRobots(); });
     }
     if (_dropdownTypeTexture) {
         _dropdownTypeTexture->onValueChanged.AddListener([this](int) {
@@ -476,6 +480,7 @@ void FieldHandlerW4Admin::CreateNewLevel() {
         ConfigDict{{"name", "BackgroundPaper"}, {"prefab-reference", Paths::BACKGROUND_PAPER}});
     SetPlaygroundSizeControls(1.0f);
     ApplyTileTexture(_dropdownTypeTexture ? _dropdownTypeTexture->captionText() : "Dashed");
+    ShowHeadingOnRobots();
 }
 
 void FieldHandlerW4Admin::ApplyConfigToControls(const ConfigDict* actionButtons) {
@@ -585,6 +590,7 @@ void FieldHandlerW4Admin::LoadLevel(const ConfigDict& levelDict) {
         if (const auto& grid = config.GridColor()) {
             OnSetGridColor(*grid);
         }
+        ShowHeadingOnRobots();
     });
 }
 
@@ -738,6 +744,21 @@ void FieldHandlerW4Admin::InsertRowOrColumn(int index) {
             break;
     }
     RebuildVisualTiles();
+}
+
+void FieldHandlerW4Admin::ShowHeadingOnRobots() {
+    if (!_dropDownZefosHeading) {
+        return;
+    }
+    const auto heading = TryParseEnum<RobotHeadingEnum>(_dropDownZefosHeading->captionText());
+    if (!heading) {
+        return;
+    }
+    for (RobotHandlerW4Admin* admin : Robots()) {
+        if (auto* robot = dynamic_cast<RobotHandler*>(admin->Robot())) {
+            robot->SetAnimation(IdleAnimationOfHeading(*heading));
+        }
+    }
 }
 
 void FieldHandlerW4Admin::RebuildVisualTiles() {
@@ -1027,6 +1048,7 @@ void FieldHandlerW4Admin::OnTemplateRobotDragEnd(GameObjectHandler& robot) {
     created->SetLocalPosition({0.0f, 0.0f, 0.0f});
     RobotHandlerW4Admin::Adopt(*created);
     GameConfigW4::INSTANCE().SetZefosHomePosition({0.0f, 0.0f});
+    ShowHeadingOnRobots();
 }
 
 void FieldHandlerW4Admin::OnRobotDragEnd(GameObjectHandler& robot) {

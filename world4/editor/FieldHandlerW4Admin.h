@@ -118,6 +118,8 @@ private:
     void SetPlaygroundSizeControls(float scale);
     void ApplyTileTexture(const std::string& caption);
     void RebuildVisualTiles();
+    // The robots face the heading the task starts with.
+    void ShowHeadingOnRobots();
     bool MoveDrawingsToNearestTile(GameObjectHandler& drawing);
     std::vector<engine::Toggle*> LivingToggles(
         const std::vector<engine::ObjectRef<engine::Toggle>>& toggles) const;

@@ -10,6 +10,7 @@
 #include "engine/resources/JsonFile.h"
 #include "framework/GameEngine.h"
 #include "tests/world4/editor/EditorTestSupport.h"
+#include "world4/display/RobotHandler.h"
 #include "world4/editor/RobotHandlerW4Admin.h"
 #include "world4/play/GameConfigW4.h"
 
@@ -262,6 +263,11 @@ TEST_F(EditorSettingsTest, TextureAndColoursReachEveryCellAndTheConfiguration) {
     events.TriggerEventCommand("Set-pen-color", "", std::any(red));
     EXPECT_EQ(GameConfigW4::INSTANCE().PenColor(), red) << "alpha is kept";
     EXPECT_EQ(Widget<engine::Image>("imagePenColor").color(), red);
+    engine::Dropdown& heading = Widget<engine::Dropdown>("dropDownZefosHeading");
+    ASSERT_TRUE(heading.UserSelect(*heading.IndexOf("West")));
+    auto* robot = dynamic_cast<RobotHandler*>(root.Robots().front()->Robot());
+    ASSERT_NE(robot, nullptr);
+    EXPECT_EQ(robot->ActualAnimation(), "onIdleLeft") << "the robot faces the start heading";
     events.TriggerEventCommand("Set-init-fill-color", "", std::any(green));
     EXPECT_EQ(GameConfigW4::INSTANCE().FillColor(), green);
     EXPECT_EQ(Widget<engine::Image>("imageInitFillColor").color(), green);
