@@ -8,6 +8,7 @@
 #include "engine/resources/JsonFile.h"
 #include "scene_common/FileManager.h"
 #include "tests/world4/editor/EditorTestSupport.h"
+#include "world4/display/RobotHandlerW4Play.h"
 #include "world4/editor/RobotHandlerW4Admin.h"
 #include "world4/play/TaskFile.h"
 
@@ -229,6 +230,17 @@ TEST_F(EditorFilesTest, ASavedTaskIsListedReadBackAndSavesToTheSameText) {
     ASSERT_FALSE(read.LastMessageIsError()) << read.LastMessage();
     const std::string again = DataText("world4/unitA/05.json");
     EXPECT_TRUE(again == saved) << FirstDifference(again, saved);
+
+    // The play scene builds the same file from its own templates.
+    GlobalData::INSTANCE().SetItem("scene-mode", SceneMode::Play);
+    auto* playground = runtime.CreateGameObject("PlayCheck")->AddComponent<GameObjectHandler>();
+    GameObjectHandler* playArea = playground->ProcessChild(SavedTask("05")["scalable-area"]);
+    const auto robots = playArea->gameObject()->GetComponentsInChildren<RobotHandlerW4Play>(true);
+    ASSERT_EQ(robots.size(), 1u);
+    EXPECT_TRUE(robots.front()->IsDraggable());
+    EXPECT_EQ(robots.front()->GetParent<TileHandler>()->gameObject()->name(), "Tile(3,2)");
+    EXPECT_EQ(playArea->gameObject()->GetComponentsInChildren<CoulisseHandlerW4>(true).size(), 1u);
+    GlobalData::INSTANCE().SetItem("scene-mode", SceneMode::Admin);
 }
 
 TEST_F(EditorFilesTest, ReadingAnotherLanguagesVariantOpensThePlainTaskOrThisLanguages) {
