@@ -1,0 +1,70 @@
+# A scripted editor session on a fresh data folder: create a grid, drag the robot and a piece
+# of scenery onto grid points, save task 07, read it back and save it as 08. The saved task must
+# hold what was placed, be listed with its text, and read back to the same file.
+# -DZEFO=... -DRESOURCES=... -DLOCALIZATION=... -DSCRIPT=... -DWORK=...
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}/data/world4/unitA" "${WORK}/data/FilesStructure")
+file(COPY "${LOCALIZATION}" DESTINATION "${WORK}/data")
+file(WRITE "${WORK}/data/FilesStructure/Structure.json" "{\"world4\": {\"unitA\": []}}\n")
+
+execute_process(COMMAND "${ZEFO}" --headless --scene World4Admin --lang en-gb --resources "${RESOURCES}"
+                        --data "${WORK}/data" --script "${SCRIPT}"
+                WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "exit code ${code}\n${out}${err}")
+endif()
+if("${out}${err}" MATCHES "Saving failed|is refused")
+  message(FATAL_ERROR "the editor refused or failed:\n${out}${err}")
+endif()
+
+set(task "${WORK}/data/world4/unitA/07.json")
+if(NOT EXISTS "${task}")
+  message(FATAL_ERROR "no task was saved\n${out}${err}")
+endif()
+file(READ "${task}" saved)
+
+# The grid points of the saved area and what stands on each.
+string(JSON tiles GET "${saved}" "scalable-area" "children" 0 "children")
+string(JSON count LENGTH "${tiles}")
+if(NOT count EQUAL 12)
+  message(FATAL_ERROR "expected 3 x 4 grid points, found ${count}")
+endif()
+set(placed "")
+math(EXPR last "${count} - 1")
+foreach(i RANGE ${last})
+  string(JSON name GET "${tiles}" ${i} "name")
+  string(JSON children LENGTH "${tiles}" ${i} "children")
+  if(children GREATER 0)
+    string(JSON child GET "${tiles}" ${i} "children" 0 "name")
+    list(APPEND placed "${name}:${child}")
+  endif()
+endforeach()
+if(NOT placed STREQUAL "Tile(1,2):Coulisse;Tile(3,4):Zefo")
+  message(FATAL_ERROR "placed pieces: '${placed}', expected the bush on Tile(1,2) and the robot on Tile(3,4)")
+endif()
+string(JSON bush GET "${tiles}" 1 "children" 0 "coulisse-sprite-reference")
+if(NOT bush STREQUAL "SceneW4/Textures/Coulisses/Set01/Bush")
+  message(FATAL_ERROR "the bush is ${bush}")
+endif()
+
+file(READ "${WORK}/data/FilesStructure/Structure.json" structure)
+string(JSON listed GET "${structure}" "world4" "unitA")
+string(REGEX REPLACE "[ \n]" "" listed "${listed}")
+if(NOT listed STREQUAL "[\"07\",\"08\"]")
+  message(FATAL_ERROR "structure lists ${listed}")
+endif()
+file(READ "${WORK}/data/Localization/text_en-gb.json" texts)
+string(JSON text GET "${texts}" "(task-code)world4_A_07")
+if(NOT text STREQUAL "Walk to the bush")
+  message(FATAL_ERROR "task text is '${text}'")
+endif()
+
+# Read back and saved under another number, the task is the same file.
+file(READ "${WORK}/data/world4/unitA/08.json" again)
+if(NOT again STREQUAL saved)
+  message(FATAL_ERROR "the task read back saves differently:\n${again}")
+endif()
+string(JSON text GET "${texts}" "(task-code)world4_A_08")
+if(NOT text STREQUAL "Walk to the bush")
+  message(FATAL_ERROR "the text read back is '${text}'")
+endif()

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The editor's text inputs are typed by the author: what they may hold before the editor
+// builds a grid from them or turns them into paths of the data folder.
+namespace zefo::EditorInputs {
+
+// The only world the editor writes into; a unit path is this folder, "/" and one unit folder.
+inline constexpr std::string_view WORLD_DIRECTORY = "world4";
+// A grid larger than this is refused: every cell is a scene object.
+inline constexpr int MAX_GRID_CELLS_PER_SIDE = 100;
+
+// The whole number of rows or columns of cells in text (spaces around it allowed), from 1 to
+// MAX_GRID_CELLS_PER_SIDE; no value otherwise.
+std::optional<int> ParseGridSize(std::string_view text);
+
+// Why a unit path typed by the author is refused, or no value when it is "world4/<unit>" with
+// a plain unit name (no "..", no further separators, not absolute).
+std::optional<std::string> CheckUnitPath(std::string_view dirPath);
+
+// Why a task file name is refused, or no value when it is a task number: two digits, or two
+// digits, "_" and a language code of letters and "-" ("05", "05_sk-sk"). Separators, "..",
+// extensions and anything else are refused.
+std::optional<std::string> CheckTaskName(std::string_view fileName);
+
+// The percentage in text when it is a whole number from 1 to 100, else 100.
+int ParsePercentOrFull(std::string_view text);
+
+}  // namespace zefo::EditorInputs

@@ -1,0 +1,45 @@
+#include "world4/editor/RobotHandlerW4Admin.h"
+
+#include <optional>
+
+#include "engine/core/GameObject.h"
+#include "framework/IDictionaryExtension.h"
+#include "scene_common/SpriteDragHandlerWF.h"
+
+namespace zefo {
+
+RobotHandlerW4Admin& RobotHandlerW4Admin::Adopt(GameObjectHandler& robot) {
+    engine::GameObject* object = robot.gameObject();
+    if (object->GetComponent<SpriteDragHandlerWF>() == nullptr) {
+        auto* drag = object->AddComponent<SpriteDragHandlerWF>();
+        drag->SetEvent(ROBOT_DRAG_END, "");
+        drag->SetGameObjectHandler(&robot);
+    }
+    if (auto* admin = object->GetComponent<RobotHandlerW4Admin>()) {
+        return *admin;
+    }
+    return *object->AddComponent<RobotHandlerW4Admin>();
+}
+
+void RobotHandlerW4Admin::Initialize(const ConfigDict& configurationDict) {
+    _isDraggable =
+        IDictionaryExtension::GetOrNull<std::optional<bool>>(configurationDict, "draggable")
+            .value_or(false);
+}
+
+ConfigDict RobotHandlerW4Admin::SaveStatus() {
+    return ConfigDict{{"draggable", _isDraggable}};
+}
+
+GameObjectHandler* RobotHandlerW4Admin::Robot() const {
+    return gameObject()->GetComponent<GameObjectHandler>();
+}
+
+ConfigDict RobotHandlerW4Admin::SaveRobotRecord() const {
+    GameObjectHandler* robot = Robot();
+    ConfigDict record = robot != nullptr ? robot->SaveStatus() : ConfigDict::object();
+    record["draggable"] = _isDraggable;
+    return record;
+}
+
+}  // namespace zefo
