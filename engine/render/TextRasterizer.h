@@ -9,14 +9,12 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/core/TextAlignment.h"
 #include "engine/render/Bitmap.h"
 
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
-
-// How the lines of a text line up with each other.
-enum class TextAlignment { Left, Center, Right };
 
 // Turns UTF-8 text into white pictures with alpha (tinted when drawn), one font file, any
 // pixel size. Pictures and open sizes are kept, the least recently used dropped first.

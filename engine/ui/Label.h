@@ -3,11 +3,10 @@
 #include <string>
 
 #include "engine/core/Color.h"
+#include "engine/core/TextAlignment.h"
 #include "engine/ui/Widget.h"
 
 namespace engine {
-
-enum class TextAlignment { Left, Center, Right };
 
 // A line or a paragraph of text. Template fields: "text", "fontSize" (points), "color",
 // "alignment" (Left, Center, Right), "wrap".
