@@ -230,6 +230,11 @@ def xyz(x, y):
     return {"x": fl(x), "y": fl(y), "z": fl(y)}
 
 
+def placed(x, y):
+    """The envelope's position of a grid node: left out at the origin, as the game writes it."""
+    return {"local-position": xyz(x, y)} if (x, y) != (0, 0) else {}
+
+
 class Task:
     def __init__(self, unit, number, *, cells, home, heading, solution, buttons, texts,
                  pen_color=INK, pen_width=2, fill_color=None, stamp=1, set_stamp=False,
@@ -345,10 +350,10 @@ class Task:
                                                    "z": 1.0}
                     children.append(coulisse)
                 if (row, column) == tuple(self.home):
-                    children.append({"name": "Robot", "prefab-reference": ROBOT,
-                                     "prefab-admin-reference": ROBOT_ADMIN})
+                    children.append({"name": "Zefo", "prefab-reference": ROBOT,
+                                     "prefab-admin-reference": ROBOT_ADMIN, "draggable": False})
                 records.append({"name": f"Tile({row},{column})",
-                                "local-position": xyz(*self.position(row, column)),
+                                **placed(*self.position(row, column)),
                                 "prefab-reference": TILE, "prefab-admin-reference": TILE,
                                 "grid-position": {"row": row, "column": column},
                                 "children": children})
@@ -359,7 +364,7 @@ class Task:
         for row in range(1, self.cell_rows + 1):
             for column in range(1, self.cell_columns + 1):
                 x, y = point(row, column, self.cell_rows, self.cell_columns)
-                records.append({"name": f"Tile({row},{column})", "local-position": xyz(x, y),
+                records.append({"name": f"Tile({row},{column})", **placed(x, y),
                                 "prefab-reference": VISUAL_TILE,
                                 "prefab-admin-reference": VISUAL_TILE,
                                 "grid-position": {"row": row, "column": column},

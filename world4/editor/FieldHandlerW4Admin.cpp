@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputModule.h"
 #include "engine/resources/JsonFile.h"
+#include "framework/ConfigWrite.h"
 #include "framework/FrameworkException.h"
 #include "framework/GameEngine.h"
 #include "framework/GlobalData.h"
@@ -647,7 +648,7 @@ std::string FieldHandlerW4Admin::GetJsonForSaveToFile() {
     ConfigDict area{
         {"cls", "game-object"},
         {"name", "ScalableArea"},
-        {"local-scale", ConfigDict{{"x", scale}, {"y", scale}, {"z", scale}}},
+        {"local-scale", ConfigWrite::Vector({scale, scale, scale})},
         {"children",
          ConfigDict(ConfigList{
              container("Tiles", std::move(tiles)), container("VisualTiles", std::move(cells)),

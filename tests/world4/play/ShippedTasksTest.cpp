@@ -78,6 +78,10 @@ std::vector<ShippedTask> ShippedTasks() {
     return tasks;
 }
 
+bool IsRobot(const ConfigDict& node) {
+    return node.value("prefab-reference", "") == "SceneW4Play/Prefabs/Robot/Primary";
+}
+
 const std::vector<std::string> LANGUAGES = {"sk-sk", "cs-cz", "en-gb", "fr-ch", "ru-ru",
                                             "pl-pl", "hu-sk", "de-de", "nn-no"};
 
@@ -95,7 +99,9 @@ TEST(ShippedTasksTest, EveryTaskReadsAndIsWrittenAsTheGameWritesIt) {
         int robots = 0;
         for (const ConfigDict& tile : file["scalable-area"]["children"][0]["children"]) {
             for (const ConfigDict& child : tile["children"]) {
-                robots += child.value("name", "") == "Robot" ? 1 : 0;
+                robots += child.value("prefab-reference", "") == "SceneW4Play/Prefabs/Robot/Primary"
+                              ? 1
+                              : 0;
                 if (child.contains("coulisse-sprite-reference")) {
                     const std::string sprite = child["coulisse-sprite-reference"];
                     EXPECT_TRUE(
@@ -177,7 +183,7 @@ public:
                                             tile["grid-position"]["column"].get<int>()};
             _points.insert(place);
             for (const ConfigDict& child : tile["children"]) {
-                if (child.value("name", "") == "Robot") {
+                if (IsRobot(child)) {
                     _at = place;
                 }
             }
