@@ -6,6 +6,8 @@
 
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "framework/FrameworkException.h"
 #include "tests/world4/editor/EditorTestSupport.h"
 #include "world4/editor/DrawingManagerW4Admin.h"
@@ -242,6 +244,94 @@ TEST_F(DrawingManagerTest, SettingsReachOnlyTheSelectedDrawingAndItsKind) {
     ASSERT_EQ(saved.size(), 2u);
     EXPECT_TRUE(saved[0].contains("points"));
     EXPECT_TRUE(saved[1].contains("stamp-reference"));
+}
+
+}  // namespace
+}  // namespace zefo
+
+namespace zefo {
+namespace {
+
+using namespace zefo::testing;
+
+// The settings panel from its template, holding the registry, its list and two pickers.
+class DrawingPanelTest : public EditorTest {
+protected:
+    DrawingPanelTest() {
+        panel = runtime.Instantiate("SceneW4Admin/Prefabs/DrawingPanel/Primary");
+        Frame();
+        drawings = &DrawingManagerW4Admin::INSTANCE();
+        list = panel->Find("List")->GetComponent<engine::ToggleGroup>();
+        drawings->Initialize();
+    }
+    template <class T>
+    T* Widget(const char* path) const {
+        return panel->Find(path)->GetComponent<T>();
+    }
+
+    engine::GameObject* panel = nullptr;
+    DrawingManagerW4Admin* drawings = nullptr;
+    engine::ToggleGroup* list = nullptr;
+};
+
+TEST_F(DrawingPanelTest, ThePanelShowsTheSelectedDrawingAndItsControlsChangeIt) {
+    ASSERT_EQ(drawings->gameObject(), panel) << "the registry is the panel's";
+    LineHandlerW4Admin* line = drawings->AddNewLine(*list, *container, {0, 0});
+    line->SetWidth(7, 1.0f);
+    line->SetFillingColor(engine::Color{0, 1, 0, 1});
+    DrawningHandlerW4* stamp = drawings->CreateStamp(*list, *container, {2, 0}, 1);
+    stamp->SetColor(engine::Color{1, 0, 0, 1});
+    stamp->SetUnderTiles(true);
+    stamp->SetWidth(4, 1.0f);
+    auto* width = Widget<engine::Slider>("SliderWidth");
+    auto* under = Widget<engine::Slider>("SliderZPosition");
+    auto* sharp = Widget<engine::Slider>("SliderRoundEnds");
+    auto* loop = Widget<engine::Toggle>("ToggleLoop");
+    auto* filling = Widget<engine::Toggle>("ToggleShowFilling");
+    auto* picker = Widget<ColorPickerW4Admin>("ColorPicker");
+    auto* fillingPicker = Widget<ColorPickerW4Admin>("ColorPickerFilling");
+
+    drawings->SelectDrawing(stamp);
+    drawings->SelectDrawing(line);
+    EXPECT_EQ(width->value(), 7.0f);
+    EXPECT_EQ(width->maxValue(), 7.0f);
+    EXPECT_EQ(sharp->value(), 1.0f);
+    EXPECT_TRUE(loop->gameObject()->activeSelf()) << "a sharp line may loop";
+    EXPECT_EQ(fillingPicker->ActualColor(), (engine::Color{0, 1, 0, 1}));
+    EXPECT_EQ(line->Width(), 7) << "showing a drawing changes nothing in it";
+
+    drawings->SelectDrawing(stamp);
+    EXPECT_EQ(width->value(), 4.0f);
+    EXPECT_EQ(width->maxValue(), 5.0f) << "a stamp has five steps";
+    EXPECT_EQ(under->value(), 1.0f);
+    EXPECT_EQ(picker->ActualColor(), (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(Widget<engine::Image>("ImageColor")->color(), (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(line->Width(), 7);
+    EXPECT_EQ(stamp->Width(), 4);
+
+    width->UserSetValue(2.0f);
+    under->UserSetValue(0.0f);
+    EXPECT_EQ(stamp->Width(), 2);
+    EXPECT_FALSE(stamp->IsUnderTiles());
+
+    drawings->SelectDrawing(line);
+    sharp->UserSetValue(0.0f);
+    EXPECT_FALSE(line->HasSharpEnds());
+    EXPECT_FALSE(loop->gameObject()->activeSelf()) << "a round line has no loop";
+    filling->Click();
+    EXPECT_TRUE(line->HasFilling()) << "the filling toggle on means filled";
+    filling->Click();
+    EXPECT_FALSE(line->HasFilling());
+
+    picker->SetActualColor(engine::Color{0, 0, 1, 1});
+    panel->Find("ColorPicker/SetColor")->GetComponent<engine::Button>()->Click();
+    EXPECT_EQ(line->Color(), (engine::Color{0, 0, 1, 1}));
+    EXPECT_EQ(Widget<engine::Image>("ImageColor")->color(), (engine::Color{0, 0, 1, 1}));
+    fillingPicker->SetActualColor(engine::Color{1, 1, 0, 1});
+    panel->Find("ColorPickerFilling/SetColor")->GetComponent<engine::Button>()->Click();
+    EXPECT_EQ(line->FillingColor(), (engine::Color{1, 1, 0, 1}));
+    EXPECT_EQ(Widget<engine::Image>("ImageFillingColor")->color(), (engine::Color{1, 1, 0, 1}));
+    EXPECT_EQ(stamp->Color(), (engine::Color{1, 0, 0, 1}));
 }
 
 }  // namespace
