@@ -47,29 +47,52 @@ void ColorPickerW4Admin::Start() {
         return;
     }
     _wired = true;
-    // The widgets live below the picker, so they go with it and `this` stays valid for them.
+    // Through a weak reference: a widget wired here may outlive this component.
+    engine::ObjectRef<ColorPickerW4Admin> self(this);
     for (const ColorPart part : PARTS) {
         if (engine::Slider* slider = Slider(part)) {
-            slider->onValueChanged.AddListener(
-                [this, part](float) { OnSliderColorValueChange(part); });
+            slider->onValueChanged.AddListener([self, part](float) {
+                if (auto* me = self.Get()) {
+                    me->OnSliderColorValueChange(part);
+                }
+            });
         }
         if (engine::InputField* input = Input(part)) {
-            input->onValueChanged.AddListener(
-                [this, part](const std::string&) { OnInputColorValueChange(part); });
+            input->onValueChanged.AddListener([self, part](const std::string&) {
+                if (auto* me = self.Get()) {
+                    me->OnInputColorValueChange(part);
+                }
+            });
         }
     }
     if (engine::Button* button = _buttonSetColor.Get()) {
-        button->onClick.AddListener([this] { OnButtonSetColorClick(); });
+        button->onClick.AddListener([self] {
+            if (auto* me = self.Get()) {
+                me->OnButtonSetColorClick();
+            }
+        });
     }
     if (engine::Button* button = _buttonAdd5Points.Get()) {
-        button->onClick.AddListener([this] { OnButtonAdd5PointsClick(); });
+        button->onClick.AddListener([self] {
+            if (auto* me = self.Get()) {
+                me->OnButtonAdd5PointsClick();
+            }
+        });
     }
     if (engine::Button* button = _buttonRemove5Points.Get()) {
-        button->onClick.AddListener([this] { OnButtonRemove5PointsClick(); });
+        button->onClick.AddListener([self] {
+            if (auto* me = self.Get()) {
+                me->OnButtonRemove5PointsClick();
+            }
+        });
     }
     for (const auto& preset : _presetButtons) {
         if (engine::Button* button = preset.Get()) {
-            button->onClick.AddListener([this, button] { OnColorPickerButtonClick(*button); });
+            button->onClick.AddListener([self, button] {
+                if (auto* me = self.Get()) {
+                    me->OnColorPickerButtonClick(*button);
+                }
+            });
         }
     }
 }

@@ -69,29 +69,49 @@ void DrawingManagerW4Admin::Start() {
         return;
     }
     _wired = true;
-    // The panel belongs to this object's tree, so it goes no later than the manager.
+    // Through a weak reference: a widget wired here may outlive this component.
+    engine::ObjectRef<DrawingManagerW4Admin> self(this);
     if (engine::Slider* slider = _sliderWidth.Get()) {
-        slider->onValueChanged.AddListener(
-            [this, slider](float) { OnChangeWidthOnSelectedLine(*slider); });
+        slider->onValueChanged.AddListener([self, slider](float) {
+            if (auto* me = self.Get()) {
+                me->OnChangeWidthOnSelectedLine(*slider);
+            }
+        });
     }
     if (engine::Slider* slider = _sliderRoundEnds.Get()) {
-        slider->onValueChanged.AddListener(
-            [this, slider](float) { OnChangeEndingOnSelectedLine(*slider); });
+        slider->onValueChanged.AddListener([self, slider](float) {
+            if (auto* me = self.Get()) {
+                me->OnChangeEndingOnSelectedLine(*slider);
+            }
+        });
     }
     if (engine::Slider* slider = _sliderZPosition.Get()) {
-        slider->onValueChanged.AddListener(
-            [this, slider](float) { OnChangeUnderTilesSelectedDrawing(*slider); });
+        slider->onValueChanged.AddListener([self, slider](float) {
+            if (auto* me = self.Get()) {
+                me->OnChangeUnderTilesSelectedDrawing(*slider);
+            }
+        });
     }
     if (engine::Toggle* toggle = _toggleLoop.Get()) {
-        toggle->onValueChanged.AddListener([this](bool) { OnSetLoopForSharpSelectedLine(); });
+        toggle->onValueChanged.AddListener([self](bool) {
+            if (auto* me = self.Get()) {
+                me->OnSetLoopForSharpSelectedLine();
+            }
+        });
     }
     if (engine::Toggle* toggle = _toggleShowFilling.Get()) {
-        toggle->onValueChanged.AddListener(
-            [this, toggle](bool) { OnSetOrRemoveFillingForSelectedLine(*toggle); });
+        toggle->onValueChanged.AddListener([self, toggle](bool) {
+            if (auto* me = self.Get()) {
+                me->OnSetOrRemoveFillingForSelectedLine(*toggle);
+            }
+        });
     }
     if (engine::Toggle* toggle = _toggleShowLine.Get()) {
-        toggle->onValueChanged.AddListener(
-            [this, toggle](bool) { OnShowHideSelectedLine(*toggle); });
+        toggle->onValueChanged.AddListener([self, toggle](bool) {
+            if (auto* me = self.Get()) {
+                me->OnShowHideSelectedLine(*toggle);
+            }
+        });
     }
 }
 
