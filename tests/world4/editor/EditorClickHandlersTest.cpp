@@ -128,6 +128,32 @@ TEST_F(TemplateDrawingClickTest, SClickOnAHandleOrAStampSelectsItsDrawing) {
     EXPECT_THAT(log.events, ElementsAre("Select-drawing::Line", "Select-drawing::Stamp"));
 }
 
+TEST_F(TemplateDrawingClickTest, DraggingAHandleOrAStampMovesItsDrawingAndReportsIt) {
+    LineHandlerW4Admin* line = drawings.AddNewLine(*toggleGroup, *container, {-3, 0});
+    drawings.AddNewPointForSelectedLine({-1, 0});
+    DrawningHandlerW4* stamp = drawings.CreateStamp(*toggleGroup, *container, {3, 0}, 2);
+    Frame();
+    EventLog log;
+    log.Listen("Line-drag-end");
+    log.Listen("Stamp-drag-end");
+    const struct {
+        DrawningHandlerW4* drawing;
+        engine::Vector2 from;
+        engine::Vector2 to;
+    } drags[] = {{line, {-3, 0}, {-3, 2}}, {stamp, {3, 0}, {2, -2}}};
+    for (const auto& drag : drags) {
+        SCOPED_TRACE(drag.drawing->name());
+        Press(drag.from);
+        MoveTo({(drag.from.x + drag.to.x) / 2, (drag.from.y + drag.to.y) / 2});
+        MoveTo(drag.to);
+        Release(drag.to);
+        EXPECT_NEAR(drag.drawing->Position().x, drag.to.x, 1e-4);
+        EXPECT_NEAR(drag.drawing->Position().y, drag.to.y, 1e-4);
+    }
+    EXPECT_THAT(log.events, ElementsAre("Line-drag-end::Line", "Stamp-drag-end::Stamp"));
+    EXPECT_THAT(line->Points(), ElementsAre(engine::Vector2{2, 0})) << "the line moves whole";
+}
+
 TEST_F(TemplateDrawingClickTest, ASelectedStampPulsesAndComesBackToItsSize) {
     drawings.CreateStamp(*toggleGroup, *container, {0, 0}, 1);
     auto* stamp = dynamic_cast<StampDrawingHandlerW4Admin*>(
