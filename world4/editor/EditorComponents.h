@@ -1,12 +1,10 @@
 #pragma once
 
-namespace engine {
-class ComponentRegistry;
-}
+#include "engine/core/ComponentRegistry.h"
 
 namespace zefo {
 
-// The task editor's component types: its scene root, scene services and editor robot.
+// The task editor's component types, for templates and scenes.
 void RegisterEditorComponents(engine::ComponentRegistry& registry);
 
 }  // namespace zefo
