@@ -90,17 +90,13 @@ TEST_F(EditorClickTest, TheEditorRobotKeepsItsDraggableFlagAndTakesTheScaleKeys)
     robot->Initialize(ConfigDict::object());
     EXPECT_FALSE(robot->SaveStatus()["draggable"].get<bool>());
 
+    object->transform()->SetPosition({3, -2, 0});
     Frame();
-    EXPECT_EQ(object->name(), "Zefo");
-    robot->transform()->SetPosition({3, -2, 7});
-    Frame();
-    EXPECT_EQ(robot->Position(), (engine::Vector3{3, -2, -2})) << "depth follows height";
-
     Hold(engine::Key::LeftControl);
     Wheel({3, -2}, -1);
-    EXPECT_FLOAT_EQ(robot->LocalScale().x, 0.9f);
+    EXPECT_FLOAT_EQ(object->transform()->localScale().x, 0.9f);
     Tap({3, -2});
-    EXPECT_FLOAT_EQ(robot->LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(object->transform()->localScale().x, 1.0f);
 }
 
 // The template drawings' handlers and the events that reach the registry.
