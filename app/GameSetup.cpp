@@ -20,6 +20,7 @@
 #include "scene_common/SceneCommonComponents.h"
 #include "world4/display/World4DisplayComponents.h"
 #include "world4/drawing/DrawingComponents.h"
+#include "world4/editor/EditorComponents.h"
 #include "world4/play/MailService.h"
 #include "world4/play/PlayComponents.h"
 
@@ -36,6 +37,7 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
     RegisterWorld4DisplayComponents(registry);
     RegisterWorld4DrawingComponents(registry);
     RegisterPlayComponents(registry);
+    RegisterEditorComponents(registry);
 }
 
 int InstallSound(engine::Runtime& runtime, bool headless) {
