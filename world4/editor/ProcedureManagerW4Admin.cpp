@@ -81,6 +81,16 @@ bool RandomColorOf(const ActionButtonHandlerW4& button) {
     return false;
 }
 
+// An empty record but for the panel's own name, so the panel wears its procedure's caption
+// and colour rather than the template's.
+ConfigDict ResetRecord(const ProcedureHandlerW4& procedure) {
+    ConfigDict record = ConfigDict::object();
+    if (const std::optional<ProcedureNameEnum> name = procedure.ProcedureName()) {
+        record["procedure-name"] = std::string(EnumName(*name));
+    }
+    return record;
+}
+
 }  // namespace
 
 void ProcedureManagerW4Admin::Awake() {
@@ -124,7 +134,7 @@ void ProcedureManagerW4Admin::Start() {
 
 void ProcedureManagerW4Admin::Initialize() {
     for (ProcedureHandlerW4* procedure : Procedures()) {
-        procedure->Initialize(ConfigDict::object());
+        procedure->Initialize(ResetRecord(*procedure));
     }
     const std::vector<ProcedureHandlerW4*> procedures = Procedures();
     SetActiveProcedure(procedures.empty() ? nullptr : procedures.front());
@@ -158,7 +168,8 @@ void ProcedureManagerW4Admin::Initialize(const ConfigList& proceduresList) {
         }
     }
     for (std::size_t i = 0; i < procedures.size(); ++i) {
-        procedures[i]->Initialize(recordOf[i] != nullptr ? *recordOf[i] : ConfigDict::object());
+        procedures[i]->Initialize(recordOf[i] != nullptr ? *recordOf[i]
+                                                         : ResetRecord(*procedures[i]));
     }
     SetActiveProcedure(procedures.empty() ? nullptr : procedures.front());
 

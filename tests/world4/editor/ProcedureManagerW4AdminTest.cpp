@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
@@ -122,6 +123,22 @@ protected:
 
     ProcedureManagerW4Admin* manager = nullptr;
 };
+
+TEST_F(ProcedureManagerTest, AResetPanelWearsItsOwnProcedure) {
+    for (const P name : {P::Proc1, P::Proc2, P::Proc3}) {
+        SCOPED_TRACE(EnumName(name));
+        for (const bool loaded : {false, true}) {
+            if (loaded) {
+                manager->Initialize(ConfigList{Record("Proc3", true, true, true, 2)});
+            }
+            const auto* caption =
+                Panel(name)->gameObject()->Find("Caption")->GetComponent<engine::SpriteRenderer>();
+            EXPECT_EQ(caption->sprite()->Name(),
+                      "Caption_" + std::to_string(static_cast<int>(name)));
+            EXPECT_EQ(Panel(name)->ProcedureName(), name);
+        }
+    }
+}
 
 TEST_F(ProcedureManagerTest, AProcedureButtonShowsOnlyItsPanelAndItsOptions) {
     manager->Initialize(ConfigList{Record("Proc1", true, false, false, 5),
