@@ -7,6 +7,7 @@
 #include "world4/editor/FieldEngineHandlerW4Admin.h"
 #include "world4/editor/FieldHandlerW4Admin.h"
 #include "world4/editor/LineHandlerW4Admin.h"
+#include "world4/editor/ProcedureManagerW4Admin.h"
 #include "world4/editor/RobotClickHandlerW4Admin.h"
 #include "world4/editor/RobotHandlerW4Admin.h"
 #include "world4/editor/StampDrawingClickHandlerW4Admin.h"
@@ -28,6 +29,7 @@ void RegisterEditorComponents(engine::ComponentRegistry& registry) {
     registry.Register<RobotHandlerW4Admin>("RobotHandlerW4Admin");
     registry.Register<RobotClickHandlerW4Admin>("RobotClickHandlerW4Admin");
     registry.Register<CoulisseClickHandlerW4Admin>("CoulisseClickHandlerW4Admin");
+    registry.Register<ProcedureManagerW4Admin>("ProcedureManagerW4Admin");
 }
 
 }  // namespace zefo

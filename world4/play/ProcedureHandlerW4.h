@@ -84,7 +84,10 @@ public:
     bool IsEditable() const { return _isEditable; }
     void SetIsEditable(bool isEditable);
     bool IsAvailable() const { return _isAvailable; }
+    // The editor's options: only the flag the record keeps; the panel is not shown or hidden.
+    void SetIsAvailable(bool isAvailable) { _isAvailable = isAvailable; }
     bool IsShown() const { return _isShown; }
+    void SetIsShown(bool isShown) { _isShown = isShown; }
     std::optional<ProcedureNameEnum> ProcedureName() const { return _procedureName; }
 
     void SetSortingLayer(const std::string& sortingLayer);
