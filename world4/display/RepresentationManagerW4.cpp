@@ -5,9 +5,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "framework/GameEngine.h"
+#include "framework/GameException.h"
 #include "framework/GameObjectHandlerHelper.h"
+#include "framework/GlobalData.h"
+#include "framework/ObjectCommand.h"
 #include "scene_common/PathsW4.h"
 #include "scene_common/TileHandlerW4.h"
+#include "scene_common/VisualTileHandlerW4.h"
 #include "world4/display/InstructionAddLineOrPoint.h"
 #include "world4/display/InstructionCreateNewLine.h"
 #include "world4/display/InstructionError.h"
@@ -41,6 +45,7 @@
 #include "world4/logic/SetStampRobotCommand.h"
 #include "world4/logic/StickerRobotCommand.h"
 #include "world4/play/GameConfigW4.h"
+#include "world4/play/MailStatusBubbleHandler.h"
 
 namespace zefo {
 
@@ -49,7 +54,213 @@ namespace {
 // The pencil and stamp particles glow a little lighter than the pen.
 constexpr float EFFECT_LIGHTEN = 0.1f;
 
+constexpr const char* ON_ADD_NEXT_COMMAND = "On-add-next-command-for-execute";
+constexpr const char* ON_INCORRECT_NEXT_COMMAND = "On-incorrect-next-command-for-execute";
+constexpr const char* CLEAN_DRAWINGS_CLICK = "Clean-drawings-click";
+constexpr const char* SET_ENABLED_OR_DISABLED = "Set-enabled-or-disabled-after-button-click";
+constexpr const char* MAIL_SENT = "Mail-sent";
+constexpr const char* SPEED_BUTTON_CLICK = "Speed-button-click";
+constexpr const char* DRAWINGS_CONTAINER = "DrawingsContainer";
+
+bool IsParamAction(ActionEnum action) {
+    return action == ActionEnum::SetPenWidth || action == ActionEnum::SetPenColor ||
+           action == ActionEnum::SetStamp;
+}
+
 }  // namespace
+
+RepresentationManagerW4::GameAreaPositions RepresentationManagerW4::GetGameAreaPositions(
+    std::size_t panelsCount) {
+    switch (panelsCount) {
+        case 1:
+            return {{}, 0.4f};
+        case 2:
+            return {{7.8f}, 0.0f};
+        case 3:
+            return {{6.0f, 7.8f}, -0.93f};
+        case 4:
+            return {{4.92f, 6.36f, 7.8f}, -1.46f};
+        default:
+            throw GameException("Positions for procedures and scalableArea can not be set up");
+    }
+}
+
+std::vector<float> RepresentationManagerW4::ActionButtonsPositionsX(
+    std::span<const ActionEnum> rowActions) {
+    std::vector<float> positions;
+    positions.reserve(rowActions.size());
+    float x = -ACTION_BUTTON_STEP;
+    float step = ACTION_BUTTON_STEP;
+    for (const ActionEnum action : rowActions) {
+        if (IsParamAction(action)) {
+            step = step == ACTION_BUTTON_STEP ? PARAM_BUTTON_FIRST_STEP : PARAM_BUTTON_NEXT_STEP;
+        }
+        x += step;
+        positions.push_back(x);
+        if (action == ActionEnum::Procedure) {
+            step = ACTION_BUTTON_STEP;
+        }
+    }
+    return positions;
+}
+
+void RepresentationManagerW4::Bind(engine::FieldBinder& binder) {
+    Handler::Bind(binder);
+    binder.Field("progamPanelsContainer", _progamPanelsContainer);
+    binder.Field("emailButton", _emailButton);
+    binder.Field("speedButton", _speedButton);
+}
+
+void RepresentationManagerW4::RegisterEvents() {
+    if (_eventsRegistered) {
+        return;
+    }
+    _eventsRegistered = true;
+    EventManager& events = GameEngine::INSTANCE().EventManager();
+    for (const char* name : {ON_ADD_NEXT_COMMAND, ON_INCORRECT_NEXT_COMMAND, CLEAN_DRAWINGS_CLICK,
+                             SET_ENABLED_OR_DISABLED, MAIL_SENT, SPEED_BUTTON_CLICK}) {
+        events.RegisterEventCommandListener(name, *this);
+    }
+}
+
+void RepresentationManagerW4::Initialize(GameObjectHandler* scalableAreaContainer,
+                                         const ConfigList& proceduresConfig) {
+    (void)proceduresConfig;
+    RegisterEvents();
+    _scalableAreaContainer = scalableAreaContainer;
+    engine::GameObject* drawings = nullptr;
+    if (scalableAreaContainer != nullptr) {
+        if (engine::Transform* found =
+                scalableAreaContainer->transform()->Find(DRAWINGS_CONTAINER)) {
+            drawings = found->gameObject();
+        }
+    }
+    InitializeExecution(drawings, gameObject()->GetComponentInChildren<RobotHandlerW4Play>(true));
+    SetGameAreaObjectsPositions(scalableAreaContainer);
+    SetZefoForInitSettings();
+
+    const GameConfigW4& config = GameConfigW4::INSTANCE();
+    if (config.GridColor() && scalableAreaContainer != nullptr) {
+        for (VisualTileHandlerW4* tile :
+             scalableAreaContainer->gameObject()->GetComponentsInChildren<VisualTileHandlerW4>(
+                 true)) {
+            tile->SetGridColor(*config.GridColor());
+        }
+    }
+    if (GameObjectHandler* mail = _emailButton.Get()) {
+        mail->gameObject()->SetActive(config.EmailButton());
+    }
+    const bool isSpeed = GlobalData::INSTANCE().GetItemOrDefault(IS_SPEED_ITEM, false);
+    if (SpeedButtonHandler* speed = _speedButton.Get()) {
+        if (isSpeed) {
+            speed->ActivateButton();
+        } else {
+            speed->DeactivateButton();
+        }
+    }
+    SetGameSpeed(isSpeed);
+}
+
+void RepresentationManagerW4::SetGameAreaObjectsPositions(
+    GameObjectHandler* scalableAreaContainer) {
+    const std::size_t panelsCount = 1;
+    const GameAreaPositions positions = GetGameAreaPositions(panelsCount);
+    if (scalableAreaContainer == nullptr) {
+        return;
+    }
+    if (engine::Transform* parent = scalableAreaContainer->transform()->parent()) {
+        const float z = parent->position().z;
+        parent->SetPosition({positions.playAreaX, PLAY_AREA_Y, z});
+    }
+}
+
+void RepresentationManagerW4::SetZefoForInitSettings() {
+    _actInstruction = -1;
+    const GameConfigW4& config = GameConfigW4::INSTANCE();
+    SetActLineColor(config.PenColor());
+    _actLineWidth = config.PenWidth();
+    _stampRefNumber = config.InitialStamp();
+    RobotHandlerW4Play* robot = _robot.Get();
+    if (robot == nullptr) {
+        return;
+    }
+    robot->SetIsSpeedParticle(false);
+    robot->SetIsTrailRenderer(false);
+    robot->TurnParticleSpeedEffect(false);
+    robot->TurnTrailSpeedEffect(false);
+    robot->TurnOffParticleSadEffect();
+    const engine::Vector2 home = config.ZefosHomePosition();
+    // The robot's depth follows its height on the paper.
+    robot->SetLocalPosition({home.x, home.y, home.y});
+    SetZefoHeading();
+}
+
+void RepresentationManagerW4::SetZefoHeading(std::optional<RobotHeadingEnum> heading) {
+    RobotHandlerW4Play* robot = _robot.Get();
+    if (robot == nullptr) {
+        return;
+    }
+    const RobotHeadingEnum chosen = heading.value_or(GameConfigW4::INSTANCE().RobotHeading());
+    robot->SetHeading(chosen);
+    robot->SetAnimation(IdleAnimationOfHeading(chosen));
+}
+
+void RepresentationManagerW4::ResetScene(bool clearConsole) {
+    (void)clearConsole;
+    ResetDrawingState();
+    SetZefoForInitSettings();
+    CheckAndSetVisibilityForFillButton(true);
+}
+
+void RepresentationManagerW4::CleanDrawings() {
+    DrawingManagerW4Play::INSTANCE().RemoveDrawings();
+    _createNewLine = true;
+    _replicateLastPoint = false;
+}
+
+void RepresentationManagerW4::ShowHideMailForm(bool show) {
+    if (show) {
+        if (_mailForm.Get() == nullptr) {
+            _mailForm = GameObjectHandlerHelper::CreateAndGetFromPrefab<MailManager>(
+                PathsW4::Paths::MAIL_CANVAS_FORM, std::nullopt);
+        }
+        return;
+    }
+    if (MailManager* form = _mailForm.Get()) {
+        engine::Destroy(form->gameObject());
+    }
+    _mailForm = nullptr;
+}
+
+void RepresentationManagerW4::OnMailSent(const std::string& eventCommand) {
+    MailStatusBubbleHandler::Show(eventCommand);
+}
+
+void RepresentationManagerW4::OnSpeedButtonClick(const std::any& objectCommand) {
+    SpeedButtonHandler* button = _speedButton.Get();
+    if (const GameObjectHandler* node = ObjectAs<GameObjectHandler>(objectCommand)) {
+        if (auto* clicked = node->gameObject()->GetComponent<SpeedButtonHandler>()) {
+            button = clicked;
+        }
+    }
+    if (button == nullptr) {
+        return;
+    }
+    SetGameSpeed(button->Activated());
+    GlobalData::INSTANCE().SetItem(IS_SPEED_ITEM, button->Activated());
+}
+
+void RepresentationManagerW4::OnCommand(const std::string& eventName,
+                                        const std::string& eventCommand,
+                                        const std::any& objectCommand) {
+    if (eventName == CLEAN_DRAWINGS_CLICK) {
+        CleanDrawings();
+    } else if (eventName == MAIL_SENT) {
+        OnMailSent(eventCommand);
+    } else if (eventName == SPEED_BUTTON_CLICK) {
+        OnSpeedButtonClick(objectCommand);
+    }
+}
 
 void RepresentationManagerW4::InitializeExecution(engine::GameObject* drawingsContainer,
                                                   RobotHandlerW4Play* robot) {

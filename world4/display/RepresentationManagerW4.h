@@ -3,19 +3,27 @@
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/FieldBinder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Vector2.h"
+#include "framework/ConfigDict.h"
 #include "framework/EventCommandListener.h"
 #include "framework/GameObjectHandler.h"
 #include "framework/Handler.h"
+#include "scene_common/SpeedButtonHandler.h"
 #include "world4/display/InstructionW4.h"
 #include "world4/display/RobotHandlerW4Play.h"
+#include "world4/logic/ActionEnum.h"
 #include "world4/logic/RobotCommand.h"
+#include "world4/logic/RobotHeadingEnum.h"
+#include "world4/play/MailManager.h"
 
 namespace zefo {
 
@@ -44,6 +52,64 @@ public:
     // The robot stands on a tile's centre (the play controller's distance, 0).
     static constexpr float ROBOT_DIST_ON_TILE = 0.0f;
     static constexpr float FILL_COLOR_INDICATOR_SCALE = 1.33f;
+
+    // Layout of the play area, the sub-procedure panels and the row of action buttons (world
+    // units).
+    static constexpr float PANELS_Y = -0.1f;
+    static constexpr float PLAY_AREA_Y = -0.12f;
+    static constexpr float ACTION_BUTTONS_Y = -4.8f;
+    static constexpr float ACTION_BUTTONS_SCALE = 0.85f;
+    static constexpr float ACTION_BUTTONS_SHIFT_X = 0.75f;
+    static constexpr float ACTION_BUTTON_STEP = 1.15f;
+    static constexpr float PARAM_BUTTON_FIRST_STEP = 2.1f;
+    static constexpr float PARAM_BUTTON_NEXT_STEP = 2.35f;
+    static constexpr const char* IS_SPEED_ITEM = "isSpeed";
+    // The order of the button row; every procedure button comes last, in its holder's order.
+    static constexpr ActionEnum ACTION_BUTTONS_ORDER[] = {
+        ActionEnum::RotateLeft,  ActionEnum::Forward,     ActionEnum::Jump,
+        ActionEnum::RotateRight, ActionEnum::Sticker,     ActionEnum::SetFill,
+        ActionEnum::SetStamp,    ActionEnum::SetPenColor, ActionEnum::SetPenWidth,
+        ActionEnum::Procedure};
+
+    // Where the sub-procedure panels (world x, in panel order) and the play area's parent (x)
+    // go for a number of panels, the console included. GameException for a count other than 1
+    // to 4: the task can't be laid out.
+    struct GameAreaPositions {
+        std::vector<float> panelsX;
+        float playAreaX = 0.0f;
+    };
+    static GameAreaPositions GetGameAreaPositions(std::size_t panelsCount);
+    // The local x of each button of the row, the buttons' actions given in row order: steps of
+    // 1.15, widened before the pen width, pen colour and stamp buttons (their pickers open
+    // beside them).
+    static std::vector<float> ActionButtonsPositionsX(std::span<const ActionEnum> rowActions);
+
+    // The set-up for a task: the events below, the run side (drawings container of the play
+    // area, the robot below this object), the layout, the robot at home with the task's pen,
+    // the grid colour, the mail button and the stored speed mode.
+    // Events: "On-add-next-command-for-execute", "On-incorrect-next-command-for-execute",
+    // "Clean-drawings-click", "Set-enabled-or-disabled-after-button-click", "Mail-sent",
+    // "Speed-button-click".
+    void Initialize(GameObjectHandler* scalableAreaContainer, const ConfigList& proceduresConfig);
+    // Places the sub-procedure panels and the play area's parent by the number of panels.
+    void SetGameAreaObjectsPositions(GameObjectHandler* scalableAreaContainer);
+    // The robot at its home place with the task's pen, width, stamp and heading; no speed, trail
+    // or sad effects.
+    void SetZefoForInitSettings();
+    // The heading (the task's when none is given) and its idle animation.
+    void SetZefoHeading(std::optional<RobotHeadingEnum> heading = std::nullopt);
+    // Before a replay or a new start: drawings and queue gone, robot home; with clearConsole
+    // also the main program's panel emptied.
+    void ResetScene(bool clearConsole);
+    // "Clean-drawings-click": the paper is cleaned, the program stays.
+    void CleanDrawings();
+    // The mail form is made from its template when shown (if none is open) and destroyed when
+    // hidden.
+    void ShowHideMailForm(bool show);
+    MailManager* MailForm() const { return _mailForm.Get(); }
+    // "Mail-sent": the outcome's bubble.
+    void OnMailSent(const std::string& eventCommand);
+    bool IsSpeed() const { return _gameSpeed != 1; }
 
     // The set-up of the run side, called by the scene's representation set-up: the scene object
     // "DrawingsContainer" (parent of every drawing) and the play robot, then pen colour, width,
@@ -123,11 +189,14 @@ public:
     // the parity of StickersCount(); nothing here.
     virtual void OnAllInstructionsExecuted() {}
 
-    // Events of the panels side; nothing is registered here.
-    void OnCommand(const std::string& /*eventName*/, const std::string& /*eventCommand*/,
-                   const std::any& /*objectCommand*/) override {}
+    void OnCommand(const std::string& eventName, const std::string& eventCommand,
+                   const std::any& objectCommand) override;
+    // Scene data: "progamPanelsContainer", "emailButton", "speedButton" (each optional).
+    void Bind(engine::FieldBinder& binder) override;
 
 private:
+    void RegisterEvents();
+    void OnSpeedButtonClick(const std::any& objectCommand);
     void AddInstruction(const RobotCommand& command);
     // The remembered animation played again after a stamp or a sticker.
     void AddBackToAnimation(const std::string& animationName);
@@ -154,6 +223,12 @@ private:
     engine::ObjectRef<GameObjectHandler> _pushPin;
     engine::ObjectRef<GameObjectHandler> _fillColorIndicator;
     engine::ObjectRef<engine::GameObject> _drawingsContainer;
+    engine::ObjectRef<GameObjectHandler> _scalableAreaContainer;
+    engine::ObjectRef<GameObjectHandler> _progamPanelsContainer;
+    engine::ObjectRef<GameObjectHandler> _emailButton;
+    engine::ObjectRef<SpeedButtonHandler> _speedButton;
+    engine::ObjectRef<MailManager> _mailForm;
+    bool _eventsRegistered = false;
 };
 
 }  // namespace zefo

@@ -48,6 +48,12 @@ void ReportLeftOutButton(const ActionButtonRecord& button, const char* reason) {
 
 }  // namespace
 
+void FieldHandlerW4Play::CheckAndAddComponents() {
+    FieldHandlerW::CheckAndAddComponents();
+    _logicManager = CheckAndAddComponent<LogicGameManagerW4>();
+    _repreManager = CheckAndAddComponent<RepresentationManagerW4>();
+}
+
 void FieldHandlerW4Play::Start() {
     FieldHandlerW::Start();
     EventManager& events = GameEngine::INSTANCE().EventManager();
@@ -74,6 +80,85 @@ void FieldHandlerW4Play::Update() {
         }
     }
     ShowPausedSign(engine::Time::timeScale() == 0.0f && !_mailOpen);
+    if (_gameTimer.Tick(engine::Time::deltaTime())) {
+        RunStep();
+    }
+}
+
+void FieldHandlerW4Play::RunStep() {
+    LogicGameManagerW4* logic = _logicManager.Get();
+    RepresentationManagerW4* representation = _repreManager.Get();
+    if (logic == nullptr || representation == nullptr) {
+        return;
+    }
+    if (!representation->IsExistsNextInstruction()) {
+        if (logic->IsExistsNextCommand()) {
+            // A command that can't be carried out comes back null and raises the error events.
+            representation->AddCommand(logic->GetNextCommandOrNull());
+        } else {
+            GameStopMoving();
+        }
+    }
+    if (representation->IsExistsNextInstruction()) {
+        representation->ExecuteNextInstruction();
+    }
+}
+
+void FieldHandlerW4Play::GameStartMoving() {
+    SetGameState(GameState::Moving);
+    _gameTimer.ClearCounter();
+    _gameTimer.Start();
+}
+
+void FieldHandlerW4Play::GameStopMoving() {
+    _gameTimer.Stop();
+    SetGameState(GameState::OnIdle);
+    if (RepresentationManagerW4* representation = _repreManager.Get()) {
+        representation->CheckAndSetVisibilityForFillButton(false);
+    }
+}
+
+bool FieldHandlerW4Play::IsIdle() const {
+    const RepresentationManagerW4* representation = _repreManager.Get();
+    return IsLevelLoadEnded() && _robot && representation != nullptr &&
+           (_gameState == GameState::OnIdle || _gameState == GameState::Error) &&
+           !representation->IsExistsNextInstruction();
+}
+
+void FieldHandlerW4Play::UndoHistory() {
+    LogicGameManagerW4* logic = _logicManager.Get();
+    RepresentationManagerW4* representation = _repreManager.Get();
+    // The header is the main program's only command before the first action: nothing to undo.
+    if (logic == nullptr || representation == nullptr || !_robot ||
+        logic->MainProcedure().CommandsCount() <= 1) {
+        return;
+    }
+    logic->RemoveLastFromHistory();
+    representation->ResetScene(false);
+    logic->ResetScene(false);
+    for (const auto& command : logic->GetRobotCommandsHisotry(false)) {
+        representation->AddCommand(command);
+    }
+    representation->ExecuteAllInstructions();
+    logic->AddToVisitedTiles(GetNearestTile());
+    representation->CheckAndSetVisibilityForFillButton(false);
+}
+
+void FieldHandlerW4Play::UndoBadCommands() {
+    LogicGameManagerW4* logic = _logicManager.Get();
+    RepresentationManagerW4* representation = _repreManager.Get();
+    if (logic == nullptr || representation == nullptr || !_robot) {
+        return;
+    }
+    const std::int32_t failed = logic->GetCountOfUnexecutedCommands();
+    logic->RemoveCommandsFromEnd(failed);
+    representation->ResetScene(false);
+    for (const auto& command : logic->GetRobotCommandsHisotry(true)) {
+        representation->AddCommand(command);
+    }
+    representation->ExecuteAllInstructions();
+    logic->AddToVisitedTiles(GetNearestTile());
+    SetGameState(GameState::OnIdle);
 }
 
 void FieldHandlerW4Play::ShowPausedSign(bool shown) {
@@ -104,7 +189,13 @@ void FieldHandlerW4Play::LoadLevel(const ConfigDict& levelDict) {
         _backgroundPaper->SetParent(playground, true);
     }
     BuildActionButtons(levelDict[TaskFile::ACTION_BUTTONS]);
+    // The robot first: a task without one is refused with its own message.
     FindRobotAndPlaceDragIcon();
+
+    const GameConfigW4& config = GameConfigW4::INSTANCE();
+    const ConfigList procedures = config.Procedures();
+    _repreManager->Initialize(_scalableAreaContainer.Get(), procedures);
+    _logicManager->Initialize(procedures);
     SetGameState(_gameState);
 }
 
@@ -151,6 +242,8 @@ void FieldHandlerW4Play::OnCommand(const std::string& eventName, const std::stri
                                    const std::any& objectCommand) {
     if (eventName == ROBOT_DRAG_END) {
         OnRobotDragEnd();
+    } else if (eventName == ROBOT_CLICK) {
+        OnRobotClick();
     } else if (eventName == ERROR_FEEDBACK) {
         OnErrorFeedback(eventCommand);
     } else if (eventName == MAIL_OPEN) {
@@ -161,8 +254,7 @@ void FieldHandlerW4Play::OnCommand(const std::string& eventName, const std::stri
         OnPauseClick();
     } else if (eventName == ADD_NEW_ACTION || eventName == COMMANDS_CONTAINER_CLICK ||
                eventName == PROCEDURE_EDIT_BUTTON_CLICK ||
-               eventName == PROCEDURE_BACKGROUND_CONSUMER_CLICK || eventName == PROCEDURE_REFRESH ||
-               eventName == ROBOT_CLICK) {
+               eventName == PROCEDURE_BACKGROUND_CONSUMER_CLICK || eventName == PROCEDURE_REFRESH) {
         // These change the program, its panels and its drawing; they are taken once the
         // program logic and its representation are in the scene.
     } else {
@@ -175,8 +267,10 @@ void FieldHandlerW4Play::SetGameState(GameState gameState) {
     if (!_robot) {
         return;
     }
-    // While idle nothing can hold an oblique line open yet: no action has been planned.
-    _robot->SetTemporaryBlockDraggable(gameState != GameState::OnIdle);
+    // A drag while an oblique line is open would tear the line from its pin.
+    const LogicGameManagerW4* logic = _logicManager.Get();
+    const bool obliqueOpen = logic != nullptr && logic->IsStillDrawingObliqueLine();
+    _robot->SetTemporaryBlockDraggable(gameState != GameState::OnIdle || obliqueOpen);
 }
 
 TileHandlerW4* FieldHandlerW4Play::GetNearestTile() const {
@@ -208,15 +302,35 @@ void FieldHandlerW4Play::OnRobotDragEnd() {
     }
     const engine::Vector3 place = tile->Position();
     _robot->SetPosition(engine::Vector3{place.x, place.y - ROBOT_DIST_ON_TILE, place.z});
+    LogicGameManagerW4* logic = _logicManager.Get();
+    RepresentationManagerW4* representation = _repreManager.Get();
+    if (logic == nullptr || representation == nullptr || !_robot) {
+        return;
+    }
+    if (tile != logic->LastVisitedTile()) {
+        representation->RobotWasDragged();
+        logic->AddActionDragRobotToProcedure(tile);
+    }
+    if (_gameState == GameState::OnIdle) {
+        GameStartMoving();
+    }
+}
+
+void FieldHandlerW4Play::OnRobotClick() {
+    if (_gameState == GameState::Error) {
+        UndoBadCommands();
+    }
 }
 
 void FieldHandlerW4Play::OnErrorFeedback(const std::string& /*errorType*/) {
+    GameStopMoving();
     SetGameState(GameState::Error);
     Invoke([this] { TMPFixSad(); }, SAD_DELAY_SECONDS);
 }
 
 void FieldHandlerW4Play::TMPFixSad() {
-    if (!_robot) {
+    // A tap that undid the failure within the delay leaves the robot cheerful.
+    if (!_robot || _gameState != GameState::Error) {
         return;
     }
     _robot->SetAnimation(RobotAnimationEnum::sad);

@@ -11,8 +11,11 @@
 #include "framework/GameObjectHandler.h"
 #include "scene_common/FieldHandlerW.h"
 #include "scene_common/TileHandlerW4.h"
+#include "world4/display/RepresentationManagerW4.h"
 #include "world4/display/RobotHandlerW4Play.h"
+#include "world4/display/Timer.h"
 #include "world4/logic/GameState.h"
+#include "world4/logic/LogicGameManagerW4.h"
 #include "world4/play/ActionButtonRecord.h"
 
 namespace zefo {
@@ -36,10 +39,13 @@ public:
 
     FieldHandlerW4Play() : FieldHandlerW(SceneMode::Play) {}
 
+    // The program logic and the representation live on the root's object (the scene may place
+    // them there with the representation's scene fields); they are added when missing.
+    void CheckAndAddComponents() override;
     // The base start step, the play events and the idle state.
     void Start() override;
     // The base per-frame step; a tap anywhere ends a pause the pause button began, and the
-    // paused sign follows the pause.
+    // paused sign follows the pause; then, when the timer ticks, one step of the run.
     void Update() override;
     void Bind(engine::FieldBinder& binder) override;
 
@@ -52,8 +58,24 @@ public:
                    const std::any& objectCommand) override;
 
     GameState GetGameState() const { return _gameState; }
-    // Stores the state; the robot may be dragged only while idle.
+    // Stores the state; the robot may be dragged only while idle and no oblique line is open.
     void SetGameState(GameState gameState);
+
+    // The robot starts (or goes on) running the main program on the timer.
+    void GameStartMoving();
+    // The timer stops and the robot waits.
+    void GameStopMoving();
+    // One tick of the run: when the queue is used up, the next robot command (or the stop when
+    // the program is exhausted); then the instructions of the tick.
+    void RunStep();
+    // Undoes the player's last action of the main program and redraws at once; a main program
+    // without actions is left alone.
+    void UndoHistory();
+    // In Error: removes the failed action and every one added after it, redraws what stays.
+    void UndoBadCommands();
+    // Nothing is running or waiting to run: the task is loaded, the state is OnIdle or Error and
+    // the queue is used up (what a script waits for).
+    bool IsIdle() const;
 
     // Of the grid tiles below the play area, the one nearest to the robot (plane distance);
     // the first of equally near tiles wins. Null when there is no robot or no tile.
@@ -64,6 +86,9 @@ public:
     // Time runs and input is taken again.
     void UnPause();
 
+    LogicGameManagerW4* LogicManager() const { return _logicManager.Get(); }
+    RepresentationManagerW4* RepreManager() const { return _repreManager.Get(); }
+    const Timer& GameTimer() const { return _gameTimer; }
     GameObjectHandler* ScalableAreaContainer() const { return _scalableAreaContainer.Get(); }
     GameObjectHandler* ActionButtonsHolder() const { return _actionButtonsHolder.Get(); }
     RobotHandlerW4Play* Robot() const { return _robot.Get(); }
@@ -87,6 +112,7 @@ private:
     void RemoveGlobalDataProceduresItem();
 
     void OnRobotDragEnd();
+    void OnRobotClick();
     void OnErrorFeedback(const std::string& errorType);
     void OnMailOpen();
     void OnMailClose();
@@ -94,6 +120,9 @@ private:
     void ShowPausedSign(bool shown);
 
     GameState _gameState = GameState::OnIdle;
+    Timer _gameTimer{CLICKS_PER_SECOND};
+    engine::ObjectRef<LogicGameManagerW4> _logicManager;
+    engine::ObjectRef<RepresentationManagerW4> _repreManager;
     // Paused from the pause button: input is frozen then, so the button itself can't be
     // tapped again and a tap anywhere resumes instead. Mail pauses are not ended this way.
     bool _pausedByButton = false;

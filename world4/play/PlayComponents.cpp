@@ -1,5 +1,6 @@
 #include "world4/play/PlayComponents.h"
 
+#include "world4/logic/LogicGameManagerW4.h"
 #include "world4/play/FieldHandlerW4Play.h"
 #include "world4/play/GameConfigW4.h"
 #include "world4/play/MailManager.h"
@@ -11,6 +12,7 @@ namespace zefo {
 void RegisterPlayComponents(engine::ComponentRegistry& registry) {
     registry.Register<FieldHandlerW4Play>("FieldHandlerW4Play");
     registry.Register<GameConfigW4>("GameConfigW4");
+    registry.Register<LogicGameManagerW4>("LogicGameManagerW4");
     registry.Register<MailManager>("MailManager");
     registry.Register<MailService>("MailService");
     registry.Register<MailStatusBubbleHandler>("MailStatusBubbleHandler");
