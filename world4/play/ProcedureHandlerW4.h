@@ -1,0 +1,144 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/FieldBinder.h"
+#include "engine/core/ObjectRef.h"
+#include "engine/core/SpriteRef.h"
+#include "engine/render/SortingGroup.h"
+#include "framework/GameObjectHandler.h"
+#include "framework/SpriteHandler.h"
+#include "world4/logic/SetSelectStruct.h"
+#include "world4/play/CommandHandlerW4.h"
+#include "world4/play/CommandsContainerHandlerW4.h"
+#include "world4/play/ProgramTypes.h"
+
+namespace zefo {
+
+// A program panel: a column of command containers. Equal simple commands in a row stack in
+// one container; an unlimited panel keeps an empty spare container at its end and scrolls so
+// that the newest containers stay in view. Template fields: "commandsHolder",
+// "backgroundHolder", "editIconButton", "bottomGradient", "topGradient", "cleanButton",
+// "captionText", "captionTextSprites" (Proc1 to Proc3), "captionTopSprite", "sortingGroup",
+// "procedureName" (a ProcedureNameEnum member name, or ""), and optionally "background" with
+// "backgroundSprites" (Proc1 to Proc3), so each sub-procedure's panel wears its colour.
+class ProcedureHandlerW4 : public GameObjectHandler {
+public:
+    static constexpr float DIST_TO_NEXT = 0.55f;
+    static constexpr float COMMANDS_CONTAINER_SCALE = 0.575f;
+    static constexpr std::int32_t MAX_SHOWN_CONTAINERS = 13;
+    static constexpr std::int32_t MAX_CONSOLE_SHOWN_CONTAINERS = 14;
+    static constexpr std::int32_t UNLIMITED = -1;
+    // Removed containers are destroyed this much later.
+    static constexpr float DESTROY_DELAY = 1.0f;
+    static constexpr float SELECTED_DEPTH = -2.0f;
+    static constexpr const char* LAYER_PANELS = "Panels";
+    static constexpr const char* LAYER_DRAG = "Drag";
+
+    // A procedure record ("procedure-name", "max-shown-containers", "containers-count",
+    // "containers", "is-available", "is-shown", "is-editable"; all optional). A bad record
+    // throws GameException before the panel changes.
+    void Initialize(const ConfigDict& initDict) override;
+    // The procedure record (the same keys as a task file's).
+    ConfigDict SaveStatus() override;
+
+    // Places the command (stacking it where it may); false when no container can take it.
+    bool AddCommand(CommandHandlerW4* command);
+    // Where the command would go, or null; on an unlimited panel taking the last container
+    // makes a new spare.
+    CommandsContainerHandlerW4* GetContainerForNextCommandOrNull(const CommandHandlerW4* command);
+    CommandsContainerHandlerW4* GetLastOccupiedContainer() const;
+    CommandHandlerW4* GetLastCommandOrNull() const;
+    CommandsContainerHandlerW4* LastContainer() const;
+    std::int32_t OccupiedContainersCount() const;
+    std::int32_t CommandsCount() const;
+    std::int32_t MaxContainersCount() const { return _containersCount; }
+    std::int32_t MaxShownContainers() const { return _maxShownContainers; }
+    bool ContainCommandsContainer(const CommandsContainerHandlerW4* container) const;
+    // Whether the top command of a container calls proc's procedure.
+    bool ContainsProcedure(const ProcedureHandlerW4& proc) const;
+    // Top to bottom.
+    std::vector<CommandsContainerHandlerW4*> CommandsContainers() const;
+
+    void RemoveLastCommand();
+    void RemoveAllCommands();
+    void DestroyAllCommandsContainers();
+    // Replaces every container by count empty ones (-1: unlimited, as many as are shown).
+    void SetContainersCount(std::int32_t count);
+    virtual CommandsContainerHandlerW4* CreateNewContainer();
+
+    // The run highlight: called for each executed command of the main program.
+    void CheckAndSelectNextCommand(const SetSelectStruct& selectStruct, bool incorrect);
+    void ResetCounterForSelectingExecutingCommand();
+    void StopSelection();
+    void SetFirstCheckAfterUndo(bool firstCheckAfterUndo) {
+        _firstCheckAfterUndo = firstCheckAfterUndo;
+    }
+    std::int32_t ActualSelectedContainerIndex() const { return _actualSelectedContainerIndex; }
+
+    bool IsSelected() const { return _isSelected; }
+    virtual void SetIsSelected(bool isSelected);
+    bool IsEditable() const { return _isEditable; }
+    void SetIsEditable(bool isEditable);
+    bool IsAvailable() const { return _isAvailable; }
+    bool IsShown() const { return _isShown; }
+    std::optional<ProcedureNameEnum> ProcedureName() const { return _procedureName; }
+
+    void SetSortingLayer(const std::string& sortingLayer);
+    void SetPositionZ(float positionZ);
+    void SetBackgroundCommandsContainersToWhite();
+    void SetCleanButtonActive(bool isActive);
+
+    GameObjectHandler* CommandsHolder() const { return _commandsHolder.Get(); }
+    GameObjectHandler* EditIconButton() const { return _editIconButton.Get(); }
+    GameObjectHandler* CleanButton() const { return _cleanButton.Get(); }
+    SpriteHandler* TopGradient() const { return _topGradient.Get(); }
+    SpriteHandler* BottomGradient() const { return _bottomGradient.Get(); }
+
+    void Bind(engine::FieldBinder& binder) override;
+
+protected:
+    // The console is the main program's panel; the others are sub-procedures.
+    virtual bool IsSubProcedure() const { return true; }
+    // Puts a new container under the holder at its place in the column.
+    void PlaceContainer(CommandsContainerHandlerW4* container, std::size_t index);
+    // The newest containers are the ones in view.
+    void UpdateVisibilityForTextInCounters();
+    void Scroll(float direction);
+    void UpdateTopGradient();
+    // Removes the last container from the list and destroys it after delay.
+    void DropLastContainer(float delay);
+
+    std::vector<engine::ObjectRef<CommandsContainerHandlerW4>> _commandsContainers;
+    std::int32_t _containersCount = UNLIMITED;
+    std::int32_t _maxShownContainers = MAX_SHOWN_CONTAINERS;
+
+    engine::ObjectRef<GameObjectHandler> _commandsHolder;
+    engine::ObjectRef<GameObjectHandler> _backgroundHolder;
+    engine::ObjectRef<GameObjectHandler> _editIconButton;
+    engine::ObjectRef<SpriteHandler> _bottomGradient;
+    engine::ObjectRef<SpriteHandler> _topGradient;
+    engine::ObjectRef<GameObjectHandler> _cleanButton;
+    engine::ObjectRef<SpriteHandler> _captionText;
+    std::vector<engine::SpriteRef> _captionTextSprites;
+    engine::ObjectRef<SpriteHandler> _captionTopSprite;
+    engine::ObjectRef<SpriteHandler> _background;
+    std::vector<engine::SpriteRef> _backgroundSprites;
+    engine::ObjectRef<engine::SortingGroup> _sortingGroup;
+    std::optional<ProcedureNameEnum> _procedureName;
+
+    bool _isSelected = false;
+    bool _isAvailable = true;
+    bool _isShown = true;
+    bool _isEditable = true;
+
+    std::int32_t _actualSelectedContainerIndex = -1;
+    std::optional<ActionEnum> _prevAction;
+    std::optional<ProcedureNameEnum> _prevParentFirstProcedureName;
+    bool _firstCheckAfterUndo = false;
+};
+
+}  // namespace zefo
