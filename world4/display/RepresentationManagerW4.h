@@ -21,9 +21,15 @@
 #include "world4/display/InstructionW4.h"
 #include "world4/display/RobotHandlerW4Play.h"
 #include "world4/logic/ActionEnum.h"
+#include "world4/logic/ProcedureNameEnum.h"
 #include "world4/logic/RobotCommand.h"
 #include "world4/logic/RobotHeadingEnum.h"
+#include "world4/logic/SetSelectStruct.h"
+#include "world4/play/ActionButtonHandlerW4.h"
+#include "world4/play/CommandsContainerHandlerW4.h"
+#include "world4/play/ConsoleHandlerW4.h"
 #include "world4/play/MailManager.h"
+#include "world4/play/ProcedureHandlerW4.h"
 
 namespace zefo {
 
@@ -111,6 +117,75 @@ public:
     void OnMailSent(const std::string& eventCommand);
     bool IsSpeed() const { return _gameSpeed != 1; }
 
+    // Panels. Element 0 is the main program's console, then one panel per available
+    // sub-procedure in task order.
+    std::vector<ProcedureHandlerW4*> Procedures() const;
+    ProcedureHandlerW4* ActiveProcedure() const { return _activeProcedure.Get(); }
+    ConsoleHandlerW4* Console() const;
+    // The panel of that name, or null.
+    ProcedureHandlerW4* FindProcedure(ProcedureNameEnum procedureName) const;
+    bool IsConsoleActive() const;
+    // With setActive the named panel is selected and takes the new commands; without, the
+    // console. The fill button is re-checked and the buttons lie on the active panel's layer.
+    void SelectProgramProcedure(ProcedureNameEnum procedureName, bool setActive);
+    // Disables the call button of every sub-procedure whose call in actualProcedureName would
+    // close a cycle (never re-enables).
+    void UpdateProcedureButtons(ProcedureNameEnum actualProcedureName);
+    void SetVisibilityForProcedureButton(ProcedureNameEnum procedureName, bool visibility);
+    // Whether the active panel takes the button's command; a call of the edited procedure
+    // itself returns to the console instead.
+    bool CanAddActionToProcedure(ActionButtonHandlerW4* actionButton);
+    // The button's command icon on the active panel, then the buttons' rules.
+    void OnAddNewAction(ActionButtonHandlerW4* actionButton);
+    // A robot-drag icon on the console, when it is the active panel.
+    void AddRobotDragPanelCommand();
+    void RemoveLastCommandFromProcedurePanel();
+    // The console's last commandsCount commands go (each plays its removal).
+    void RemoveCommandsFromEnd(std::int32_t commandsCount);
+    CommandsContainerHandlerW4* GetLastOccupiedContainer() const;
+    ProcedureHandlerW4* GetProcedureContainsCommandsContainer(
+        const CommandsContainerHandlerW4* container) const;
+    void CheckAndSetSelectionForNextCommand(const SetSelectStruct& selectStruct, bool incorrect);
+    void ResetCounterForSelectingExecutingCommand();
+    void StopSelectionCommand();
+    void SetBackgroundCommandsContainersToWhite();
+
+    // Action buttons.
+    // Orders the buttons below the holder in ACTION_BUTTONS_ORDER, spaces them and centres the
+    // row (shifted right by 0.75) at y -4.8, scaled 0.85. No buttons give an empty row.
+    void ReorganizationActionButtons(GameObjectHandler* actionButtonsHolder);
+    GameObjectHandler* ActionButtonsHolder() const { return _actionButtonsHolder.Get(); }
+    // The buttons below the holder, in their order there.
+    std::vector<ActionButtonHandlerW4*> ActionButtons() const;
+    // The first button of kind T below the holder, or null.
+    template <class T>
+    T* GetActionButtonHandler() const {
+        for (ActionButtonHandlerW4* button : ActionButtons()) {
+            if (auto* found = dynamic_cast<T*>(button)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+    // A sticker opens or closes an oblique line (Jump, the pen, stamp and call buttons are off
+    // while one is open); a picker opened disables the other buttons until it closes.
+    void SetEnalbedOrDisabledAfterButtonClick(ActionButtonHandlerW4* actionButtonClicked);
+    void SetEnalbedOrDisabledAfterUndoClick(std::int32_t stickersCountInActiveProcedure);
+    // Pickers closed; every button but the fill button enabled.
+    void SetActionButtonsToInitSettings();
+    // The buttons show the current pen; every button enabled.
+    void ResetActionButtonsSettings();
+    // Fill button: enabled while a sub-procedure is edited; on the console only when the robot
+    // stands where the last, unfilled line began, no oblique line is open and the indicator
+    // shows (never when disable).
+    void CheckAndSetVisibilityForFillButton(bool disable);
+    void SetSortingLayerForActionButtons(const std::string& sortingLayer);
+    bool IsFillColorPickerOpen() const;
+    // Whether the task offers a fill button: the fill colour indicator is shown only then.
+    bool HasFillButton() const;
+    // The sticker button's picture and the buttons' state follow the executed stickers.
+    void OnAllInstructionsExecuted();
+
     // The set-up of the run side, called by the scene's representation set-up: the scene object
     // "DrawingsContainer" (parent of every drawing) and the play robot, then pen colour, width,
     // stamp and fill colour from the task configuration and an empty queue (see ResetDrawingState).
@@ -179,15 +254,8 @@ public:
     // The indicator exists and its horizontal scale is not zero (what the fill button tests).
     bool IsFillColorIndicatorShown() const;
 
-    // Hooks for the panels and buttons side.
-    // Whether the task offers a fill button: the fill colour indicator is shown only then.
-    virtual bool HasFillButton() const { return _hasFillButton; }
+    // A run without action buttons (tests, tools) may still ask for the fill colour indicator.
     void SetHasFillButton(bool hasFillButton) { _hasFillButton = hasFillButton; }
-    // Re-checks the fill button after a fill or a drag; nothing here.
-    virtual void CheckAndSetVisibilityForFillButton(bool /*disable*/) {}
-    // After a replay at once: the sticker button's icon and the buttons' enabled state follow
-    // the parity of StickersCount(); nothing here.
-    virtual void OnAllInstructionsExecuted() {}
 
     void OnCommand(const std::string& eventName, const std::string& eventCommand,
                    const std::any& objectCommand) override;
@@ -196,6 +264,9 @@ public:
 
 private:
     void RegisterEvents();
+    void CreatePanels(const ConfigList& proceduresConfig);
+    // The rule of an open oblique line: Jump and the actions after Sticker off, the rest on.
+    void EnableButtonsForStickers(bool obliqueLineOpen);
     void OnSpeedButtonClick(const std::any& objectCommand);
     void AddInstruction(const RobotCommand& command);
     // The remembered animation played again after a stamp or a sticker.
@@ -228,6 +299,9 @@ private:
     engine::ObjectRef<GameObjectHandler> _emailButton;
     engine::ObjectRef<SpeedButtonHandler> _speedButton;
     engine::ObjectRef<MailManager> _mailForm;
+    std::vector<engine::ObjectRef<ProcedureHandlerW4>> _procedures;
+    engine::ObjectRef<ProcedureHandlerW4> _activeProcedure;
+    engine::ObjectRef<GameObjectHandler> _actionButtonsHolder;
     bool _eventsRegistered = false;
 };
 

@@ -16,7 +16,10 @@
 #include "world4/display/Timer.h"
 #include "world4/logic/GameState.h"
 #include "world4/logic/LogicGameManagerW4.h"
+#include "world4/play/ActionButtonHandlerW4.h"
 #include "world4/play/ActionButtonRecord.h"
+#include "world4/play/CommandsContainerHandlerW4.h"
+#include "world4/play/ProcedureHandlerW4.h"
 
 namespace zefo {
 
@@ -73,6 +76,24 @@ public:
     void UndoHistory();
     // In Error: removes the failed action and every one added after it, redraws what stays.
     void UndoBadCommands();
+    // "Add-new-action": the command joins the active panel and the active procedure; while idle
+    // the robot starts. Refused in Error, on a full panel and for a fill during an oblique line.
+    void OnAddNewAction(ActionButtonHandlerW4* actionButton, const std::string& eventCommand);
+    // A tap on a command container: on the console it undoes (the last action, or the failed
+    // ones in Error; nothing while moving); on an edited sub-procedure's last container it
+    // removes that command.
+    void OnProgramCommandsContainerClick(CommandsContainerHandlerW4* commandsContainer);
+    // Opens a sub-procedure for editing: the robot sleeps and the actions go to it.
+    void OnProcedureEditButtonClick(ProcedureHandlerW4* procedure);
+    // Ends the editing (an odd sticker is paired first, so the oblique line ends inside).
+    void OnProcedureBackgroundConsumerClick();
+    // The sub-procedure goes back to the task's version.
+    void OnProcedureRefresh(ProcedureHandlerW4* procedure);
+    // The player's sub-procedures kept for the reloaded task (when any panel may be edited).
+    void SaveProceduresBeforeReloadTask();
+    void ScreenShotToFile() override;
+    void ScreenShotToFileV2() override;
+
     // Nothing is running or waiting to run: the task is loaded, the state is OnIdle or Error and
     // the queue is used up (what a script waits for).
     bool IsIdle() const;
@@ -103,6 +124,7 @@ protected:
     void SetDataBeforeBackToMenu() override;
     void SetDataBeforeNextTask() override;
     void SetDataBeforePreviousTask() override;
+    void SetDataBeforeReloadTask() override;
 
 private:
     // Builds the holder, then each button on its own: a button whose template is missing or
@@ -113,6 +135,11 @@ private:
 
     void OnRobotDragEnd();
     void OnRobotClick();
+    // After a reload: the player's sub-procedures replace the task's.
+    void RestoreProceduresAfterReload();
+    // The sticker button's picture follows the stickers of the procedure actions go to.
+    void SetIconActionButtonStickerForActualPlannedProcedure();
+    void CheckOddStickersAndAddStickerToEvenCount();
     void OnErrorFeedback(const std::string& errorType);
     void OnMailOpen();
     void OnMailClose();
@@ -123,6 +150,7 @@ private:
     Timer _gameTimer{CLICKS_PER_SECOND};
     engine::ObjectRef<LogicGameManagerW4> _logicManager;
     engine::ObjectRef<RepresentationManagerW4> _repreManager;
+    engine::ObjectRef<GameObjectHandler> _procedureBackgroundConsumer;
     // Paused from the pause button: input is frozen then, so the button itself can't be
     // tapped again and a tap anywhere resumes instead. Mail pauses are not ended this way.
     bool _pausedByButton = false;
