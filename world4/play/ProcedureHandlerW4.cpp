@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderResources.h"
+#include "engine/render/SpriteRenderer.h"
 #include "framework/GameObjectHandlerHelper.h"
 #include "scene_common/PathsW4.h"
 #include "world4/play/ProcedureRecord.h"
@@ -307,8 +308,11 @@ CommandsContainerHandlerW4* ProcedureHandlerW4::CreateNewContainer() {
     _commandsContainers.emplace_back(container);
     UpdateTopGradient();
     if (IsSubProcedure()) {
+        // The gradient may not have woken yet (it starts hidden): its renderer is set directly.
         if (SpriteHandler* gradient = _topGradient.Get()) {
-            gradient->SetSortingLayer(std::string(LAYER_DRAG));
+            if (auto* renderer = gradient->gameObject()->GetComponent<engine::SpriteRenderer>()) {
+                renderer->SetSortingLayerName(LAYER_DRAG);
+            }
         }
     }
     PlaceContainer(container, _commandsContainers.size() - 1);
