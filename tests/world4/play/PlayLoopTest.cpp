@@ -21,6 +21,8 @@
 #include "world4/logic/RobotHeadingEnum.h"
 #include "world4/play/ActionButtonClickHandlerW4.h"
 #include "world4/play/ActionButtonHandlerW4.h"
+#include "world4/play/ActionSetFillButtonHandlerW4.h"
+#include "world4/play/ActionSetPenColorButtonHandlerW4.h"
 #include "world4/play/FieldHandlerW4Play.h"
 #include "world4/play/ProcedureBackgroundConsumerHandlerW4.h"
 #include "world4/play/ProcedureButtonHandlerW4.h"
@@ -657,6 +659,31 @@ TEST_F(PlayLoopTest, TheFillButtonWaitsForTheRobotBackAtTheStartOfTheLine) {
     ASSERT_NE(line, nullptr);
     EXPECT_TRUE(line->HasFilling());
     EXPECT_FALSE(fill->IsEnabled()) << "one fill per shape";
+}
+
+TEST_F(PlayLoopTest, ThePenAndFillPickersOfferThePaletteOfTheTasks) {
+    const engine::Color palette[] = {{1.0f, 0x6b / 255.0f, 0x57 / 255.0f, 1},
+                                     {1.0f, 0xc8 / 255.0f, 0x3d / 255.0f, 1},
+                                     {0x5c / 255.0f, 0xc4 / 255.0f, 0x6b / 255.0f, 1},
+                                     {0x4a / 255.0f, 0x7f / 255.0f, 0xe0 / 255.0f, 1},
+                                     {0x9b / 255.0f, 0x7b / 255.0f, 0xdc / 255.0f, 1}};
+    auto* pen = dynamic_cast<ActionSetPenColorButtonHandlerW4*>(Button(ActionEnum::SetPenColor));
+    auto* fill = dynamic_cast<ActionSetFillButtonHandlerW4*>(Button(ActionEnum::SetFill));
+    ASSERT_NE(pen, nullptr);
+    ASSERT_NE(fill, nullptr);
+    for (std::size_t k = 0; k < std::size(palette); ++k) {
+        SCOPED_TRACE(k + 1);
+        const std::string option = "color-" + std::to_string(k + 1);
+        pen->OnActionButtonClick(ActionButtonClickHandlerW4::ACTION_BUTTON);
+        pen->OnActionButtonClick(option);
+        fill->OnActionButtonClick(ActionButtonClickHandlerW4::ACTION_BUTTON);
+        fill->OnActionButtonClick(option);
+        for (const engine::Color chosen : {pen->Color(), fill->Color()}) {
+            EXPECT_NEAR(chosen.r, palette[k].r, 0.5f / 255);
+            EXPECT_NEAR(chosen.g, palette[k].g, 0.5f / 255);
+            EXPECT_NEAR(chosen.b, palette[k].b, 0.5f / 255);
+        }
+    }
 }
 
 }  // namespace
