@@ -153,6 +153,7 @@ void RepresentationManagerW4::Bind(engine::FieldBinder& binder) {
     binder.Field("progamPanelsContainer", _progamPanelsContainer);
     binder.Field("emailButton", _emailButton);
     binder.Field("speedButton", _speedButton);
+    binder.Field("cleanButton", _cleanButton);
 }
 
 void RepresentationManagerW4::RegisterEvents() {
@@ -243,8 +244,15 @@ void RepresentationManagerW4::CreatePanels(const ConfigList& proceduresConfig) {
 
 void RepresentationManagerW4::SetGameAreaObjectsPositions(
     GameObjectHandler* scalableAreaContainer) {
-    const GameAreaPositions positions =
-        GetGameAreaPositions(std::max<std::size_t>(_procedures.size(), 1));
+    const std::size_t panelsCount = std::max<std::size_t>(_procedures.size(), 1);
+    const GameAreaPositions positions = GetGameAreaPositions(panelsCount);
+    for (GameObjectHandler* tool : {static_cast<GameObjectHandler*>(_speedButton.Get()),
+                                    _cleanButton.Get(), _emailButton.Get()}) {
+        if (tool != nullptr) {
+            const engine::Vector3 at = tool->Position();
+            tool->SetPosition({SCENE_TOOLS_X[panelsCount - 1], at.y, at.z});
+        }
+    }
     for (std::size_t k = 1; k < _procedures.size(); ++k) {
         if (ProcedureHandlerW4* panel = _procedures[k].Get()) {
             panel->SetPosition({positions.panelsX[k - 1], PANELS_Y, panel->Position().z});

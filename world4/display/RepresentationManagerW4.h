@@ -70,6 +70,10 @@ public:
     static constexpr float PARAM_BUTTON_FIRST_STEP = 2.1f;
     static constexpr float PARAM_BUTTON_NEXT_STEP = 2.35f;
     static constexpr const char* IS_SPEED_ITEM = "isSpeed";
+    // The column of scene tools (speed, clean, mail) by the number of panels: in the gutter
+    // right of the paper, or between the first two sub-procedure panels, so no tool lies on a
+    // panel.
+    static constexpr float SCENE_TOOLS_X[] = {7.05f, 6.65f, 6.9f, 7.08f};
     // The order of the button row; every procedure button comes last, in its holder's order.
     static constexpr ActionEnum ACTION_BUTTONS_ORDER[] = {
         ActionEnum::RotateLeft,  ActionEnum::Forward,     ActionEnum::Jump,
@@ -97,7 +101,8 @@ public:
     // "Clean-drawings-click", "Set-enabled-or-disabled-after-button-click", "Mail-sent",
     // "Speed-button-click".
     void Initialize(GameObjectHandler* scalableAreaContainer, const ConfigList& proceduresConfig);
-    // Places the sub-procedure panels and the play area's parent by the number of panels.
+    // Places the sub-procedure panels, the play area's parent and the scene tools by the number
+    // of panels.
     void SetGameAreaObjectsPositions(GameObjectHandler* scalableAreaContainer);
     // The robot at its home place with the task's pen, width, stamp and heading; no speed, trail
     // or sad effects.
@@ -259,7 +264,8 @@ public:
 
     void OnCommand(const std::string& eventName, const std::string& eventCommand,
                    const std::any& objectCommand) override;
-    // Scene data: "progamPanelsContainer", "emailButton", "speedButton" (each optional).
+    // Scene data: "progamPanelsContainer", "emailButton", "speedButton", "cleanButton" (each
+    // optional).
     void Bind(engine::FieldBinder& binder) override;
 
 private:
@@ -298,6 +304,7 @@ private:
     engine::ObjectRef<GameObjectHandler> _progamPanelsContainer;
     engine::ObjectRef<GameObjectHandler> _emailButton;
     engine::ObjectRef<SpeedButtonHandler> _speedButton;
+    engine::ObjectRef<GameObjectHandler> _cleanButton;
     engine::ObjectRef<MailManager> _mailForm;
     std::vector<engine::ObjectRef<ProcedureHandlerW4>> _procedures;
     engine::ObjectRef<ProcedureHandlerW4> _activeProcedure;
