@@ -133,7 +133,7 @@ void FieldHandlerW4Play::GameStopMoving() {
 bool FieldHandlerW4Play::IsIdle() const {
     const RepresentationManagerW4* representation = _repreManager.Get();
     return IsLevelLoadEnded() && _robot && representation != nullptr &&
-           (_gameState == GameState::OnIdle || _gameState == GameState::Error) &&
+           _gameState != GameState::Moving &&
            !representation->IsExistsNextInstruction();
 }
 
@@ -212,13 +212,15 @@ void FieldHandlerW4Play::LoadLevel(const ConfigDict& levelDict) {
     const ConfigList procedures = config.Procedures();
     _repreManager->Initialize(_scalableAreaContainer.Get(), procedures);
     _repreManager->ReorganizationActionButtons(_actionButtonsHolder.Get());
-    // Only the panel: the logic keeps adding to the main program until a panel is opened.
-    if (config.ActiveProcedureOnStart()) {
-        _repreManager->SelectProgramProcedure(*config.ActiveProcedureOnStart(), true);
-    }
     _logicManager->Initialize(procedures);
     RestoreProceduresAfterReload();
     SetGameState(_gameState);
+    // The task starts with that procedure open for editing, as its edit button opens it:
+    // selecting only its panel would show the child's commands in it while the main program
+    // took them.
+    if (config.ActiveProcedureOnStart()) {
+        OnProcedureEditButtonClick(_repreManager->FindProcedure(*config.ActiveProcedureOnStart()));
+    }
 }
 
 void FieldHandlerW4Play::BuildActionButtons(const ConfigDict& actionButtonsNode) {

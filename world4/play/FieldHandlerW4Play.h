@@ -55,7 +55,9 @@ public:
     // Validates the whole task before anything is built, so a broken task leaves the scene
     // empty instead of half built; then the header, the configuration, the task text, the
     // play area and the paper under the playground container, the action buttons and the
-    // robot with its drag icon. GameException when the area holds no robot.
+    // robot with its drag icon (GameException when the area holds no robot); the panels and
+    // the button row, the program logic, the player's procedures after a reload, and the
+    // task's active procedure on start opened for editing.
     void LoadLevel(const ConfigDict& levelDict) override;
     void OnCommand(const std::string& eventName, const std::string& eventCommand,
                    const std::any& objectCommand) override;
@@ -94,8 +96,9 @@ public:
     void ScreenShotToFile() override;
     void ScreenShotToFileV2() override;
 
-    // Nothing is running or waiting to run: the task is loaded, the state is OnIdle or Error and
-    // the queue is used up (what a script waits for).
+    // Nothing is running or waiting to run: the task is loaded, the robot is not Moving (it
+    // waits, failed, or sleeps while a procedure is written) and the queue is used up (what a
+    // script waits for).
     bool IsIdle() const;
 
     // Of the grid tiles below the play area, the one nearest to the robot (plane distance);

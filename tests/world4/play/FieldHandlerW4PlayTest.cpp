@@ -47,6 +47,10 @@ namespace fs = std::filesystem;
 using FieldHandlerW4PlayTest = testing::LoadedPlaySceneTest;
 
 TEST_F(FieldHandlerW4PlayTest, TheTaskIsBuiltUnderThePlaygroundWithTheRobotOnItsHomeTile) {
+    // Without a procedure opened on start, so the robot waits awake.
+    ConfigDict task = testing::LoadFixture("Task01.json");
+    task["game-config"].erase("active-procedure-on-start");
+    data.WriteTask("01", task);
     FieldHandlerW4Play* field = LoadPlayScene();
     ASSERT_NE(field, nullptr);
     GameObjectHandler* area = field->ScalableAreaContainer();
@@ -120,6 +124,7 @@ TEST_F(FieldHandlerW4PlayTest, TheDragIconShowsADraggableRobotInTheWorkbooksPlac
         SCOPED_TRACE(::testing::Message()
                      << "workbook " << c.workbook << ", draggable " << c.draggable);
         ConfigDict task = testing::LoadFixture("Task01.json");
+        task["game-config"].erase("active-procedure-on-start");  // the robot stays awake
         task["game-config"]["workbook-connection"] = c.workbook;
         // Tile(3,1) carries a bush, then the robot.
         task["scalable-area"]["children"][0]["children"][8]["children"][1]["draggable"] =

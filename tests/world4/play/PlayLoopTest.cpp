@@ -556,19 +556,28 @@ TEST_F(PlayLoopTest, AReloadKeepsThePlayersProceduresAndOtherTasksBringTheTasksB
     }
 }
 
-TEST_F(PlayLoopTest, AnActiveProcedureOnStartShowsItsPanelWhileTheMainProgramRuns) {
+TEST_F(PlayLoopTest, AnActiveProcedureOnStartIsOpenForEditing) {
     Load({}, true);
     ProcedureHandlerW4* proc1 = representation->FindProcedure(ProcedureNameEnum::Proc1);
+    ProcedurePlannedCommand* planned = logic->FindPlannedProcedure(ProcedureNameEnum::Proc1);
     EXPECT_TRUE(proc1->IsSelected());
     EXPECT_EQ(representation->ActiveProcedure(), proc1);
-    EXPECT_EQ(logic->ActivePlannedProcedure(), &logic->MainProcedure());
+    EXPECT_EQ(logic->ActivePlannedProcedure(), planned) << "the panel and the program agree";
+    EXPECT_EQ(field->GetGameState(), GameState::Sleeping);
+    EXPECT_EQ(field->Robot()->ActualAnimation(), "sleep");
     const std::int32_t icons = proc1->CommandsCount();
+    const std::int32_t commands = planned->CommandsCount();
     Act(ActionEnum::Forward);
-    EXPECT_EQ(field->GetGameState(), GameState::Moving);
+    runtime.RunFrames(30);
+    EXPECT_EQ(proc1->CommandsCount(), icons + 1);
+    EXPECT_EQ(planned->CommandsCount(), commands + 1);
+    EXPECT_EQ(MainActions(), 0);
+    EXPECT_EQ(RobotTile(), "Tile(3,1)") << "the robot sleeps while a procedure is written";
+    Leave();
+    Act(ActionEnum::Forward);
     RunUntilIdle();
     EXPECT_EQ(MainActions(), 1);
     EXPECT_EQ(RobotTile(), "Tile(3,2)");
-    EXPECT_EQ(proc1->CommandsCount(), icons + 1) << "the icon goes to the panel shown";
 }
 
 TEST_F(PlayLoopTest, SpeedModeStaysOnInTheNextTask) {
