@@ -133,8 +133,7 @@ void FieldHandlerW4Play::GameStopMoving() {
 bool FieldHandlerW4Play::IsIdle() const {
     const RepresentationManagerW4* representation = _repreManager.Get();
     return IsLevelLoadEnded() && _robot && representation != nullptr &&
-           _gameState != GameState::Moving &&
-           !representation->IsExistsNextInstruction();
+           _gameState != GameState::Moving && !representation->IsExistsNextInstruction();
 }
 
 void FieldHandlerW4Play::UndoHistory() {
@@ -640,6 +639,9 @@ void FieldHandlerW4Play::OnMailOpen() {
     _pausedByButton = false;
     _mailOpen = true;
     SetPause(true);
+    if (RepresentationManagerW4* representation = _repreManager.Get()) {
+        representation->ShowHideMailForm(true);
+    }
 }
 
 void FieldHandlerW4Play::OnPauseClick() {
@@ -649,6 +651,9 @@ void FieldHandlerW4Play::OnPauseClick() {
 
 void FieldHandlerW4Play::OnMailClose() {
     _mailOpen = false;
+    if (RepresentationManagerW4* representation = _repreManager.Get()) {
+        representation->ShowHideMailForm(false);
+    }
     engine::Time::SetTimeScale(1.0f);
     Invoke([this] { UnPause(); }, UNPAUSE_DELAY_SECONDS);
 }

@@ -24,6 +24,8 @@
 #include "world4/play/ActionSetFillButtonHandlerW4.h"
 #include "world4/play/ActionSetPenColorButtonHandlerW4.h"
 #include "world4/play/FieldHandlerW4Play.h"
+#include "world4/play/MailManager.h"
+#include "world4/play/MailStatusBubbleHandler.h"
 #include "world4/play/ProcedureBackgroundConsumerHandlerW4.h"
 #include "world4/play/ProcedureButtonHandlerW4.h"
 
@@ -693,6 +695,40 @@ TEST_F(PlayLoopTest, ThePenAndFillPickersOfferThePaletteOfTheTasks) {
             EXPECT_NEAR(chosen.b, palette[k].b, 0.5f / 255);
         }
     }
+}
+
+TEST_F(PlayLoopTest, CleaningThePaperKeepsTheProgramAndTheNextStepStartsANewLine) {
+    ActAll({ActionEnum::Forward, ActionEnum::Forward});
+    RunUntilIdle();
+    ASSERT_EQ(Drawings().size(), 1u);
+    Raise("Clean-drawings-click");
+    runtime.Step();
+    EXPECT_TRUE(Drawings().empty());
+    EXPECT_EQ(MainActions(), 2);
+    Act(ActionEnum::Forward);
+    RunUntilIdle();
+    ASSERT_EQ(Drawings().size(), 1u);
+    const engine::Vector3 start = Drawings().front()->Position();
+    const engine::Vector3 expected = Tile("Tile(3,3)")->Position();
+    EXPECT_NEAR(start.x, expected.x, 1e-4f) << "the new line starts where the robot stood";
+    EXPECT_NEAR(start.y, expected.y, 1e-4f);
+}
+
+TEST_F(PlayLoopTest, TheMailFormComesWithMailOpenAndGoesWithMailClose) {
+    ASSERT_EQ(representation->MailForm(), nullptr);
+    Raise("Mail-open");
+    runtime.Step();
+    ASSERT_NE(representation->MailForm(), nullptr);
+    Raise("Mail-open");
+    EXPECT_EQ(runtime.FindAllComponents<MailManager>(true).size(), 1u) << "one form at a time";
+    Raise("Mail-close");
+    EXPECT_EQ(representation->MailForm(), nullptr);
+    runtime.RunFrames(9);
+    EXPECT_TRUE(runtime.FindAllComponents<MailManager>(true).empty());
+    for (const char* outcome : {"success", "error", "cancel"}) {
+        GameEngine::INSTANCE().EventManager().TriggerEventCommand("Mail-sent", outcome);
+    }
+    EXPECT_EQ(runtime.FindAllComponents<MailStatusBubbleHandler>(true).size(), 3u);
 }
 
 }  // namespace

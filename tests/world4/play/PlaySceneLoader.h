@@ -16,6 +16,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/InputModule.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/ui/WidgetTree.h"
 #include "framework/ConfigDict.h"
 #include "framework/FrameworkComponents.h"
 #include "scene_common/LocalizationManager.h"
@@ -82,6 +83,7 @@ protected:
         RegisterPlayComponents(runtime.registry());
         RegisterWorld4DrawingComponents(runtime.registry());
         RegisterWorld4DisplayComponents(runtime.registry());
+        engine::RegisterUiComponents(runtime.registry());  // the mail form
     }
 
     // Loads the scene and steps until its task load has ended (file reads are on a worker).
