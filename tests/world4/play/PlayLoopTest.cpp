@@ -731,5 +731,24 @@ TEST_F(PlayLoopTest, TheMailFormComesWithMailOpenAndGoesWithMailClose) {
     EXPECT_EQ(runtime.FindAllComponents<MailStatusBubbleHandler>(true).size(), 3u);
 }
 
+TEST_F(PlayLoopTest, RefreshingAnEditedProcedureBringsBackTheTasksVersion) {
+    Load([](ConfigDict& task) { task["game-config"]["procedures"][0]["containers-count"] = -1; });
+    ProcedureHandlerW4* proc1 = representation->FindProcedure(ProcedureNameEnum::Proc1);
+    ProcedurePlannedCommand* planned = logic->FindPlannedProcedure(ProcedureNameEnum::Proc1);
+    const std::int32_t icons = proc1->CommandsCount();
+    const std::int32_t commands = planned->CommandsCount();
+    Edit(ProcedureNameEnum::Proc1);
+    ActAll({ActionEnum::Jump, ActionEnum::Jump, ActionEnum::RotateRight});
+    TapLastContainer(proc1);  // the turn goes again
+    ASSERT_EQ(proc1->CommandsCount(), icons + 2);
+    ASSERT_EQ(planned->CommandsCount(), commands + 2);
+    Raise("Procedure-refresh", proc1);
+    EXPECT_EQ(proc1->CommandsCount(), icons);
+    EXPECT_EQ(planned->CommandsCount(), commands);
+    EXPECT_TRUE(proc1->IsSelected()) << "still being edited";
+    Act(ActionEnum::Forward);
+    EXPECT_EQ(planned->CommandsCount(), commands + 1) << "and still taking the actions";
+}
+
 }  // namespace
 }  // namespace zefo
