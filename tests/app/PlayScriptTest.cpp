@@ -275,6 +275,9 @@ TEST(SampleSolutionsTest, EverySolutionTappedOnTheButtonsDrawsItsTasksTemplates)
             for (const ConfigDict& command : commands) {
                 player.Play(command);
             }
+            EXPECT_EQ(field->RepreManager()->FindProcedure(*procedure)->CommandsCount(),
+                      static_cast<std::int32_t>(commands.size()))
+                << "every command the child wrote shows on the card";
             events.TriggerEventCommand(
                 "Procedure-background-consumer-click", "",
                 static_cast<GameObjectHandler*>(

@@ -417,10 +417,10 @@ bool RepresentationManagerW4::CanAddActionToProcedure(ActionButtonHandlerW4* act
            called && last->ProcedureName() == called;
 }
 
-void RepresentationManagerW4::OnAddNewAction(ActionButtonHandlerW4* actionButton) {
+bool RepresentationManagerW4::OnAddNewAction(ActionButtonHandlerW4* actionButton) {
     ProcedureHandlerW4* active = _activeProcedure.Get();
     if (actionButton == nullptr || active == nullptr) {
-        return;
+        return false;
     }
     const ActionEnum action = actionButton->ActionType();
     CommandHandlerW4* command = nullptr;
@@ -447,7 +447,7 @@ void RepresentationManagerW4::OnAddNewAction(ActionButtonHandlerW4* actionButton
     if (!active->AddCommand(command)) {
         // No container took it: no stray icon is left on the scene.
         engine::Destroy(command->gameObject());
-        return;
+        return false;
     }
     if (action == ActionEnum::Sticker) {
         SetEnalbedOrDisabledAfterButtonClick(actionButton);
@@ -457,6 +457,7 @@ void RepresentationManagerW4::OnAddNewAction(ActionButtonHandlerW4* actionButton
         // A move or a stamp leaves the shape's start: no fill until the robot is back.
         CheckAndSetVisibilityForFillButton(true);
     }
+    return true;
 }
 
 void RepresentationManagerW4::AddRobotDragPanelCommand() {

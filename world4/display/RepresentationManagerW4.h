@@ -140,8 +140,9 @@ public:
     // Whether the active panel takes the button's command; a call of the edited procedure
     // itself returns to the console instead.
     bool CanAddActionToProcedure(ActionButtonHandlerW4* actionButton);
-    // The button's command icon on the active panel, then the buttons' rules.
-    void OnAddNewAction(ActionButtonHandlerW4* actionButton);
+    // The button's command icon on the active panel, then the buttons' rules. False when no
+    // container took the icon (nothing changed then).
+    bool OnAddNewAction(ActionButtonHandlerW4* actionButton);
     // A robot-drag icon on the console, when it is the active panel.
     void AddRobotDragPanelCommand();
     void RemoveLastCommandFromProcedurePanel();

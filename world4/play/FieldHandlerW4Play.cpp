@@ -91,6 +91,11 @@ void FieldHandlerW4Play::Update() {
         }
     }
     ShowPausedSign(engine::Time::timeScale() == 0.0f && !_mailOpen);
+    if (_openOnStart && IsLevelLoadEnded() && _repreManager) {
+        const ProcedureNameEnum name = *_openOnStart;
+        _openOnStart.reset();
+        OnProcedureEditButtonClick(_repreManager->FindProcedure(name));
+    }
     if (_gameTimer.Tick(engine::Time::deltaTime())) {
         RunStep();
     }
@@ -216,10 +221,9 @@ void FieldHandlerW4Play::LoadLevel(const ConfigDict& levelDict) {
     SetGameState(_gameState);
     // The task starts with that procedure open for editing, as its edit button opens it:
     // selecting only its panel would show the child's commands in it while the main program
-    // took them.
-    if (config.ActiveProcedureOnStart()) {
-        OnProcedureEditButtonClick(_repreManager->FindProcedure(*config.ActiveProcedureOnStart()));
-    }
+    // took them. On the next frame, once the new buttons have started (their start would undo
+    // the layer that lifts them above the click catcher).
+    _openOnStart = config.ActiveProcedureOnStart();
 }
 
 void FieldHandlerW4Play::BuildActionButtons(const ConfigDict& actionButtonsNode) {
@@ -373,7 +377,10 @@ void FieldHandlerW4Play::OnAddNewAction(ActionButtonHandlerW4* actionButton,
             return;
         }
     }
-    representation->OnAddNewAction(actionButton);
+    // The panel and the program hold the same commands: no place for the icon, no command.
+    if (!representation->OnAddNewAction(actionButton)) {
+        return;
+    }
     switch (action) {
         case ActionEnum::SetPenWidth: {
             const auto* width = dynamic_cast<ActionSetPenWidthButtonHandlerW4*>(actionButton);

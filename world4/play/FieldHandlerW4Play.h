@@ -154,6 +154,7 @@ private:
     engine::ObjectRef<LogicGameManagerW4> _logicManager;
     engine::ObjectRef<RepresentationManagerW4> _repreManager;
     engine::ObjectRef<GameObjectHandler> _procedureBackgroundConsumer;
+    std::optional<ProcedureNameEnum> _openOnStart;
     // Paused from the pause button: input is frozen then, so the button itself can't be
     // tapped again and a tap anywhere resumes instead. Mail pauses are not ended this way.
     bool _pausedByButton = false;

@@ -87,6 +87,24 @@ void ProcedureHandlerW4::Initialize(const ConfigDict& initDict) {
             PlaceContainer(container, _commandsContainers.size() - 1);
             container->Initialize(list.get_ref<const ConfigList&>());
         }
+        // Every place a limited panel has is shown, the empty ones too, and an unlimited one
+        // ends in a spare: a record may list fewer containers, and the child's commands must
+        // still find a place.
+        const bool spareMissing =
+            _containersCount == UNLIMITED &&
+            (_commandsContainers.empty() || LastContainer()->CommandsCount() != 0);
+        while (spareMissing ||
+               static_cast<std::int32_t>(_commandsContainers.size()) < _containersCount) {
+            auto* container =
+                GameObjectHandlerHelper::CreateAndGetFromPrefab<CommandsContainerHandlerW4>(
+                    PathsW4::Paths::COMMANDS_CONTAINER, std::nullopt);
+            container->Initialize();
+            _commandsContainers.emplace_back(container);
+            PlaceContainer(container, _commandsContainers.size() - 1);
+            if (spareMissing) {
+                break;
+            }
+        }
         const auto excess =
             static_cast<std::int32_t>(_commandsContainers.size()) - _maxShownContainers;
         if (excess > 0) {

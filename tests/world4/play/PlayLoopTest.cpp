@@ -750,5 +750,32 @@ TEST_F(PlayLoopTest, RefreshingAnEditedProcedureBringsBackTheTasksVersion) {
     EXPECT_EQ(planned->CommandsCount(), commands + 1) << "and still taking the actions";
 }
 
+TEST_F(PlayLoopTest, AnEmptyProcedureToWriteShowsItsPlacesAndTakesAsManyCommands) {
+    Load([](ConfigDict& task) {
+        ConfigDict& proc1 = task["game-config"]["procedures"][0];
+        proc1["containers-count"] = 3;
+        proc1["containers"] = ConfigDict::array();
+    });
+    ProcedureHandlerW4* proc1 = representation->FindProcedure(ProcedureNameEnum::Proc1);
+    ProcedurePlannedCommand* planned = logic->FindPlannedProcedure(ProcedureNameEnum::Proc1);
+    EXPECT_EQ(proc1->CommandsContainers().size(), 3u) << "the empty places show";
+    Edit(ProcedureNameEnum::Proc1);
+    const std::int32_t commands = planned->CommandsCount();
+    const struct {
+        ActionEnum action;
+        bool taken;
+    } steps[] = {{ActionEnum::Forward, true},      {ActionEnum::RotateRight, true},
+                 {ActionEnum::Forward, true},      {ActionEnum::Forward, true},
+                 {ActionEnum::RotateRight, false}, {ActionEnum::Jump, false}};
+    std::int32_t taken = 0;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(EnumName(step.action));
+        Act(step.action);
+        taken += step.taken ? 1 : 0;
+        EXPECT_EQ(proc1->CommandsCount(), taken);
+        EXPECT_EQ(planned->CommandsCount(), commands + taken) << "the program as the panel";
+    }
+}
+
 }  // namespace
 }  // namespace zefo
