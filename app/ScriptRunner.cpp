@@ -405,15 +405,20 @@ void ScriptRunner::RunStep(const Step& step) {
             }
         }
     } else if (a == "until_idle") {
-        if (!_hooks.idle) {
-            throw ScriptError("this run has no game that can report being idle");
-        }
+        std::string why;
+        const auto idle = [this, &why] {
+            return _hooks.idle ? _hooks.idle() : IsPlaySceneIdle(_runtime, why);
+        };
         const double end = _runtime.time().unscaledTime + step.seconds;
-        while (!_hooks.idle()) {
-            if (_runtime.time().unscaledTime >= end) {
-                throw ScriptError("the game was not idle after " + Show(step.seconds) + " seconds");
+        int frames = 0;
+        while (!idle()) {
+            if (_runtime.time().unscaledTime >= end || frames >= MAX_IDLE_FRAMES) {
+                throw ScriptError("the game was not idle after " + Show(step.seconds) +
+                                  " seconds (" + std::to_string(frames) + " frames)" +
+                                  (why.empty() ? "" : ": " + why));
             }
             Frames(1);
+            ++frames;
         }
     } else if (a == "screenshot" || a == "dump") {
         const auto& hook = a == "screenshot" ? _hooks.screenshot : _hooks.dump;

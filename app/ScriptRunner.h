@@ -33,7 +33,8 @@ public:
 //   {"drag": "path", "to": [x, y], "frames": n} press on the object, move there over n frames
 //   {"key": "A", "hold": ["LeftAlt", "LeftControl"]}
 //   {"frames": n}, {"seconds": s}              let the game run
-//   {"until_idle": true, "max_seconds": 120}   run until the game says it is idle
+//   {"until_idle": true, "max_seconds": 120}   run until the game says it is idle (the play
+//                                              scene: its robot waits, nothing queued)
 //   {"screenshot": "f.png"}, {"dump": "f.json"}
 //   {"widget": "NAME", "click": true | "value": 0.4 | "option": "North" | "text": "05"}
 // The whole script is checked before the first step runs; objects are looked up when their
@@ -50,6 +51,13 @@ public:
     };
 
     static constexpr int DEFAULT_DRAG_FRAMES = 10;
+    // until_idle gives up after this many frames even when time does not pass.
+    static constexpr int MAX_IDLE_FRAMES = 100'000;
+
+    // The idle check of a run without an idle hook: the play scene's controller has its task
+    // loaded, is OnIdle or Error and has nothing left in its queue. When not, why says what it
+    // waits for.
+    static bool IsPlaySceneIdle(engine::Runtime& runtime, std::string& why);
 
     ScriptRunner(engine::Runtime& runtime, engine::Input& input, Hooks hooks);
 

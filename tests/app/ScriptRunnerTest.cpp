@@ -153,7 +153,9 @@ TEST_F(ScriptRunnerTest, AMissingObjectOrOneWithoutAColliderFailsItsStep) {
     runtime.Find("Robot/Handle")->SetActive(false);
     EXPECT_THAT(Failure(R"([{"tap": "Robot/Handle"}])"), HasSubstr("no active object"));
     EXPECT_THAT(Failure(R"([{"screenshot": "x.png"}])"), HasSubstr("cannot write a screenshot"));
-    EXPECT_THAT(Failure(R"([{"until_idle": true}])"), HasSubstr("report being idle"));
+    EXPECT_THAT(Failure(R"([{"until_idle": true, "max_seconds": 0.3}])"),
+                AllOf(HasSubstr("not idle after 0.3 seconds"),
+                      HasSubstr("frames): no play scene is loaded")));
 }
 
 class ScriptWidgetTest : public ScriptRunnerTest {

@@ -10,12 +10,23 @@
 #include "framework/FrameworkException.h"
 #include "framework/GameEngine.h"
 #include "framework/GameException.h"
+#include "framework/GameObjectHandlerHelper.h"
 #include "framework/GlobalData.h"
 #include "framework/IDictionaryExtension.h"
+#include "framework/ObjectCommand.h"
 #include "framework/StringFormat.h"
 #include "scene_common/FileManager.h"
+#include "scene_common/PathsW4.h"
+#include "world4/logic/EnumNames.h"
 #include "world4/logic/RobotAnimationEnum.h"
+#include "world4/play/ActionSetFillButtonHandlerW4.h"
+#include "world4/play/ActionSetPenColorButtonHandlerW4.h"
+#include "world4/play/ActionSetPenWidthButtonHandlerW4.h"
+#include "world4/play/ActionSetStampButtonHandlerW4.h"
+#include "world4/play/ActionStickerButtonHandlerW4.h"
 #include "world4/play/GameConfigW4.h"
+#include "world4/play/ProcedureBackgroundConsumerHandlerW4.h"
+#include "world4/play/ProcedureRecord.h"
 #include "world4/play/TaskFile.h"
 
 namespace zefo {
@@ -48,6 +59,12 @@ void ReportLeftOutButton(const ActionButtonRecord& button, const char* reason) {
 
 }  // namespace
 
+void FieldHandlerW4Play::CheckAndAddComponents() {
+    FieldHandlerW::CheckAndAddComponents();
+    _logicManager = CheckAndAddComponent<LogicGameManagerW4>();
+    _repreManager = CheckAndAddComponent<RepresentationManagerW4>();
+}
+
 void FieldHandlerW4Play::Start() {
     FieldHandlerW::Start();
     EventManager& events = GameEngine::INSTANCE().EventManager();
@@ -74,6 +91,94 @@ void FieldHandlerW4Play::Update() {
         }
     }
     ShowPausedSign(engine::Time::timeScale() == 0.0f && !_mailOpen);
+    if (_openOnStart && IsLevelLoadEnded() && _repreManager) {
+        const ProcedureNameEnum name = *_openOnStart;
+        _openOnStart.reset();
+        OnProcedureEditButtonClick(_repreManager->FindProcedure(name));
+    }
+    if (_gameTimer.Tick(engine::Time::deltaTime())) {
+        RunStep();
+    }
+}
+
+void FieldHandlerW4Play::RunStep() {
+    LogicGameManagerW4* logic = _logicManager.Get();
+    RepresentationManagerW4* representation = _repreManager.Get();
+    if (logic == nullptr || representation == nullptr) {
+        return;
+    }
+    if (!representation->IsExistsNextInstruction()) {
+        if (logic->IsExistsNextCommand()) {
+            // A command that can't be carried out comes back null and raises the error events.
+            representation->AddCommand(logic->GetNextCommandOrNull());
+        } else {
+            GameStopMoving();
+        }
+    }
+    if (representation->IsExistsNextInstruction()) {
+        representation->ExecuteNextInstruction();
+    }
+}
+
+void FieldHandlerW4Play::GameStartMoving() {
+    SetGameState(GameState::Moving);
+    _gameTimer.ClearCounter();
+    _gameTimer.Start();
+}
+
+void FieldHandlerW4Play::GameStopMoving() {
+    _gameTimer.Stop();
+    SetGameState(GameState::OnIdle);
+    if (RepresentationManagerW4* representation = _repreManager.Get()) {
+        representation->StopSelectionCommand();
+        representation->CheckAndSetVisibilityForFillButton(false);
+    }
+}
+
+bool FieldHandlerW4Play::IsIdle() const {
+    const RepresentationManagerW4* representation = _repreManager.Get();
+    return IsLevelLoadEnded() && _robot && representation != nullptr &&
+           _gameState != GameState::Moving && !representation->IsExistsNextInstruction();
+}
+
+void FieldHandlerW4Play::UndoHistory() {
+    LogicGameManagerW4* logic = _logicManager.Get();
+    RepresentationManagerW4* representation = _repreManager.Get();
+    // The header is the main program's only command before the first action: nothing to undo.
+    if (logic == nullptr || representation == nullptr || !_robot ||
+        logic->MainProcedure().CommandsCount() <= 1) {
+        return;
+    }
+    logic->RemoveLastFromHistory();
+    representation->ResetScene(false);
+    representation->RemoveLastCommandFromProcedurePanel();
+    logic->ResetScene(false);
+    for (const auto& command : logic->GetRobotCommandsHisotry(false)) {
+        representation->AddCommand(command);
+    }
+    representation->ExecuteAllInstructions();
+    logic->AddToVisitedTiles(GetNearestTile());
+    representation->SetActionButtonsToInitSettings();
+    representation->CheckAndSetVisibilityForFillButton(false);
+    representation->ResetCounterForSelectingExecutingCommand();
+}
+
+void FieldHandlerW4Play::UndoBadCommands() {
+    LogicGameManagerW4* logic = _logicManager.Get();
+    RepresentationManagerW4* representation = _repreManager.Get();
+    if (logic == nullptr || representation == nullptr || !_robot) {
+        return;
+    }
+    const std::int32_t failed = logic->GetCountOfUnexecutedCommands();
+    logic->RemoveCommandsFromEnd(failed);
+    representation->RemoveCommandsFromEnd(failed);
+    representation->ResetScene(false);
+    for (const auto& command : logic->GetRobotCommandsHisotry(true)) {
+        representation->AddCommand(command);
+    }
+    representation->ExecuteAllInstructions();
+    logic->AddToVisitedTiles(GetNearestTile());
+    SetGameState(GameState::OnIdle);
 }
 
 void FieldHandlerW4Play::ShowPausedSign(bool shown) {
@@ -104,8 +209,21 @@ void FieldHandlerW4Play::LoadLevel(const ConfigDict& levelDict) {
         _backgroundPaper->SetParent(playground, true);
     }
     BuildActionButtons(levelDict[TaskFile::ACTION_BUTTONS]);
+    // The robot first: a task without one is refused with its own message.
     FindRobotAndPlaceDragIcon();
+
+    const GameConfigW4& config = GameConfigW4::INSTANCE();
+    const ConfigList procedures = config.Procedures();
+    _repreManager->Initialize(_scalableAreaContainer.Get(), procedures);
+    _repreManager->ReorganizationActionButtons(_actionButtonsHolder.Get());
+    _logicManager->Initialize(procedures);
+    RestoreProceduresAfterReload();
     SetGameState(_gameState);
+    // The task starts with that procedure open for editing, as its edit button opens it:
+    // selecting only its panel would show the child's commands in it while the main program
+    // took them. On the next frame, once the new buttons have started (their start would undo
+    // the layer that lifts them above the click catcher).
+    _openOnStart = config.ActiveProcedureOnStart();
 }
 
 void FieldHandlerW4Play::BuildActionButtons(const ConfigDict& actionButtonsNode) {
@@ -149,8 +267,23 @@ void FieldHandlerW4Play::FindRobotAndPlaceDragIcon() {
 
 void FieldHandlerW4Play::OnCommand(const std::string& eventName, const std::string& eventCommand,
                                    const std::any& objectCommand) {
-    if (eventName == ROBOT_DRAG_END) {
+    if (eventName == ADD_NEW_ACTION) {
+        OnAddNewAction(ObjectDynamicAs<ActionButtonHandlerW4, GameObjectHandler>(objectCommand),
+                       eventCommand);
+    } else if (eventName == COMMANDS_CONTAINER_CLICK) {
+        OnProgramCommandsContainerClick(
+            ObjectDynamicAs<CommandsContainerHandlerW4, GameObjectHandler>(objectCommand));
+    } else if (eventName == PROCEDURE_EDIT_BUTTON_CLICK) {
+        OnProcedureEditButtonClick(
+            ObjectDynamicAs<ProcedureHandlerW4, GameObjectHandler>(objectCommand));
+    } else if (eventName == PROCEDURE_BACKGROUND_CONSUMER_CLICK) {
+        OnProcedureBackgroundConsumerClick();
+    } else if (eventName == PROCEDURE_REFRESH) {
+        OnProcedureRefresh(ObjectDynamicAs<ProcedureHandlerW4, GameObjectHandler>(objectCommand));
+    } else if (eventName == ROBOT_DRAG_END) {
         OnRobotDragEnd();
+    } else if (eventName == ROBOT_CLICK) {
+        OnRobotClick();
     } else if (eventName == ERROR_FEEDBACK) {
         OnErrorFeedback(eventCommand);
     } else if (eventName == MAIL_OPEN) {
@@ -159,12 +292,6 @@ void FieldHandlerW4Play::OnCommand(const std::string& eventName, const std::stri
         OnMailClose();
     } else if (eventName == PAUSE_CLICK) {
         OnPauseClick();
-    } else if (eventName == ADD_NEW_ACTION || eventName == COMMANDS_CONTAINER_CLICK ||
-               eventName == PROCEDURE_EDIT_BUTTON_CLICK ||
-               eventName == PROCEDURE_BACKGROUND_CONSUMER_CLICK || eventName == PROCEDURE_REFRESH ||
-               eventName == ROBOT_CLICK) {
-        // These change the program, its panels and its drawing; they are taken once the
-        // program logic and its representation are in the scene.
     } else {
         FieldHandlerW::OnCommand(eventName, eventCommand, objectCommand);
     }
@@ -175,8 +302,10 @@ void FieldHandlerW4Play::SetGameState(GameState gameState) {
     if (!_robot) {
         return;
     }
-    // While idle nothing can hold an oblique line open yet: no action has been planned.
-    _robot->SetTemporaryBlockDraggable(gameState != GameState::OnIdle);
+    // A drag while an oblique line is open would tear the line from its pin.
+    const LogicGameManagerW4* logic = _logicManager.Get();
+    const bool obliqueOpen = logic != nullptr && logic->IsStillDrawingObliqueLine();
+    _robot->SetTemporaryBlockDraggable(gameState != GameState::OnIdle || obliqueOpen);
 }
 
 TileHandlerW4* FieldHandlerW4Play::GetNearestTile() const {
@@ -208,15 +337,305 @@ void FieldHandlerW4Play::OnRobotDragEnd() {
     }
     const engine::Vector3 place = tile->Position();
     _robot->SetPosition(engine::Vector3{place.x, place.y - ROBOT_DIST_ON_TILE, place.z});
+    LogicGameManagerW4* logic = _logicManager.Get();
+    RepresentationManagerW4* representation = _repreManager.Get();
+    if (logic == nullptr || representation == nullptr || !_robot) {
+        return;
+    }
+    if (tile != logic->LastVisitedTile()) {
+        representation->RobotWasDragged();
+        representation->AddRobotDragPanelCommand();
+        logic->AddActionDragRobotToProcedure(tile);
+    }
+    if (_gameState == GameState::OnIdle) {
+        GameStartMoving();
+    }
+}
+
+void FieldHandlerW4Play::OnAddNewAction(ActionButtonHandlerW4* actionButton,
+                                        const std::string& eventCommand) {
+    LogicGameManagerW4* logic = _logicManager.Get();
+    RepresentationManagerW4* representation = _repreManager.Get();
+    if (actionButton == nullptr || logic == nullptr || representation == nullptr || !_robot ||
+        _gameState == GameState::Error) {
+        return;
+    }
+    if (!representation->CanAddActionToProcedure(actionButton)) {
+        return;
+    }
+    const ActionEnum action = actionButton->ActionType();
+    // Checked before the icon is shown, so the panel never shows what the program lacks.
+    if (!logic->CanAddActionToPlan(action)) {
+        return;
+    }
+    std::optional<ProcedureNameEnum> called;
+    if (action == ActionEnum::Procedure) {
+        called = TryParseEnum<ProcedureNameEnum>(eventCommand);
+        if (!called || *called == ProcedureNameEnum::Main ||
+            logic->FindPlannedProcedure(*called) == nullptr) {
+            engine::Log::Info(FormatMessage("A call of ({0}) can't be planned", {eventCommand}));
+            return;
+        }
+    }
+    // The panel and the program hold the same commands: no place for the icon, no command.
+    if (!representation->OnAddNewAction(actionButton)) {
+        return;
+    }
+    switch (action) {
+        case ActionEnum::SetPenWidth: {
+            const auto* width = dynamic_cast<ActionSetPenWidthButtonHandlerW4*>(actionButton);
+            logic->AddActionSetPenWidthToProcedure(
+                width != nullptr ? width->Width() : representation->ActLineWidth());
+            break;
+        }
+        case ActionEnum::SetPenColor: {
+            const auto* pen = dynamic_cast<ActionSetPenColorButtonHandlerW4*>(actionButton);
+            logic->AddActionSetPenColorToProcedure(
+                pen != nullptr ? pen->Color() : representation->ActLineColor(),
+                pen != nullptr && pen->RandomColor());
+            break;
+        }
+        case ActionEnum::SetFill: {
+            const auto* fill = dynamic_cast<ActionSetFillButtonHandlerW4*>(actionButton);
+            logic->AddActionSetFillToProcedure(
+                fill != nullptr ? fill->Color() : representation->ActFillColor(),
+                fill != nullptr && fill->RandomColor());
+            break;
+        }
+        case ActionEnum::SetStamp: {
+            const auto* stamp = dynamic_cast<ActionSetStampButtonHandlerW4*>(actionButton);
+            std::int32_t number = stamp != nullptr ? stamp->StampNumber() : 1;
+            try {
+                number = std::stoi(eventCommand);
+            } catch (const std::exception&) {
+                // An empty or odd command keeps the button's shape.
+            }
+            logic->AddActionSetStampToProcedure(number);
+            break;
+        }
+        case ActionEnum::Procedure:
+            logic->AddActionProcedureToProcedure(*called);
+            break;
+        default:
+            logic->AddActionToProcedure(action);
+            break;
+    }
+    logic->AddHistoryUndoPlannedCommand();
+    if (_gameState == GameState::OnIdle) {
+        GameStartMoving();
+    }
+}
+
+void FieldHandlerW4Play::OnProgramCommandsContainerClick(
+    CommandsContainerHandlerW4* commandsContainer) {
+    LogicGameManagerW4* logic = _logicManager.Get();
+    RepresentationManagerW4* representation = _repreManager.Get();
+    if (commandsContainer == nullptr || logic == nullptr || representation == nullptr) {
+        return;
+    }
+    ProcedureHandlerW4* panel =
+        representation->GetProcedureContainsCommandsContainer(commandsContainer);
+    if (panel == nullptr || !panel->IsEditable()) {
+        return;
+    }
+    if (panel == representation->Console()) {
+        if (_gameState == GameState::Moving) {
+            return;
+        }
+        if (_gameState == GameState::Error) {
+            UndoBadCommands();
+        } else if (_gameState == GameState::OnIdle && !representation->IsFillColorPickerOpen()) {
+            // While a sub-procedure is edited the console's commands are not the active
+            // panel's, so an undo there would take the wrong icon away.
+            UndoHistory();
+        }
+    } else if (commandsContainer == representation->GetLastOccupiedContainer()) {
+        representation->RemoveLastCommandFromProcedurePanel();
+        logic->RemoveLastAction();
+    }
+    SetIconActionButtonStickerForActualPlannedProcedure();
+    if (const ProcedurePlannedCommand* active = logic->ActivePlannedProcedure()) {
+        representation->SetEnalbedOrDisabledAfterUndoClick(
+            active->GetCountOfSelectedAction(ActionEnum::Sticker));
+    }
+}
+
+void FieldHandlerW4Play::SetIconActionButtonStickerForActualPlannedProcedure() {
+    LogicGameManagerW4* logic = _logicManager.Get();
+    RepresentationManagerW4* representation = _repreManager.Get();
+    if (logic == nullptr || representation == nullptr ||
+        logic->ActivePlannedProcedure() == nullptr) {
+        return;
+    }
+    if (auto* sticker = representation->GetActionButtonHandler<ActionStickerButtonHandlerW4>()) {
+        const std::int32_t count =
+            logic->ActivePlannedProcedure()->GetCountOfSelectedAction(ActionEnum::Sticker);
+        sticker->SetSpriteIconAction(count % 2 == 0);
+    }
+}
+
+void FieldHandlerW4Play::OnProcedureEditButtonClick(ProcedureHandlerW4* procedure) {
+    LogicGameManagerW4* logic = _logicManager.Get();
+    RepresentationManagerW4* representation = _repreManager.Get();
+    if (procedure == nullptr || logic == nullptr || representation == nullptr || !_robot ||
+        _gameState == GameState::Moving || _gameState == GameState::Error ||
+        !procedure->IsEditable() || procedure->IsSelected() || !procedure->ProcedureName()) {
+        return;
+    }
+    // Another procedure open: it is closed first, its oblique line paired and its catcher gone.
+    if (_gameState == GameState::Sleeping) {
+        OnProcedureBackgroundConsumerClick();
+    }
+    const ProcedureNameEnum name = *procedure->ProcedureName();
+    representation->SetActionButtonsToInitSettings();
+    representation->SelectProgramProcedure(name, true);
+    representation->UpdateProcedureButtons(name);
+    logic->SelectProgramProcedure(name, true);
+    if (name == ProcedureNameEnum::Main) {
+        return;
+    }
+    auto* consumer =
+        GameObjectHandlerHelper::CreateAndGetFromPrefab<ProcedureBackgroundConsumerHandlerW4>(
+            PathsW4::Paths::PROCEDURE_BACKGROUND_CONSUMER, std::nullopt);
+    consumer->SetProcedureName(name);
+    _procedureBackgroundConsumer = consumer;
+    procedure->SetSortingLayer(ProcedureHandlerW4::LAYER_DRAG);
+    SetGameState(GameState::Sleeping);
+    if (_robot->IsFunAnimation()) {
+        _robot->SetPreviousAnimation();
+    }
+    _robot->SetAnimation(RobotAnimationEnum::sleep);
+    _robot->TurnParticleSleepEffect(true);
+    SetIconActionButtonStickerForActualPlannedProcedure();
+}
+
+void FieldHandlerW4Play::CheckOddStickersAndAddStickerToEvenCount() {
+    LogicGameManagerW4* logic = _logicManager.Get();
+    RepresentationManagerW4* representation = _repreManager.Get();
+    const ProcedurePlannedCommand* active = logic->ActivePlannedProcedure();
+    if (active == nullptr || active->GetCountOfSelectedAction(ActionEnum::Sticker) % 2 == 0) {
+        return;
+    }
+    if (auto* sticker = representation->GetActionButtonHandler<ActionStickerButtonHandlerW4>()) {
+        OnAddNewAction(sticker, "");
+    }
+}
+
+void FieldHandlerW4Play::OnProcedureBackgroundConsumerClick() {
+    LogicGameManagerW4* logic = _logicManager.Get();
+    RepresentationManagerW4* representation = _repreManager.Get();
+    if (logic == nullptr || representation == nullptr || !_robot ||
+        _gameState != GameState::Sleeping) {
+        return;
+    }
+    representation->SetActionButtonsToInitSettings();
+    CheckOddStickersAndAddStickerToEvenCount();
+    SetIconActionButtonStickerForActualPlannedProcedure();
+    ProcedureHandlerW4* active = representation->ActiveProcedure();
+    if (active != nullptr && active != representation->Console()) {
+        active->SetSortingLayer(ProcedureHandlerW4::LAYER_PANELS);
+    }
+    SetGameState(GameState::OnIdle);
+    representation->SelectProgramProcedure(ProcedureNameEnum::Main, false);
+    logic->SelectProgramProcedure(ProcedureNameEnum::Main, false);
+    _robot->SetPreviousAnimation();
+    _robot->TurnParticleSleepEffect(false);
+    if (GameObjectHandler* consumer = _procedureBackgroundConsumer.Get()) {
+        engine::Destroy(consumer->gameObject());
+    }
+    _procedureBackgroundConsumer = nullptr;
+    SetIconActionButtonStickerForActualPlannedProcedure();
+}
+
+void FieldHandlerW4Play::OnProcedureRefresh(ProcedureHandlerW4* procedure) {
+    LogicGameManagerW4* logic = _logicManager.Get();
+    if (procedure == nullptr || logic == nullptr || !procedure->ProcedureName()) {
+        return;
+    }
+    const ProcedureNameEnum name = *procedure->ProcedureName();
+    const std::optional<ConfigDict> record = GameConfigW4::INSTANCE().FindProcedureRecord(name);
+    logic->ClearProgramProcedure(name);
+    procedure->DestroyAllCommandsContainers();
+    if (record) {
+        logic->InitializePlannedProcedure(*record);
+        procedure->Initialize(*record);
+    }
+    procedure->SetIsSelected(true);
+    procedure->SetSortingLayer(ProcedureHandlerW4::LAYER_DRAG);
+}
+
+void FieldHandlerW4Play::SaveProceduresBeforeReloadTask() {
+    const RepresentationManagerW4* representation = _repreManager.Get();
+    if (representation == nullptr) {
+        return;
+    }
+    const std::vector<ProcedureHandlerW4*> panels = representation->Procedures();
+    bool anyEditable = false;
+    for (std::size_t k = 1; k < panels.size(); ++k) {
+        anyEditable = anyEditable || panels[k]->IsEditable();
+    }
+    if (!anyEditable) {
+        return;
+    }
+    ConfigList records;
+    for (std::size_t k = 1; k < panels.size(); ++k) {
+        records.push_back(panels[k]->SaveStatus());
+    }
+    GlobalData::INSTANCE().SetItem(PROCEDURES_ITEM, std::move(records));
+}
+
+void FieldHandlerW4Play::RestoreProceduresAfterReload() {
+    LogicGameManagerW4* logic = _logicManager.Get();
+    RepresentationManagerW4* representation = _repreManager.Get();
+    // Absent and empty are alike: nothing replaces the task's procedures.
+    ConfigList records = GlobalData::INSTANCE().GetItemOrDefault(PROCEDURES_ITEM, ConfigList{});
+    GameConfigW4::ChangeTypesForProceduresIList(records);
+    for (const ConfigDict& record : records) {
+        const ProcedureRecord read = ProcedureRecord::Read(record);
+        if (!read.isAvailable || !read.procedureName ||
+            *read.procedureName == ProcedureNameEnum::Main) {
+            continue;
+        }
+        ProcedureHandlerW4* panel = representation->FindProcedure(*read.procedureName);
+        if (panel == nullptr) {
+            continue;
+        }
+        logic->ClearProgramProcedure(*read.procedureName);
+        panel->DestroyAllCommandsContainers();
+        logic->InitializePlannedProcedure(record);
+        panel->Initialize(record);
+    }
+}
+
+void FieldHandlerW4Play::ScreenShotToFile() {
+    if (RepresentationManagerW4* representation = _repreManager.Get()) {
+        representation->SetBackgroundCommandsContainersToWhite();
+    }
+    FieldHandlerW::ScreenShotToFile();
+}
+
+void FieldHandlerW4Play::ScreenShotToFileV2() {
+    if (RepresentationManagerW4* representation = _repreManager.Get()) {
+        representation->SetBackgroundCommandsContainersToWhite();
+    }
+    FieldHandlerW::ScreenShotToFileV2();
+}
+
+void FieldHandlerW4Play::OnRobotClick() {
+    if (_gameState == GameState::Error) {
+        UndoBadCommands();
+    }
 }
 
 void FieldHandlerW4Play::OnErrorFeedback(const std::string& /*errorType*/) {
+    GameStopMoving();
     SetGameState(GameState::Error);
     Invoke([this] { TMPFixSad(); }, SAD_DELAY_SECONDS);
 }
 
 void FieldHandlerW4Play::TMPFixSad() {
-    if (!_robot) {
+    // A tap that undid the failure within the delay leaves the robot cheerful.
+    if (!_robot || _gameState != GameState::Error) {
         return;
     }
     _robot->SetAnimation(RobotAnimationEnum::sad);
@@ -227,6 +646,9 @@ void FieldHandlerW4Play::OnMailOpen() {
     _pausedByButton = false;
     _mailOpen = true;
     SetPause(true);
+    if (RepresentationManagerW4* representation = _repreManager.Get()) {
+        representation->ShowHideMailForm(true);
+    }
 }
 
 void FieldHandlerW4Play::OnPauseClick() {
@@ -236,6 +658,9 @@ void FieldHandlerW4Play::OnPauseClick() {
 
 void FieldHandlerW4Play::OnMailClose() {
     _mailOpen = false;
+    if (RepresentationManagerW4* representation = _repreManager.Get()) {
+        representation->ShowHideMailForm(false);
+    }
     engine::Time::SetTimeScale(1.0f);
     Invoke([this] { UnPause(); }, UNPAUSE_DELAY_SECONDS);
 }
@@ -251,6 +676,10 @@ void FieldHandlerW4Play::SetDataBeforeBackToMenu() {
 
 void FieldHandlerW4Play::SetDataBeforeNextTask() {
     RemoveGlobalDataProceduresItem();
+}
+
+void FieldHandlerW4Play::SetDataBeforeReloadTask() {
+    SaveProceduresBeforeReloadTask();
 }
 
 void FieldHandlerW4Play::SetDataBeforePreviousTask() {

@@ -11,9 +11,15 @@
 #include "framework/GameObjectHandler.h"
 #include "scene_common/FieldHandlerW.h"
 #include "scene_common/TileHandlerW4.h"
+#include "world4/display/RepresentationManagerW4.h"
 #include "world4/display/RobotHandlerW4Play.h"
+#include "world4/display/Timer.h"
 #include "world4/logic/GameState.h"
+#include "world4/logic/LogicGameManagerW4.h"
+#include "world4/play/ActionButtonHandlerW4.h"
 #include "world4/play/ActionButtonRecord.h"
+#include "world4/play/CommandsContainerHandlerW4.h"
+#include "world4/play/ProcedureHandlerW4.h"
 
 namespace zefo {
 
@@ -36,24 +42,64 @@ public:
 
     FieldHandlerW4Play() : FieldHandlerW(SceneMode::Play) {}
 
+    // The program logic and the representation live on the root's object (the scene may place
+    // them there with the representation's scene fields); they are added when missing.
+    void CheckAndAddComponents() override;
     // The base start step, the play events and the idle state.
     void Start() override;
     // The base per-frame step; a tap anywhere ends a pause the pause button began, and the
-    // paused sign follows the pause.
+    // paused sign follows the pause; then, when the timer ticks, one step of the run.
     void Update() override;
     void Bind(engine::FieldBinder& binder) override;
 
     // Validates the whole task before anything is built, so a broken task leaves the scene
     // empty instead of half built; then the header, the configuration, the task text, the
     // play area and the paper under the playground container, the action buttons and the
-    // robot with its drag icon. GameException when the area holds no robot.
+    // robot with its drag icon (GameException when the area holds no robot); the panels and
+    // the button row, the program logic, the player's procedures after a reload, and the
+    // task's active procedure on start opened for editing.
     void LoadLevel(const ConfigDict& levelDict) override;
     void OnCommand(const std::string& eventName, const std::string& eventCommand,
                    const std::any& objectCommand) override;
 
     GameState GetGameState() const { return _gameState; }
-    // Stores the state; the robot may be dragged only while idle.
+    // Stores the state; the robot may be dragged only while idle and no oblique line is open.
     void SetGameState(GameState gameState);
+
+    // The robot starts (or goes on) running the main program on the timer.
+    void GameStartMoving();
+    // The timer stops and the robot waits.
+    void GameStopMoving();
+    // One tick of the run: when the queue is used up, the next robot command (or the stop when
+    // the program is exhausted); then the instructions of the tick.
+    void RunStep();
+    // Undoes the player's last action of the main program and redraws at once; a main program
+    // without actions is left alone.
+    void UndoHistory();
+    // In Error: removes the failed action and every one added after it, redraws what stays.
+    void UndoBadCommands();
+    // "Add-new-action": the command joins the active panel and the active procedure; while idle
+    // the robot starts. Refused in Error, on a full panel and for a fill during an oblique line.
+    void OnAddNewAction(ActionButtonHandlerW4* actionButton, const std::string& eventCommand);
+    // A tap on a command container: on the console it undoes (the last action, or the failed
+    // ones in Error; nothing while moving); on an edited sub-procedure's last container it
+    // removes that command.
+    void OnProgramCommandsContainerClick(CommandsContainerHandlerW4* commandsContainer);
+    // Opens a sub-procedure for editing: the robot sleeps and the actions go to it.
+    void OnProcedureEditButtonClick(ProcedureHandlerW4* procedure);
+    // Ends the editing (an odd sticker is paired first, so the oblique line ends inside).
+    void OnProcedureBackgroundConsumerClick();
+    // The sub-procedure goes back to the task's version.
+    void OnProcedureRefresh(ProcedureHandlerW4* procedure);
+    // The player's sub-procedures kept for the reloaded task (when any panel may be edited).
+    void SaveProceduresBeforeReloadTask();
+    void ScreenShotToFile() override;
+    void ScreenShotToFileV2() override;
+
+    // Nothing is running or waiting to run: the task is loaded, the robot is not Moving (it
+    // waits, failed, or sleeps while a procedure is written) and the queue is used up (what a
+    // script waits for).
+    bool IsIdle() const;
 
     // Of the grid tiles below the play area, the one nearest to the robot (plane distance);
     // the first of equally near tiles wins. Null when there is no robot or no tile.
@@ -64,6 +110,9 @@ public:
     // Time runs and input is taken again.
     void UnPause();
 
+    LogicGameManagerW4* LogicManager() const { return _logicManager.Get(); }
+    RepresentationManagerW4* RepreManager() const { return _repreManager.Get(); }
+    const Timer& GameTimer() const { return _gameTimer; }
     GameObjectHandler* ScalableAreaContainer() const { return _scalableAreaContainer.Get(); }
     GameObjectHandler* ActionButtonsHolder() const { return _actionButtonsHolder.Get(); }
     RobotHandlerW4Play* Robot() const { return _robot.Get(); }
@@ -78,6 +127,7 @@ protected:
     void SetDataBeforeBackToMenu() override;
     void SetDataBeforeNextTask() override;
     void SetDataBeforePreviousTask() override;
+    void SetDataBeforeReloadTask() override;
 
 private:
     // Builds the holder, then each button on its own: a button whose template is missing or
@@ -87,6 +137,12 @@ private:
     void RemoveGlobalDataProceduresItem();
 
     void OnRobotDragEnd();
+    void OnRobotClick();
+    // After a reload: the player's sub-procedures replace the task's.
+    void RestoreProceduresAfterReload();
+    // The sticker button's picture follows the stickers of the procedure actions go to.
+    void SetIconActionButtonStickerForActualPlannedProcedure();
+    void CheckOddStickersAndAddStickerToEvenCount();
     void OnErrorFeedback(const std::string& errorType);
     void OnMailOpen();
     void OnMailClose();
@@ -94,6 +150,11 @@ private:
     void ShowPausedSign(bool shown);
 
     GameState _gameState = GameState::OnIdle;
+    Timer _gameTimer{CLICKS_PER_SECOND};
+    engine::ObjectRef<LogicGameManagerW4> _logicManager;
+    engine::ObjectRef<RepresentationManagerW4> _repreManager;
+    engine::ObjectRef<GameObjectHandler> _procedureBackgroundConsumer;
+    std::optional<ProcedureNameEnum> _openOnStart;
     // Paused from the pause button: input is frozen then, so the button itself can't be
     // tapped again and a tap anywhere resumes instead. Mail pauses are not ended this way.
     bool _pausedByButton = false;

@@ -1,5 +1,6 @@
 #include "world4/play/PlayComponents.h"
 
+#include "world4/logic/LogicGameManagerW4.h"
 #include "world4/play/ActionButtonClickHandlerW4.h"
 #include "world4/play/ActionButtonHandlerW4.h"
 #include "world4/play/ActionSetFillButtonHandlerW4.h"
@@ -41,6 +42,7 @@ void RegisterPlayComponents(engine::ComponentRegistry& registry) {
     registry.Register<ConsoleHandlerW4>("ConsoleHandlerW4");
     registry.Register<FieldHandlerW4Play>("FieldHandlerW4Play");
     registry.Register<GameConfigW4>("GameConfigW4");
+    registry.Register<LogicGameManagerW4>("LogicGameManagerW4");
     registry.Register<GraphicActionButtonHandlerW4>("GraphicActionButtonHandlerW4");
     registry.Register<GraphicButtonWithParamHandler>("GraphicButtonWithParamHandler");
     registry.Register<MailManager>("MailManager");

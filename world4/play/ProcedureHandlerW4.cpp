@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderResources.h"
+#include "engine/render/SpriteRenderer.h"
 #include "framework/GameObjectHandlerHelper.h"
 #include "scene_common/PathsW4.h"
 #include "world4/play/ProcedureRecord.h"
@@ -85,6 +86,24 @@ void ProcedureHandlerW4::Initialize(const ConfigDict& initDict) {
             _commandsContainers.emplace_back(container);
             PlaceContainer(container, _commandsContainers.size() - 1);
             container->Initialize(list.get_ref<const ConfigList&>());
+        }
+        // Every place a limited panel has is shown, the empty ones too, and an unlimited one
+        // ends in a spare: a record may list fewer containers, and the child's commands must
+        // still find a place.
+        const bool spareMissing =
+            _containersCount == UNLIMITED &&
+            (_commandsContainers.empty() || LastContainer()->CommandsCount() != 0);
+        while (spareMissing ||
+               static_cast<std::int32_t>(_commandsContainers.size()) < _containersCount) {
+            auto* container =
+                GameObjectHandlerHelper::CreateAndGetFromPrefab<CommandsContainerHandlerW4>(
+                    PathsW4::Paths::COMMANDS_CONTAINER, std::nullopt);
+            container->Initialize();
+            _commandsContainers.emplace_back(container);
+            PlaceContainer(container, _commandsContainers.size() - 1);
+            if (spareMissing) {
+                break;
+            }
         }
         const auto excess =
             static_cast<std::int32_t>(_commandsContainers.size()) - _maxShownContainers;
@@ -307,8 +326,11 @@ CommandsContainerHandlerW4* ProcedureHandlerW4::CreateNewContainer() {
     _commandsContainers.emplace_back(container);
     UpdateTopGradient();
     if (IsSubProcedure()) {
+        // The gradient may not have woken yet (it starts hidden): its renderer is set directly.
         if (SpriteHandler* gradient = _topGradient.Get()) {
-            gradient->SetSortingLayer(std::string(LAYER_DRAG));
+            if (auto* renderer = gradient->gameObject()->GetComponent<engine::SpriteRenderer>()) {
+                renderer->SetSortingLayerName(LAYER_DRAG);
+            }
         }
     }
     PlaceContainer(container, _commandsContainers.size() - 1);

@@ -147,7 +147,7 @@ TEST_F(ActionButtonsTest, ColoursAndTheRandomColourKeepThePenColourShown) {
     };
     const std::vector<Case> cases = {
         {"a palette colour", false, "PenColorPicker/Option_color-2", true,
-         "color 1 0.78 0.24 random 0"},
+         "color 1 0.7843 0.2392 random 0"},
         {"the random colour", true, "PenColorPicker/RandomOption/Option_color-random", true,
          "color 1 1 1 random 1"},
     };
@@ -190,7 +190,7 @@ TEST_F(ActionButtonsTest, TheFillButtonShowsTheChosenFillOrTheRandomPicture) {
     EXPECT_TRUE(PickerShown(fill, "FillColorPicker/RandomOption"));
     Tap(fill, "FillColorPicker/Option_color-3");
     EXPECT_FALSE(fill->RandomColor());
-    EXPECT_EQ(param->GetColor(), (engine::Color{0.36f, 0.77f, 0.42f, 1.0f}));
+    EXPECT_EQ(param->GetColor(), (engine::Color{0.3608f, 0.7686f, 0.4196f, 1.0f}));
     EXPECT_EQ(fill->Color(), param->GetColor());
     EXPECT_EQ(SpriteName(param), "ActionIcons_15");
 

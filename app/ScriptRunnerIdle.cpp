@@ -1,0 +1,31 @@
+// Kept apart from ScriptRunner.cpp: the play scene's headers and the widget headers the runner
+// uses must not meet in one file.
+#include "app/ScriptRunner.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "world4/logic/EnumNames.h"
+#include "world4/play/FieldHandlerW4Play.h"
+
+namespace zefo {
+
+bool ScriptRunner::IsPlaySceneIdle(engine::Runtime& runtime, std::string& why) {
+    for (engine::GameObject* root : runtime.activeScene().GetRootGameObjects()) {
+        const auto* field = root->GetComponent<FieldHandlerW4Play>();
+        if (field == nullptr) {
+            continue;
+        }
+        if (field->IsIdle()) {
+            why.clear();
+            return true;
+        }
+        why = field->IsLevelLoadEnded() && field->Robot() != nullptr
+                  ? "the robot is " + std::string(EnumName(field->GetGameState()))
+                  : "the task is not loaded";
+        return false;
+    }
+    why = "no play scene is loaded";
+    return false;
+}
+
+}  // namespace zefo

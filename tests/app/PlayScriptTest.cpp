@@ -1,0 +1,301 @@
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+#include "app/GameSetup.h"
+#include "app/ScriptRunner.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Runtime.h"
+#include "engine/core/Transform.h"
+#include "framework/ConfigDict.h"
+#include "framework/GameEngine.h"
+#include "world4/drawing/DrawingManagerW4Play.h"
+#include "world4/drawing/LineDrawingHandlerW4.h"
+#include "world4/drawing/StampDrawingHandlerW4.h"
+#include "world4/logic/EnumNames.h"
+#include "world4/play/ActionButtonClickHandlerW4.h"
+#include "world4/play/ActionSetFillButtonHandlerW4.h"
+#include "world4/play/ActionSetPenColorButtonHandlerW4.h"
+#include "world4/play/ActionSetStampButtonHandlerW4.h"
+#include "world4/play/FieldHandlerW4Play.h"
+#include "world4/play/ProcedureBackgroundConsumerHandlerW4.h"
+#include "world4/play/ProcedureButtonHandlerW4.h"
+
+namespace zefo {
+namespace {
+
+using ::testing::HasSubstr;
+
+// The play scene over a task with the turn-left, forward and fill buttons, played by scripts
+// of taps as a child would play it.
+class PlayScriptTest : public ::testing::Test {
+protected:
+    PlayScriptTest() : game(Options(), true) {}
+
+    static CommandLineOptions Options() {
+        CommandLineOptions options;
+        options.headless = true;
+        options.scene = "World4";
+        options.resourcesDir = std::string(ZEFO_SOURCE_DIR) + "/resources";
+        options.dataDir = std::string(ZEFO_SOURCE_DIR) + "/tests/app/data/square";
+        options.language = "en-gb";
+        return options;
+    }
+    static std::string Script(const char* name) {
+        return std::string(ZEFO_SOURCE_DIR) + "/tests/app/data/scripts/" + name;
+    }
+    // The script's failure message; empty when it played through.
+    std::string Play(const std::string& file) {
+        std::ostringstream errors;
+        EXPECT_TRUE(game.LoadFirstScene("World4", errors)) << errors.str();
+        ScriptRunner::Hooks hooks;
+        hooks.frame = [this] { game.runtime().Step(); };
+        game.RunScript(file, hooks, errors);
+        return errors.str();
+    }
+    FieldHandlerW4Play* Field() { return game.runtime().FindFirstComponent<FieldHandlerW4Play>(); }
+
+    GameRuntime game;
+};
+
+TEST_F(PlayScriptTest, FourStepsAroundAndAFillLeaveOneFilledLineOfFourSegments) {
+    ASSERT_EQ(Play(Script("square.json")), "");
+    FieldHandlerW4Play* field = Field();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->GetGameState(), GameState::OnIdle);
+    const auto drawings = DrawingManagerW4Play::INSTANCE().Drawings();
+    ASSERT_EQ(drawings.size(), 1u);
+    const auto* line = dynamic_cast<LineDrawingHandlerW4*>(drawings.front());
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(line->HasFilling());
+    EXPECT_EQ(line->Points().size(), 5u) << "four segments, back at the start";
+    EXPECT_EQ(field->GetNearestTile(), field->LogicManager()->StartTile());
+}
+
+TEST_F(PlayScriptTest, WaitingForIdleWhileTheRobotRunsFailsNamingItsState) {
+    const std::string failure = Play(Script("busy.json"));
+    EXPECT_THAT(failure, HasSubstr("step 3 (until_idle): the game was not idle after 0.1 seconds"));
+    EXPECT_THAT(failure, HasSubstr("the robot is Moving"));
+}
+
+// What a drawing looks like, in world units rounded to hundredths: a line's corners (repeats
+// dropped), its colour and filling, or a stamp's place, shape and colour.
+std::string Describe(const DrawningHandlerW4& drawing, bool paler) {
+    const auto colour = [paler](engine::Color c) {
+        // Templates are 60 % of the colour and 40 % white.
+        if (paler) {
+            c = {0.6f * c.r + 0.4f, 0.6f * c.g + 0.4f, 0.6f * c.b + 0.4f, 1.0f};
+        }
+        std::ostringstream text;
+        text << std::lround(c.r * 20) << "," << std::lround(c.g * 20) << ","
+             << std::lround(c.b * 20);
+        return text.str();
+    };
+    std::ostringstream text;
+    const auto point = [&text](engine::Vector3 p) {
+        text << " (" << std::lround(p.x * 100) << " " << std::lround(p.y * 100) << ")";
+    };
+    if (const auto* line = dynamic_cast<const LineDrawingHandlerW4*>(&drawing)) {
+        text << "line " << colour(line->Color());
+        // The robot leaves a vertex at every grid point it passes and closes a shape by coming
+        // back; a template keeps only the corners and may be a loop: both become the corners
+        // with the start repeated at the end of a closed one.
+        std::vector<std::pair<long, long>> corners;
+        for (const engine::Vector2 local : line->Points()) {
+            const engine::Vector3 p = line->transform()->TransformPoint({local.x, local.y, 0});
+            const std::pair<long, long> at{std::lround(p.x * 100), std::lround(p.y * 100)};
+            if (corners.empty() || corners.back() != at) {
+                corners.push_back(at);
+            }
+        }
+        if (line->HasLoopForSharpLine() && !corners.empty() && corners.back() != corners.front()) {
+            corners.push_back(corners.front());
+        }
+        for (std::size_t k = 1; k + 1 < corners.size();) {
+            const auto [ax, ay] = corners[k - 1];
+            const auto [bx, by] = corners[k];
+            const auto [cx, cy] = corners[k + 1];
+            const bool straight = (bx - ax) * (cy - by) == (by - ay) * (cx - bx) &&
+                                  (bx - ax) * (cx - bx) + (by - ay) * (cy - by) > 0;
+            if (straight) {
+                corners.erase(corners.begin() + static_cast<std::ptrdiff_t>(k));
+            } else {
+                ++k;
+            }
+        }
+        for (const auto& [x, y] : corners) {
+            text << " (" << x << " " << y << ")";
+        }
+        if (line->HasFilling()) {
+            text << " filled " << colour(line->FillingColor());
+        }
+    } else if (const auto* stamp = dynamic_cast<const StampDrawingHandlerW4*>(&drawing)) {
+        text << "stamp " << stamp->StampReference() << " " << colour(stamp->Color());
+        point(stamp->Position());
+    }
+    return text.str();
+}
+
+// Taps a child would make for one command of a solution (see tools/tasks/README.md).
+class SolutionPlayer {
+public:
+    SolutionPlayer(GameRuntime& game, FieldHandlerW4Play& field) : _game(game), _field(field) {}
+
+    void Play(const ConfigDict& command) {
+        const std::string action =
+            command.is_string() ? command.get<std::string>() : command["action"].get<std::string>();
+        SCOPED_TRACE(command.dump());
+        const auto parsed = TryParseEnum<ActionEnum>(action);
+        ASSERT_TRUE(parsed.has_value());
+        ActionButtonHandlerW4* button = Button(*parsed, command);
+        ASSERT_NE(button, nullptr) << "the task offers no button for it";
+        const std::string tap = ActionButtonClickHandlerW4::ACTION_BUTTON;
+        if (*parsed == ActionEnum::SetPenColor || *parsed == ActionEnum::SetFill) {
+            button->OnActionButtonClick(tap);
+            button->OnActionButtonClick("color-" + std::to_string(PaletteIndex(command["color"])));
+        } else if (*parsed == ActionEnum::SetPenWidth) {
+            button->OnActionButtonClick(tap);
+            button->OnActionButtonClick("width-" + std::to_string(command["width"].get<int>()));
+        } else if (*parsed == ActionEnum::SetStamp) {
+            auto* stamp = dynamic_cast<ActionSetStampButtonHandlerW4*>(button);
+            const int shape = command["stamp"].get<int>();
+            if (stamp->EnableSetStamp()) {
+                button->OnActionButtonClick(tap);
+                button->OnActionButtonClick("stamp-" + std::to_string(shape));
+            } else {
+                EXPECT_EQ(stamp->StampNumber(), shape) << "the stamp button has no picker";
+                button->OnActionButtonClick(tap);
+            }
+        } else {
+            button->OnActionButtonClick(tap);
+        }
+    }
+    void UntilIdle() {
+        for (int frame = 0; frame < 20000 && !_field.IsIdle(); ++frame) {
+            _game.runtime().Step();
+        }
+        ASSERT_TRUE(_field.IsIdle());
+    }
+
+private:
+    ActionButtonHandlerW4* Button(ActionEnum action, const ConfigDict& command) const {
+        for (ActionButtonHandlerW4* button : _field.RepreManager()->ActionButtons()) {
+            if (button->ActionType() != action) {
+                continue;
+            }
+            if (action != ActionEnum::Procedure) {
+                return button;
+            }
+            const auto* call = dynamic_cast<ProcedureButtonHandlerW4*>(button);
+            if (EnumName(call->ProcedureName()) == command["procedure-name"].get<std::string>()) {
+                return button;
+            }
+        }
+        return nullptr;
+    }
+    static int PaletteIndex(const ConfigDict& colour) {
+        static const int PALETTE[][3] = {{0xff, 0x6b, 0x57},
+                                         {0xff, 0xc8, 0x3d},
+                                         {0x5c, 0xc4, 0x6b},
+                                         {0x4a, 0x7f, 0xe0},
+                                         {0x9b, 0x7b, 0xdc}};
+        for (int k = 0; k < 5; ++k) {
+            if (std::lround(colour["r"].get<double>() * 255) == PALETTE[k][0] &&
+                std::lround(colour["g"].get<double>() * 255) == PALETTE[k][1] &&
+                std::lround(colour["b"].get<double>() * 255) == PALETTE[k][2]) {
+                return k + 1;
+            }
+        }
+        ADD_FAILURE() << "a colour outside the palette: " << colour.dump();
+        return 1;
+    }
+
+    GameRuntime& _game;
+    FieldHandlerW4Play& _field;
+};
+
+TEST(SampleSolutionsTest, EverySolutionTappedOnTheButtonsDrawsItsTasksTemplates) {
+    std::ifstream in(std::string(ZEFO_SOURCE_DIR) + "/tools/tasks/solutions.json");
+    const ConfigDict solutions = ConfigDict::parse(in);
+    ASSERT_FALSE(solutions.empty());
+    for (const auto& [key, solution] : solutions.items()) {
+        SCOPED_TRACE(key);
+        CommandLineOptions options;
+        options.headless = true;
+        options.scene = "World4";
+        options.resourcesDir = std::string(ZEFO_SOURCE_DIR) + "/resources";
+        options.dataDir = std::string(ZEFO_SOURCE_DIR) + "/data";
+        options.language = "en-gb";
+        options.taskUnitPath = key.substr(0, key.rfind('/'));
+        options.taskFileName = key.substr(key.rfind('/') + 1);
+        GameRuntime game(options, true);
+        std::ostringstream errors;
+        ASSERT_TRUE(game.SetFirstTask(options, errors)) << errors.str();
+        ASSERT_TRUE(game.LoadFirstScene("World4", errors)) << errors.str();
+        FieldHandlerW4Play* field = nullptr;
+        for (int frame = 0; frame < 2000; ++frame) {
+            game.runtime().Step();
+            field = game.runtime().FindFirstComponent<FieldHandlerW4Play>();
+            if (field != nullptr && field->IsIdle()) {
+                break;
+            }
+        }
+        ASSERT_TRUE(field != nullptr && field->IsIdle()) << "the task was not loaded";
+        // The templates: every drawing below the play area the child has not drawn.
+        std::multiset<std::string> templates;
+        for (const DrawningHandlerW4* drawing :
+             field->ScalableAreaContainer()
+                 ->gameObject()
+                 ->GetComponentsInChildren<DrawningHandlerW4>(true)) {
+            templates.insert(Describe(*drawing, false));
+        }
+        ASSERT_FALSE(templates.empty());
+
+        SolutionPlayer player(game, *field);
+        EventManager& events = GameEngine::INSTANCE().EventManager();
+        const ConfigDict written = solution.value("procedures", ConfigDict::object());
+        for (const auto& [name, commands] : written.items()) {
+            const auto procedure = TryParseEnum<ProcedureNameEnum>(name);
+            ASSERT_TRUE(procedure.has_value());
+            GameObjectHandler* panel = field->RepreManager()->FindProcedure(*procedure);
+            ASSERT_NE(panel, nullptr);
+            // A task may start with the procedure open already.
+            if (field->RepreManager()->ActiveProcedure() != panel) {
+                events.TriggerEventCommand("Procedure-edit-button-click", "", panel);
+            }
+            ASSERT_EQ(field->GetGameState(), GameState::Sleeping);
+            for (const ConfigDict& command : commands) {
+                player.Play(command);
+            }
+            EXPECT_EQ(field->RepreManager()->FindProcedure(*procedure)->CommandsCount(),
+                      static_cast<std::int32_t>(commands.size()))
+                << "every command the child wrote shows on the card";
+            events.TriggerEventCommand(
+                "Procedure-background-consumer-click", "",
+                static_cast<GameObjectHandler*>(
+                    game.runtime().FindFirstComponent<ProcedureBackgroundConsumerHandlerW4>()));
+            ASSERT_EQ(field->GetGameState(), GameState::OnIdle);
+        }
+        for (const ConfigDict& command : solution["main"]) {
+            player.Play(command);
+            player.UntilIdle();
+            ASSERT_EQ(field->GetGameState(), GameState::OnIdle) << command.dump();
+        }
+        std::multiset<std::string> drawn;
+        for (const DrawningHandlerW4* drawing : DrawingManagerW4Play::INSTANCE().Drawings()) {
+            drawn.insert(Describe(*drawing, true));
+        }
+        EXPECT_EQ(drawn, templates);
+    }
+}
+
+}  // namespace
+}  // namespace zefo
