@@ -95,7 +95,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
                    argument == "--dump-state" || argument == "--frames" ||
                    argument == "--fixed-dt" || argument == "--screenshot" || argument == "--size" ||
                    argument == "--script" || argument == "--lang" ||
-                   argument == "--mail-settings" || argument == "--task") {
+                   argument == "--mail-settings" || argument == "--task" ||
+                   argument == "--seed") {
             if (!value(text) || text.empty()) {
                 return {std::nullopt,
                         "zefo: option '" + argument + "' needs a value (see zefo --help)"};
@@ -123,6 +124,15 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
                             "world/unit/name.json (world4/unitA/01.json), not '" +
                                 DataFileNames::Printable(text) + "'"};
                 }
+            } else if (argument == "--seed") {
+                std::uint64_t seed = 0;
+                const auto [end, error] =
+                    std::from_chars(text.data(), text.data() + text.size(), seed);
+                if (error != std::errc() || end != text.data() + text.size()) {
+                    return {std::nullopt,
+                            "zefo: --seed needs a whole number from 0, not '" + text + "'"};
+                }
+                options.seed = seed;
             } else if (argument == "--size") {
                 if (!ParseSize(text, options.width, options.height)) {
                     return {std::nullopt,
@@ -162,6 +172,8 @@ std::string CommandLineHelp() {
            "  --screenshot F.png write what the camera shows after the run\n"
            "  --size WxH         picture size headless, window size otherwise (1280x800)\n"
            "  --script FILE      play the input steps of a JSON script, then --frames if given\n"
+           "  --seed N           seed the random choices (colours, hats, Zefo's moods), so a\n"
+           "                     run can be repeated\n"
            "  --lang CODE        the language to play in (sk-sk, en-gb...), not the system's\n"
            "  --task FILE        the task to start with, a file of the data folder\n"
            "                     (world4/unitA/01.json), instead of the scene's own\n"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ struct CommandLineOptions {
     // --task: the task to start with, a file of the data folder; empty: the scene's own choice.
     std::string taskUnitPath;  // "world4/unitA"
     std::string taskFileName;  // "01", without ".json"
+    std::optional<std::uint64_t> seed;  // --seed: repeatable random choices; none: random device
     int width = 1280;          // --size: the picture headless, the window otherwise
     int height = 800;
 };

@@ -21,6 +21,8 @@
 #include "world4/display/World4DisplayComponents.h"
 #include "world4/drawing/DrawingComponents.h"
 #include "world4/editor/EditorComponents.h"
+#include "scene_common/MenuRandom.h"
+#include "world4/logic/RandomSource.h"
 #include "world4/play/MailService.h"
 #include "world4/play/PlayComponents.h"
 
@@ -64,6 +66,13 @@ GameRuntime::GameRuntime(const CommandLineOptions& options, bool headless)
     : _runtime(SettingsFrom(options)), _input(_runtime) {
     RegisterGameComponents(_runtime.registry());
     MailService::SetSettingsFile(options.mailSettingsFile);
+    if (options.seed) {
+        // One seeded source for every random choice, so a scripted run can be repeated.
+        RandomSource::Process().Seed(*options.seed);
+        MenuRandom::SetSource([](int minInclusive, int maxInclusive) {
+            return RandomSource::Process().NextInt(minInclusive, maxInclusive);
+        });
+    }
     InstallSound(_runtime, headless);
 }
 

@@ -59,6 +59,19 @@ TEST(CommandLine, ScreenshotAndSizeAreRead) {
     EXPECT_NE(CommandLineHelp().find("--mail-settings"), std::string::npos);
 }
 
+TEST(CommandLine, SeedIsAWholeNumber) {
+    const CommandLineResult seeded = ParseCommandLine({"--seed", "18446744073709551615"});
+    ASSERT_TRUE(seeded.options) << seeded.error;
+    EXPECT_EQ(seeded.options->seed, 18446744073709551615ull);
+    EXPECT_FALSE(ParseCommandLine({}).options->seed.has_value());
+    for (const char* bad : {"-1", "12x", "1.5", "18446744073709551616"}) {
+        SCOPED_TRACE(bad);
+        const CommandLineResult result = ParseCommandLine({"--seed", bad});
+        EXPECT_FALSE(result.options);
+        EXPECT_NE(result.error.find("--seed"), std::string::npos);
+    }
+}
+
 TEST(CommandLine, TaskIsAWorldAUnitAndAFileOfTheDataFolder) {
     struct Case {
         const char* path;
