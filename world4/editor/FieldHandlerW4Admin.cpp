@@ -13,11 +13,16 @@
 #include "framework/GlobalData.h"
 #include "framework/IDictionaryExtension.h"
 #include "framework/ObjectCommand.h"
+#include "framework/SceneSingletonSupport.h"
 #include "framework/SpriteManager.h"
 #include "scene_common/PathsW4.h"
 #include "world4/display/RobotHandler.h"
+#include "world4/editor/ColorPickerW4Admin.h"
+#include "world4/editor/CoulisseClickHandlerW4Admin.h"
 #include "world4/editor/CoulissesSetLayout.h"
+#include "world4/editor/DrawingManagerW4Admin.h"
 #include "world4/editor/EditorInputs.h"
+#include "world4/editor/ManagedDrawingTemplates.h"
 #include "world4/editor/RobotHandlerW4Admin.h"
 #include "world4/logic/EnumNames.h"
 #include "world4/logic/RobotAnimationEnum.h"
@@ -67,6 +72,10 @@ std::optional<engine::Color> EventColor(const std::any& objectCommand) {
     if (const EditorColorSource* source = ObjectAs<EditorColorSource>(objectCommand)) {
         return source->CurrentColor();
     }
+    if (const auto* picker =
+            ObjectDynamicAs<ColorPickerW4Admin, GameObjectHandler>(objectCommand)) {
+        return picker->ActualColor();
+    }
     if (const engine::Color* color = ObjectAs<engine::Color>(objectCommand)) {
         return *color;
     }
@@ -109,6 +118,13 @@ bool RobotDraggableIn(const ConfigDict& areaRecord) {
     return false;
 }
 
+// A placed coulisse answers the editor's keys (D + click, Control + click or wheel).
+void AdoptCoulisse(CoulisseHandlerW4& coulisse) {
+    if (coulisse.gameObject()->GetComponent<CoulisseClickHandlerW4Admin>() == nullptr) {
+        coulisse.gameObject()->AddComponent<CoulisseClickHandlerW4Admin>();
+    }
+}
+
 template <class T>
 T* EventNode(const std::any& objectCommand) {
     return ObjectDynamicAs<T, GameObjectHandler>(objectCommand);
@@ -127,6 +143,7 @@ FieldHandlerW4Admin::~FieldHandlerW4Admin() = default;
 
 void FieldHandlerW4Admin::SetDrawingTemplates(std::unique_ptr<EditorDrawingTemplates> templates) {
     _drawingTemplates = std::move(templates);
+    _drawingTemplatesChosen = true;
 }
 
 void FieldHandlerW4Admin::SetProcedures(std::unique_ptr<EditorProcedures> procedures) {
@@ -191,6 +208,13 @@ void FieldHandlerW4Admin::Start() {
         }
     }
     SliderCoulissesOnValueChange();
+    // The scene's drawing panel keeps the template drawings, unless a test chose others.
+    if (!_drawingTemplatesChosen && _toggleGroupDrawings) {
+        if (auto* manager = SceneSingletonSupport::FindLiving<DrawingManagerW4Admin>()) {
+            _drawingTemplates =
+                std::make_unique<ManagedDrawingTemplates>(*manager, *_toggleGroupDrawings);
+        }
+    }
     WireSettings();
     RegisterEvents();
     for (const CoulissesSet& set : COULISSES_SETS) {
@@ -576,6 +600,9 @@ void FieldHandlerW4Admin::LoadLevel(const ConfigDict& levelDict) {
         }
         if (_toggleDraggableZefo) {
             _toggleDraggableZefo->SetIsOnWithoutNotify(draggable);
+        }
+        for (CoulisseHandlerW4* coulisse : PlacedCoulisses()) {
+            AdoptCoulisse(*coulisse);
         }
         _tiles.clear();
         for (TileHandlerW4* tile :
@@ -1078,6 +1105,7 @@ void FieldHandlerW4Admin::OnTemplateCoulisseDragEnd(CoulisseHandlerW4& coulisse)
         Paths::COULISSE_PLAY, Paths::COULISSE_ADMIN);
     created->SetScale(created->LocalScale().x * PlaygroundSliderValue());
     created->Initialize(tile, *sprite, tile->Position());
+    AdoptCoulisse(*created);
 }
 
 void FieldHandlerW4Admin::OnCoulisseDragEnd(CoulisseHandlerW4& coulisse) {

@@ -133,6 +133,7 @@ private:
     std::vector<engine::ObjectRef<VisualTileHandlerW4>> _visualTiles;
     float _playgroundScale = 1.0f;
     std::unique_ptr<EditorDrawingTemplates> _drawingTemplates;
+    bool _drawingTemplatesChosen = false;
     std::unique_ptr<EditorProcedures> _procedures;
 
     std::vector<engine::ObjectRef<GameObjectHandler>> _coulissesDirs;
