@@ -189,6 +189,7 @@ void FieldHandlerW4Admin::Bind(engine::FieldBinder& binder) {
     binder.Field("toggleCoulissesShowHide", _toggleCoulissesShowHide);
     binder.Field("toggleLinesShowHide", _toggleLinesShowHide);
     binder.Field("btnAddNewLine", _btnAddNewLine);
+    binder.Field("btnColorPickers", _btnColorPickers);
     binder.Field("btnInsertRowUp", _btnInsertRowUp);
     binder.Field("btnInsertRowDown", _btnInsertRowDown);
     binder.Field("btnInsertColumnLeft", _btnInsertColumnLeft);
@@ -209,11 +210,18 @@ void FieldHandlerW4Admin::Start() {
     }
     SliderCoulissesOnValueChange();
     // The scene's drawing panel keeps the template drawings, unless a test chose others.
-    if (!_drawingTemplatesChosen && _toggleGroupDrawings) {
-        if (auto* manager = SceneSingletonSupport::FindLiving<DrawingManagerW4Admin>()) {
+    if (auto* manager = SceneSingletonSupport::FindLiving<DrawingManagerW4Admin>()) {
+        if (!_toggleGroupDrawings) {
+            // The panel's own list, when the scene names none.
+            _toggleGroupDrawings =
+                manager->gameObject()->GetComponentInChildren<engine::ToggleGroup>(true);
+        }
+        if (!_drawingTemplatesChosen && _toggleGroupDrawings) {
             _drawingTemplates =
                 std::make_unique<ManagedDrawingTemplates>(*manager, *_toggleGroupDrawings);
         }
+        // Its pickers open on demand, over the grid.
+        manager->ShowOrHideColorPickers(false);
     }
     WireSettings();
     RegisterEvents();
@@ -299,6 +307,7 @@ void FieldHandlerW4Admin::WireSettings() {
         });
     }
     Wire(_btnAddNewLine, [this] { AddNewLine(); });
+    Wire(_btnColorPickers, [this] { ShowOrHidePenAndFillPickers(); });
     const auto side = [this](const engine::ObjectRef<engine::Button>& button, TilesLine line,
                              bool insert) {
         Wire(button, [this, line, insert] {
@@ -1000,6 +1009,28 @@ void FieldHandlerW4Admin::SliderLinesVsProceduresOnValueChange(engine::Slider& s
 }
 
 // ---- Colours and toggles ----
+
+void FieldHandlerW4Admin::ShowOrHidePenAndFillPickers() {
+    engine::Widget* pen = _colorPickerPenColor.Get();
+    const bool shown = pen != nullptr && pen->gameObject()->activeSelf();
+    SetWidgetActive(pen, !shown);
+    SetWidgetActive(_colorPickerFillColor.Get(), !shown);
+    if (shown) {
+        return;
+    }
+    // They open on the task's colours.
+    const GameConfigW4& config = GameConfigW4::INSTANCE();
+    const auto start = [](engine::Widget* widget, engine::Color color) {
+        if (widget == nullptr) {
+            return;
+        }
+        if (auto* picker = widget->gameObject()->GetComponent<ColorPickerW4Admin>()) {
+            picker->SetActualColor(color);
+        }
+    };
+    start(pen, config.PenColor());
+    start(_colorPickerFillColor.Get(), config.FillColor());
+}
 
 void FieldHandlerW4Admin::OnSetPenColor(engine::Color newColor) {
     if (_imagePenColor) {

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "scene_common/TileHandlerW4.h"
+#include "world4/drawing/StampDrawingHandlerW4.h"
 
 namespace zefo {
 
@@ -30,21 +31,34 @@ void ManagedDrawingTemplates::Initialize(GameObjectHandler* drawingsContainer) {
 }
 
 void ManagedDrawingTemplates::LoadFromStructure(GameObjectHandler* drawingsContainer,
-                                                const ConfigList& /*records*/) {
+                                                const ConfigList& records) {
     _container = drawingsContainer;
+    _read.clear();
     if (!Ready()) {
         return;
     }
-    // The container's children are the drawings as the task listed them.
+    // The container's children are the drawings as the task listed them, record by record.
     std::vector<DrawningHandlerW4*> drawings;
     engine::Transform* transform = drawingsContainer->transform();
     for (std::size_t i = 0; i < transform->childCount(); ++i) {
         if (auto* drawing =
                 transform->GetChild(i)->gameObject()->GetComponent<DrawningHandlerW4>()) {
             drawings.push_back(drawing);
+            if (i < records.size()) {
+                _read.push_back({engine::ObjectRef<DrawningHandlerW4>(drawing), records[i]});
+            }
         }
     }
     _manager->LoadFromStructure(*_list, drawings);
+}
+
+const ConfigDict* ManagedDrawingTemplates::ReadRecordOf(const DrawningHandlerW4* drawing) const {
+    for (const Read& read : _read) {
+        if (read.drawing.Get() == drawing) {
+            return &read.record;
+        }
+    }
+    return nullptr;
 }
 
 ConfigList ManagedDrawingTemplates::GetDictForSaveToFile() {
@@ -55,7 +69,39 @@ ConfigList ManagedDrawingTemplates::GetDictForSaveToFile() {
     // Places go through world space and the area's scale when moved: kept to 1e-4, as the
     // grid's, so a task read and saved again is the same text.
     const auto rounded = [](double value) { return std::round(value * 1e4) / 1e4 + 0.0; };
-    for (ConfigDict record : _manager->GetDictForSaveToFile()) {
+    const std::vector<DrawningHandlerW4*> drawings = _manager->Drawings();
+    const ConfigDict saved = _manager->GetDictForSaveToFile();
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        ConfigDict record = saved[i];
+        const DrawningHandlerW4* drawing = i < drawings.size() ? drawings[i] : nullptr;
+        // A stamp's size follows its width; the file keeps the width only.
+        if (dynamic_cast<const StampDrawingHandlerW4*>(drawing) != nullptr) {
+            record.erase("local-scale");
+        }
+        if (const ConfigDict* read = ReadRecordOf(drawing)) {
+            // What the task wrote and the drawing leaves out stays as written: its name (a
+            // drawing names itself when it starts), a place at the origin, "no filling".
+            record["name"] = read->value("name", record.value("name", ""));
+            if (!record.contains("local-position") && read->contains("local-position")) {
+                record["local-position"] = ConfigDict{{"x", 0.0}, {"y", 0.0}, {"z", 0.0}};
+            }
+            if (!record.contains("has-filling") && read->contains("has-filling")) {
+                record["has-filling"] = false;
+            }
+            // In the task's key order, so the text stays the same.
+            ConfigDict ordered = ConfigDict::object();
+            for (const auto& [key, value] : read->items()) {
+                if (record.contains(key)) {
+                    ordered[key] = record[key];
+                }
+            }
+            for (const auto& [key, value] : record.items()) {
+                if (!ordered.contains(key)) {
+                    ordered[key] = value;
+                }
+            }
+            record = std::move(ordered);
+        }
         const auto position = record.find("local-position");
         if (position != record.end() && position->is_object()) {
             for (const char* axis : {"x", "y", "z"}) {

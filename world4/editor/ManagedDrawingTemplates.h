@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/ObjectRef.h"
 #include "engine/ui/ToggleGroup.h"
 #include "world4/editor/DrawingManagerW4Admin.h"
@@ -35,6 +37,13 @@ private:
     engine::ObjectRef<DrawingManagerW4Admin> _manager;
     engine::ObjectRef<engine::ToggleGroup> _list;
     engine::ObjectRef<GameObjectHandler> _container;
+    // The records of the drawings the task brought, for what their own records leave out.
+    struct Read {
+        engine::ObjectRef<DrawningHandlerW4> drawing;
+        ConfigDict record;
+    };
+    const ConfigDict* ReadRecordOf(const DrawningHandlerW4* drawing) const;
+    std::vector<Read> _read;
 };
 
 }  // namespace zefo
