@@ -11,7 +11,9 @@
 #include "tests/world4/editor/EditorTestSupport.h"
 #include "world4/drawing/LineDrawingHandlerW4.h"
 #include "world4/drawing/StampDrawingHandlerW4.h"
+#include "world4/editor/ColorPickerW4Admin.h"
 #include "world4/play/FieldHandlerW4Play.h"
+#include "world4/play/GameConfigW4.h"
 
 namespace zefo {
 namespace {
@@ -45,6 +47,21 @@ protected:
         return {};
     }
 
+    // Sets the colour on the picker of that name and presses its set button.
+    void SetPickerColor(const std::string& name, engine::Color color) {
+        engine::GameObject* picker = runtime.Find("Field")->Find(FindPath(name));
+        ASSERT_NE(picker, nullptr) << name;
+        picker->GetComponent<ColorPickerW4Admin>()->SetActualColor(color);
+        ASSERT_TRUE(picker->Find("SetColor")->GetComponent<engine::Button>()->Click()) << name;
+        runtime.Step();
+    }
+    engine::Color PickerColor(const std::string& name) {
+        return runtime.Find("Field")->Find(name)->GetComponent<ColorPickerW4Admin>()->ActualColor();
+    }
+    static std::string FindPath(const std::string& name) {
+        return name == "ColorPicker" ? "panelDrawing/DrawingPanel/ColorPicker" : name;
+    }
+
     static ConfigDict DrawingsOf(const ConfigDict& task) {
         for (const ConfigDict& container : task["scalable-area"]["children"]) {
             if (container["name"] == "DrawingsContainer") {
@@ -68,6 +85,17 @@ TEST_F(EditorDrawingSessionTest, ALineDrawnPointByPointAndAStampAreSavedAndPlaye
     ASSERT_TRUE(Widget<engine::Toggle>("ToggleLoop").Click());
     ASSERT_TRUE(Widget<engine::Toggle>("ToggleShowFilling").Click());
     ClickWith(engine::Key::Digit3, PointAt(root, 3, 1));
+    // The panel works on the selected drawing (the new stamp); its pickers open on demand.
+    ASSERT_TRUE(Widget<engine::Slider>("SliderWidth").UserSetValue(5.0f));
+    ASSERT_TRUE(Widget<engine::Button>("ButtonColorPickers").Click());
+    runtime.Step();
+    SetPickerColor("ColorPicker", {0.0f, 0.0f, 1.0f, 1.0f});
+    // The pen colour picker of the settings panel sets the task's pen colour.
+    ASSERT_TRUE(Widget<engine::Button>("btnColorPickers").Click());
+    runtime.Step();
+    EXPECT_EQ(PickerColor("colorPickerFillColor"), GameConfigW4::INSTANCE().FillColor())
+        << "the pickers open on the task's colours";
+    SetPickerColor("colorPickerPenColor", {1.0f, 0.0f, 0.0f, 1.0f});
     // A click without V or a digit draws nothing.
     ClickWith(engine::Key::A, PointAt(root, 2, 2));
 
@@ -76,7 +104,8 @@ TEST_F(EditorDrawingSessionTest, ALineDrawnPointByPointAndAStampAreSavedAndPlaye
     ASSERT_TRUE(Widget<engine::Button>("btnSaveToFile").Click());
     ASSERT_FALSE(root.LastMessageIsError()) << root.LastMessage();
 
-    const ConfigDict drawings = DrawingsOf(ConfigDict::parse(DataText("world4/unitA/01.json")));
+    const ConfigDict task = ConfigDict::parse(DataText("world4/unitA/01.json"));
+    const ConfigDict drawings = DrawingsOf(task);
     ASSERT_EQ(drawings.size(), 2u) << drawings.dump();
     const ConfigDict& line = drawings[0];
     EXPECT_EQ(line["prefab-reference"], "SceneW4Play/Prefabs/LineDrawing/Primary");
@@ -91,6 +120,9 @@ TEST_F(EditorDrawingSessionTest, ALineDrawnPointByPointAndAStampAreSavedAndPlaye
     EXPECT_EQ(stamp["stamp-reference"], 3);
     EXPECT_EQ(stamp["local-position"], (ConfigDict{{"x", -2.0}, {"y", -2.0}, {"z", 0.0}}));
     EXPECT_FALSE(stamp.contains("local-scale")) << "a stamp's size is its width's";
+    EXPECT_EQ(stamp["width"], 5);
+    EXPECT_EQ(stamp["color"], (ConfigDict{{"r", 0.0}, {"g", 0.0}, {"b", 1.0}}));
+    EXPECT_EQ(task["game-config"]["pen-color"], (ConfigDict{{"r", 1.0}, {"g", 0.0}, {"b", 0.0}}));
     EXPECT_EQ(line["sorting-order"], 0);
     EXPECT_EQ(stamp["sorting-order"], 1) << "the newest drawing is in front";
 
