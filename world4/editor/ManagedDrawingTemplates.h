@@ -11,7 +11,9 @@ namespace zefo {
 
 // The field's template drawings kept by the drawing manager of the scene: its list (a toggle
 // group) selects one, new lines and stamps come from its templates, and saving lists what it
-// holds. Without a living manager or list every call is a logged no-op.
+// holds; a drawing the task brought keeps its record's name, key order and the keys its own
+// record leaves out. Without a living manager, list or container the drawing calls are logged
+// no-ops.
 class ManagedDrawingTemplates final : public EditorDrawingTemplates {
 public:
     ManagedDrawingTemplates(DrawingManagerW4Admin& manager, engine::ToggleGroup& list);
