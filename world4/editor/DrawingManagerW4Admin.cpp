@@ -61,6 +61,7 @@ void DrawingManagerW4Admin::Bind(engine::FieldBinder& binder) {
     binder.Field("toggleLoop", _toggleLoop);
     binder.Field("toggleShowLine", _toggleShowLine);
     binder.Field("toggleShowFilling", _toggleShowFilling);
+    binder.Field("buttonColorPickers", _buttonColorPickers);
 }
 
 void DrawingManagerW4Admin::Start() {
@@ -112,6 +113,31 @@ void DrawingManagerW4Admin::Start() {
                 me->OnShowHideSelectedLine(*toggle);
             }
         });
+    }
+    if (engine::Button* button = _buttonColorPickers.Get()) {
+        button->onClick.AddListener([self] {
+            if (auto* me = self.Get()) {
+                me->ShowOrHideColorPickers();
+            }
+        });
+    }
+}
+
+void DrawingManagerW4Admin::ShowOrHideColorPickers() {
+    const ColorPickerW4Admin* picker = _colorPicker.Get();
+    ShowOrHideColorPickers(picker == nullptr || !picker->gameObject()->activeSelf());
+}
+
+void DrawingManagerW4Admin::ShowOrHideColorPickers(bool show) {
+    for (ColorPickerW4Admin* picker : {_colorPicker.Get(), _colorPickerFilling.Get()}) {
+        if (picker == nullptr) {
+            continue;
+        }
+        if (show) {
+            picker->ShowPanel();
+        } else {
+            picker->HidePanel();
+        }
     }
 }
 

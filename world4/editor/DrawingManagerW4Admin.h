@@ -18,6 +18,7 @@
 #include "world4/editor/ToggleDrawingHandlerW4Admin.h"
 
 namespace engine {
+class Button;
 class Image;
 class Slider;
 class Toggle;
@@ -34,7 +35,8 @@ namespace zefo {
 //
 // Template fields (the settings panel; each optional): "imageColor", "imageFillingColor",
 // "colorPicker", "colorPickerFilling", "sliderWidth", "sliderZPosition", "sliderRoundEnds",
-// "toggleLoop", "toggleShowLine", "toggleShowFilling". Their callbacks are wired at the start.
+// "toggleLoop", "toggleShowLine", "toggleShowFilling", "buttonColorPickers". Their callbacks are
+// wired at the start.
 class DrawingManagerW4Admin final : public SingletonComponentDestroy<DrawingManagerW4Admin>,
                                     public EventCommandListener {
 public:
@@ -100,6 +102,9 @@ public:
     void ToogleDrawingOnValueChanged(const engine::Toggle& toggle);
     void ToogleItemButtonBringToTopOnClick();
     void ToogleItemButtonBringToBottomOnClick();
+    // The pickers button: opens both colour pickers, or closes them when open.
+    void ShowOrHideColorPickers();
+    void ShowOrHideColorPickers(bool show);
 
     std::vector<DrawningHandlerW4*> Drawings() const;
     std::vector<ToggleDrawingHandlerW4Admin*> Items() const;
@@ -128,6 +133,7 @@ private:
     engine::ObjectRef<engine::Toggle> _toggleLoop;
     engine::ObjectRef<engine::Toggle> _toggleShowLine;
     engine::ObjectRef<engine::Toggle> _toggleShowFilling;
+    engine::ObjectRef<engine::Button> _buttonColorPickers;
 };
 
 }  // namespace zefo

@@ -13,11 +13,16 @@
 #include "framework/GlobalData.h"
 #include "framework/IDictionaryExtension.h"
 #include "framework/ObjectCommand.h"
+#include "framework/SceneSingletonSupport.h"
 #include "framework/SpriteManager.h"
 #include "scene_common/PathsW4.h"
 #include "world4/display/RobotHandler.h"
+#include "world4/editor/ColorPickerW4Admin.h"
+#include "world4/editor/CoulisseClickHandlerW4Admin.h"
 #include "world4/editor/CoulissesSetLayout.h"
+#include "world4/editor/DrawingManagerW4Admin.h"
 #include "world4/editor/EditorInputs.h"
+#include "world4/editor/ManagedDrawingTemplates.h"
 #include "world4/editor/RobotHandlerW4Admin.h"
 #include "world4/logic/EnumNames.h"
 #include "world4/logic/RobotAnimationEnum.h"
@@ -67,6 +72,10 @@ std::optional<engine::Color> EventColor(const std::any& objectCommand) {
     if (const EditorColorSource* source = ObjectAs<EditorColorSource>(objectCommand)) {
         return source->CurrentColor();
     }
+    if (const auto* picker =
+            ObjectDynamicAs<ColorPickerW4Admin, GameObjectHandler>(objectCommand)) {
+        return picker->ActualColor();
+    }
     if (const engine::Color* color = ObjectAs<engine::Color>(objectCommand)) {
         return *color;
     }
@@ -109,6 +118,13 @@ bool RobotDraggableIn(const ConfigDict& areaRecord) {
     return false;
 }
 
+// A placed coulisse answers the editor's keys (D + click, Control + click or wheel).
+void AdoptCoulisse(CoulisseHandlerW4& coulisse) {
+    if (coulisse.gameObject()->GetComponent<CoulisseClickHandlerW4Admin>() == nullptr) {
+        coulisse.gameObject()->AddComponent<CoulisseClickHandlerW4Admin>();
+    }
+}
+
 template <class T>
 T* EventNode(const std::any& objectCommand) {
     return ObjectDynamicAs<T, GameObjectHandler>(objectCommand);
@@ -127,6 +143,7 @@ FieldHandlerW4Admin::~FieldHandlerW4Admin() = default;
 
 void FieldHandlerW4Admin::SetDrawingTemplates(std::unique_ptr<EditorDrawingTemplates> templates) {
     _drawingTemplates = std::move(templates);
+    _drawingTemplatesChosen = true;
 }
 
 void FieldHandlerW4Admin::SetProcedures(std::unique_ptr<EditorProcedures> procedures) {
@@ -172,6 +189,7 @@ void FieldHandlerW4Admin::Bind(engine::FieldBinder& binder) {
     binder.Field("toggleCoulissesShowHide", _toggleCoulissesShowHide);
     binder.Field("toggleLinesShowHide", _toggleLinesShowHide);
     binder.Field("btnAddNewLine", _btnAddNewLine);
+    binder.Field("btnColorPickers", _btnColorPickers);
     binder.Field("btnInsertRowUp", _btnInsertRowUp);
     binder.Field("btnInsertRowDown", _btnInsertRowDown);
     binder.Field("btnInsertColumnLeft", _btnInsertColumnLeft);
@@ -191,6 +209,20 @@ void FieldHandlerW4Admin::Start() {
         }
     }
     SliderCoulissesOnValueChange();
+    // The scene's drawing panel keeps the template drawings, unless a test chose others.
+    if (auto* manager = SceneSingletonSupport::FindLiving<DrawingManagerW4Admin>()) {
+        if (!_toggleGroupDrawings) {
+            // The panel's own list, when the scene names none.
+            _toggleGroupDrawings =
+                manager->gameObject()->GetComponentInChildren<engine::ToggleGroup>(true);
+        }
+        if (!_drawingTemplatesChosen && _toggleGroupDrawings) {
+            _drawingTemplates =
+                std::make_unique<ManagedDrawingTemplates>(*manager, *_toggleGroupDrawings);
+        }
+        // Its pickers open on demand, over the grid.
+        manager->ShowOrHideColorPickers(false);
+    }
     WireSettings();
     RegisterEvents();
     for (const CoulissesSet& set : COULISSES_SETS) {
@@ -275,6 +307,7 @@ void FieldHandlerW4Admin::WireSettings() {
         });
     }
     Wire(_btnAddNewLine, [this] { AddNewLine(); });
+    Wire(_btnColorPickers, [this] { ShowOrHidePenAndFillPickers(); });
     const auto side = [this](const engine::ObjectRef<engine::Button>& button, TilesLine line,
                              bool insert) {
         Wire(button, [this, line, insert] {
@@ -576,6 +609,9 @@ void FieldHandlerW4Admin::LoadLevel(const ConfigDict& levelDict) {
         }
         if (_toggleDraggableZefo) {
             _toggleDraggableZefo->SetIsOnWithoutNotify(draggable);
+        }
+        for (CoulisseHandlerW4* coulisse : PlacedCoulisses()) {
+            AdoptCoulisse(*coulisse);
         }
         _tiles.clear();
         for (TileHandlerW4* tile :
@@ -974,6 +1010,28 @@ void FieldHandlerW4Admin::SliderLinesVsProceduresOnValueChange(engine::Slider& s
 
 // ---- Colours and toggles ----
 
+void FieldHandlerW4Admin::ShowOrHidePenAndFillPickers() {
+    engine::Widget* pen = _colorPickerPenColor.Get();
+    const bool shown = pen != nullptr && pen->gameObject()->activeSelf();
+    SetWidgetActive(pen, !shown);
+    SetWidgetActive(_colorPickerFillColor.Get(), !shown);
+    if (shown) {
+        return;
+    }
+    // They open on the task's colours.
+    const GameConfigW4& config = GameConfigW4::INSTANCE();
+    const auto start = [](engine::Widget* widget, engine::Color color) {
+        if (widget == nullptr) {
+            return;
+        }
+        if (auto* picker = widget->gameObject()->GetComponent<ColorPickerW4Admin>()) {
+            picker->SetActualColor(color);
+        }
+    };
+    start(pen, config.PenColor());
+    start(_colorPickerFillColor.Get(), config.FillColor());
+}
+
 void FieldHandlerW4Admin::OnSetPenColor(engine::Color newColor) {
     if (_imagePenColor) {
         _imagePenColor->SetColor(newColor);
@@ -1078,6 +1136,7 @@ void FieldHandlerW4Admin::OnTemplateCoulisseDragEnd(CoulisseHandlerW4& coulisse)
         Paths::COULISSE_PLAY, Paths::COULISSE_ADMIN);
     created->SetScale(created->LocalScale().x * PlaygroundSliderValue());
     created->Initialize(tile, *sprite, tile->Position());
+    AdoptCoulisse(*created);
 }
 
 void FieldHandlerW4Admin::OnCoulisseDragEnd(CoulisseHandlerW4& coulisse) {

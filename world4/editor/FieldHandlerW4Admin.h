@@ -86,7 +86,8 @@ public:
     void OnButtonShowSelectionOfActionButtonsClick(engine::Widget& selectionPanel);
     void OnButtonCloseSelectionOfActionButtonsClick(engine::Widget& selectionPanel);
     void SliderLinesVsProceduresOnValueChange(engine::Slider& slider);
-    // Colours.
+    // Colours. The pickers button opens both the pen and the fill colour picker, or closes them.
+    void ShowOrHidePenAndFillPickers();
     void OnSetPenColor(engine::Color newColor);
     void OnSetInitFillColor(engine::Color newColor);
     // Toggles.
@@ -133,6 +134,7 @@ private:
     std::vector<engine::ObjectRef<VisualTileHandlerW4>> _visualTiles;
     float _playgroundScale = 1.0f;
     std::unique_ptr<EditorDrawingTemplates> _drawingTemplates;
+    bool _drawingTemplatesChosen = false;
     std::unique_ptr<EditorProcedures> _procedures;
 
     std::vector<engine::ObjectRef<GameObjectHandler>> _coulissesDirs;
@@ -173,6 +175,7 @@ private:
     engine::ObjectRef<engine::Toggle> _toggleCoulissesShowHide;
     engine::ObjectRef<engine::Toggle> _toggleLinesShowHide;
     engine::ObjectRef<engine::Button> _btnAddNewLine;
+    engine::ObjectRef<engine::Button> _btnColorPickers;
     engine::ObjectRef<engine::Button> _btnInsertRowUp;
     engine::ObjectRef<engine::Button> _btnInsertRowDown;
     engine::ObjectRef<engine::Button> _btnInsertColumnLeft;

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "framework/IDictionaryExtension.h"
 #include "scene_common/SpriteDragHandlerWF.h"
+#include "world4/editor/RobotClickHandlerW4Admin.h"
 
 namespace zefo {
 
@@ -15,10 +16,15 @@ RobotHandlerW4Admin& RobotHandlerW4Admin::Adopt(GameObjectHandler& robot) {
         drag->SetEvent(ROBOT_DRAG_END, "");
         drag->SetGameObjectHandler(&robot);
     }
-    if (auto* admin = object->GetComponent<RobotHandlerW4Admin>()) {
-        return *admin;
+    RobotHandlerW4Admin* admin = object->GetComponent<RobotHandlerW4Admin>();
+    if (admin == nullptr) {
+        admin = object->AddComponent<RobotHandlerW4Admin>();
     }
-    return *object->AddComponent<RobotHandlerW4Admin>();
+    // Control + click or wheel sizes the robot.
+    if (object->GetComponent<RobotClickHandlerW4Admin>() == nullptr) {
+        object->AddComponent<RobotClickHandlerW4Admin>();
+    }
+    return *admin;
 }
 
 void RobotHandlerW4Admin::Initialize(const ConfigDict& configurationDict) {

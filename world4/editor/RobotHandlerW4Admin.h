@@ -14,7 +14,8 @@ class RobotHandlerW4Admin final : public Handler {
 public:
     static constexpr const char* ROBOT_DRAG_END = "Robot-drag-end";
 
-    // This handler on the robot's object (added with the drag handle when missing).
+    // This handler on the robot's object (added with the drag handle and the click handler
+    // for its size when missing).
     static RobotHandlerW4Admin& Adopt(GameObjectHandler& robot);
 
     // "draggable" (default false).

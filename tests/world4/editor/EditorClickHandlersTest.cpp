@@ -8,6 +8,7 @@
 #include "engine/input/BoxCollider2D.h"
 #include "framework/InteractableHandler.h"
 #include "tests/world4/editor/EditorToolsTestSupport.h"
+#include "world4/display/RobotHandler.h"
 #include "world4/editor/ColorPickerW4Admin.h"
 #include "world4/editor/CoulisseClickHandlerW4Admin.h"
 #include "world4/editor/DrawingManagerW4Admin.h"
@@ -80,7 +81,9 @@ TEST_F(EditorClickTest, DClickAsksToDestroyTheCoulisseAndWithControlAlsoResetsIt
 }
 
 TEST_F(EditorClickTest, TheEditorRobotKeepsItsDraggableFlagAndTakesTheScaleKeys) {
+    // The robot's node stays the template's RobotHandler; the editor's handlers sit beside it.
     engine::GameObject* object = Hittable("Robot", {3, 0, 0}, {1, 1});
+    object->AddComponent<RobotHandler>();
     auto* click = object->AddComponent<RobotClickHandlerW4Admin>();
     RobotHandlerW4Admin* robot = click->Robot();
     ASSERT_NE(robot, nullptr) << "the handler adds the robot it needs";
@@ -90,8 +93,13 @@ TEST_F(EditorClickTest, TheEditorRobotKeepsItsDraggableFlagAndTakesTheScaleKeys)
     robot->Initialize(ConfigDict::object());
     EXPECT_FALSE(robot->SaveStatus()["draggable"].get<bool>());
 
-    object->transform()->SetPosition({3, -2, 0});
     Frame();
+    EXPECT_EQ(object->name(), "Zefo");
+    object->transform()->SetPosition({3, -2, 7});
+    Frame();
+    EXPECT_EQ(object->transform()->position(), (engine::Vector3{3, -2, -2}))
+        << "depth follows height";
+
     Hold(engine::Key::LeftControl);
     Wheel({3, -2}, -1);
     EXPECT_FLOAT_EQ(object->transform()->localScale().x, 0.9f);
