@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "scene_common/FieldHandlerWF.h"
 #include "world4/logic/EnumNames.h"
 #include "world4/play/FieldHandlerW4Play.h"
 
@@ -23,6 +24,18 @@ bool ScriptRunner::IsPlaySceneIdle(engine::Runtime& runtime, std::string& why) {
                   ? "the robot is " + std::string(EnumName(field->GetGameState()))
                   : "the task is not loaded";
         return false;
+    }
+    // Another world scene (the editor) is idle once its task is loaded: its file is read on a
+    // worker thread, so a fixed number of frames may not be enough on a busy machine.
+    for (engine::GameObject* root : runtime.activeScene().GetRootGameObjects()) {
+        if (const auto* field = root->GetComponent<FieldHandlerWF>()) {
+            if (field->IsLevelLoadEnded()) {
+                why.clear();
+                return true;
+            }
+            why = "the task is not loaded";
+            return false;
+        }
     }
     why = "no play scene is loaded";
     return false;
