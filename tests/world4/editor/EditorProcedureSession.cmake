@@ -61,7 +61,15 @@ endforeach()
 
 execute_process(COMMAND "${ZEFO}" --headless --scene World4 --lang en-gb --resources "${RESOURCES}"
                         --data "${WORK}/data" --task world4/unitA/07.json --frames 20
+                        --dump-state "${WORK}/play.json"
                 WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT code EQUAL 0 OR "${out}${err}" MATCHES "[Ee]xception|refused|[Ee]rror")
+if(NOT code EQUAL 0 OR "${out}${err}" MATCHES "[Ee]xception|refused|[Ee]rror|no task file")
   message(FATAL_ERROR "the play scene did not load the task (exit ${code}):\n${out}${err}")
+endif()
+# The play scene shows the two commands (its program and the other procedures are empty).
+file(READ "${WORK}/play.json" play)
+string(REGEX MATCHALL "\"CommandHandlerW4\"" shown "${play}")
+list(LENGTH shown count)
+if(NOT count EQUAL 2)
+  message(FATAL_ERROR "the play scene shows ${count} commands, expected the two of Proc1")
 endif()
