@@ -60,6 +60,8 @@ constexpr engine::Vector3 PROCEDURES_SHOWN{7.15f, -0.17f, 0.0f};
 constexpr engine::Vector3 PROCEDURES_HIDDEN{20.0f, -0.17f, 0.0f};
 constexpr engine::Vector3 PALETTE_SHOWN{7.3f, 0.9f, 0.0f};
 constexpr engine::Vector3 PALETTE_HIDDEN{20.0f, 0.9f, 0.0f};
+constexpr engine::Vector3 ROBOT_PALETTE_SHOWN{7.3f, 2.3f, 0.0f};
+constexpr engine::Vector3 ROBOT_PALETTE_HIDDEN{20.0f, 2.3f, 0.0f};
 constexpr float ACTION_BUTTONS_X = 1.48f;
 // The options window: a strip above the paper, between the file window and the grid window.
 constexpr engine::Vector2 PROCEDURE_OPTIONS_SHOWN{312.0f, -4.0f};
@@ -194,6 +196,7 @@ void FieldHandlerW4Admin::Bind(engine::FieldBinder& binder) {
     binder.Field("proceduresHolder", _proceduresHolder);
     binder.Field("actionButtonsHolder", _actionButtonsHolder);
     binder.Field("palette", _palette);
+    binder.Field("robotPalette", _robotPalette);
     binder.Field("panelProcedureSettings", _panelProcedureSettings);
     binder.Field("panelDrawing", _panelDrawing);
     binder.Field("infoButton", _infoButton);
@@ -1034,6 +1037,10 @@ void FieldHandlerW4Admin::SliderLinesVsProceduresOnValueChange(engine::Slider& s
     }
     if (_palette) {
         _palette->transform()->SetPosition(procedures ? PALETTE_HIDDEN : PALETTE_SHOWN);
+    }
+    if (_robotPalette) {
+        _robotPalette->transform()->SetPosition(procedures ? ROBOT_PALETTE_HIDDEN
+                                                           : ROBOT_PALETTE_SHOWN);
     }
     if (_actionButtonsHolder) {
         const float z = _actionButtonsHolder->Position().z;

@@ -165,9 +165,10 @@ private:
     engine::ObjectRef<engine::ToggleGroup> _toggleGroupDrawings;
     engine::ObjectRef<GameObjectHandler> _proceduresHolder;
     engine::ObjectRef<GameObjectHandler> _actionButtonsHolder;
-    // The coulisses palette, which stands where the procedure panel does in the procedures
+    // The scenery and robot palettes, which stand where the procedure panel does in the procedures
     // layout, and the procedure manager's options window.
     engine::ObjectRef<engine::GameObject> _palette;
+    engine::ObjectRef<engine::GameObject> _robotPalette;
     engine::ObjectRef<engine::Widget> _procedureOptions;
     engine::ObjectRef<engine::Widget> _panelProcedureSettings;
     engine::ObjectRef<engine::Widget> _panelDrawing;
