@@ -23,10 +23,14 @@
 #include "world4/editor/DrawingManagerW4Admin.h"
 #include "world4/editor/EditorInputs.h"
 #include "world4/editor/ManagedDrawingTemplates.h"
+#include "world4/editor/ManagedProcedures.h"
+#include "world4/editor/ProcedureManagerW4Admin.h"
 #include "world4/editor/RobotHandlerW4Admin.h"
 #include "world4/logic/EnumNames.h"
 #include "world4/logic/RobotAnimationEnum.h"
 #include "world4/logic/RobotHeadingEnum.h"
+#include "world4/play/ActionButtonHandlerW4.h"
+#include "world4/play/ActionParamButtonHandlerW4.h"
 #include "world4/play/GameConfigEditorEntries.h"
 #include "world4/play/GameConfigW4.h"
 #include "world4/play/TaskFile.h"
@@ -50,6 +54,18 @@ constexpr const char* SET_GRID_COLOR = "Set-grid-color";
 
 constexpr engine::Vector2 SELECTION_PANEL_SHOWN{0.0f, 0.0f};
 constexpr engine::Vector2 SELECTION_PANEL_HIDDEN{0.0f, 1220.0f};
+// The two layouts of the right side and the bottom row: the procedure panel stands where the
+// scenery palette does, the button row keeps clear of the left windows.
+constexpr engine::Vector3 PROCEDURES_SHOWN{7.15f, -0.17f, 0.0f};
+constexpr engine::Vector3 PROCEDURES_HIDDEN{20.0f, -0.17f, 0.0f};
+constexpr engine::Vector3 PALETTE_SHOWN{7.3f, 0.9f, 0.0f};
+constexpr engine::Vector3 PALETTE_HIDDEN{20.0f, 0.9f, 0.0f};
+constexpr engine::Vector3 ROBOT_PALETTE_SHOWN{7.3f, 2.3f, 0.0f};
+constexpr engine::Vector3 ROBOT_PALETTE_HIDDEN{20.0f, 2.3f, 0.0f};
+constexpr float ACTION_BUTTONS_X = 1.48f;
+// The options window: a strip above the paper, between the file window and the grid window.
+constexpr engine::Vector2 PROCEDURE_OPTIONS_SHOWN{312.0f, -4.0f};
+constexpr engine::Vector2 PROCEDURE_OPTIONS_HIDDEN{312.0f, 1220.0f};
 constexpr engine::Vector2 INFO_WINDOW_SHOWN{0.0f, 0.0f};
 constexpr engine::Vector2 INFO_WINDOW_HIDDEN{0.0f, 1200.0f};
 
@@ -148,6 +164,7 @@ void FieldHandlerW4Admin::SetDrawingTemplates(std::unique_ptr<EditorDrawingTempl
 
 void FieldHandlerW4Admin::SetProcedures(std::unique_ptr<EditorProcedures> procedures) {
     _procedures = std::move(procedures);
+    _proceduresChosen = true;
 }
 
 void FieldHandlerW4Admin::Bind(engine::FieldBinder& binder) {
@@ -178,6 +195,8 @@ void FieldHandlerW4Admin::Bind(engine::FieldBinder& binder) {
     binder.Field("toggleGroupDrawings", _toggleGroupDrawings);
     binder.Field("proceduresHolder", _proceduresHolder);
     binder.Field("actionButtonsHolder", _actionButtonsHolder);
+    binder.Field("palette", _palette);
+    binder.Field("robotPalette", _robotPalette);
     binder.Field("panelProcedureSettings", _panelProcedureSettings);
     binder.Field("panelDrawing", _panelDrawing);
     binder.Field("infoButton", _infoButton);
@@ -223,7 +242,29 @@ void FieldHandlerW4Admin::Start() {
         // Its pickers open on demand, over the grid.
         manager->ShowOrHideColorPickers(false);
     }
+    // The scene's procedure area keeps the task's procedures, unless a test chose others.
+    if (auto* manager = SceneSingletonSupport::FindLiving<ProcedureManagerW4Admin>()) {
+        if (!_proceduresChosen) {
+            _procedures = std::make_unique<ManagedProcedures>(*manager);
+        }
+        if (engine::GameObject* options = manager->gameObject()->Find("ProcedureOptions")) {
+            _procedureOptions = options->GetComponent<engine::Widget>();
+        }
+    }
+    // The action buttons' pickers open when a button is pressed, not all at once.
+    if (_actionButtonsHolder) {
+        for (ActionButtonHandlerW4* button :
+             _actionButtonsHolder->gameObject()->GetComponentsInChildren<ActionButtonHandlerW4>(
+                 true)) {
+            if (auto* withParam = dynamic_cast<ActionParamButtonHandlerW4*>(button)) {
+                withParam->SetToInitSettings();
+            }
+        }
+    }
     WireSettings();
+    if (_sliderLinesVsProcedures) {
+        SliderLinesVsProceduresOnValueChange(*_sliderLinesVsProcedures);
+    }
     RegisterEvents();
     for (const CoulissesSet& set : COULISSES_SETS) {
         CreateCoulissesSet(set.name, set.columns, set.scale);
@@ -988,23 +1029,35 @@ void FieldHandlerW4Admin::OnButtonCloseSelectionOfActionButtonsClick(
 }
 
 void FieldHandlerW4Admin::SliderLinesVsProceduresOnValueChange(engine::Slider& slider) {
-    const bool lines = slider.value() != 0.0f;
+    // At 1 the procedure area is shown (panel on the right, button row at the bottom, options
+    // window at the top); at 0 the scenery palette and the drawing panel take the right side.
+    const bool procedures = slider.value() != 0.0f;
     if (_proceduresHolder) {
-        _proceduresHolder->SetPosition(lines ? engine::Vector3{7.15f, 0.66f, 0.0f}
-                                             : engine::Vector3{20.0f, 0.66f, 0.0f});
+        _proceduresHolder->SetPosition(procedures ? PROCEDURES_SHOWN : PROCEDURES_HIDDEN);
+    }
+    if (_palette) {
+        _palette->transform()->SetPosition(procedures ? PALETTE_HIDDEN : PALETTE_SHOWN);
+    }
+    if (_robotPalette) {
+        _robotPalette->transform()->SetPosition(procedures ? ROBOT_PALETTE_HIDDEN
+                                                           : ROBOT_PALETTE_SHOWN);
     }
     if (_actionButtonsHolder) {
         const float z = _actionButtonsHolder->Position().z;
-        _actionButtonsHolder->SetPosition(lines ? engine::Vector3{0.0f, -4.3f, z}
-                                                : engine::Vector3{0.0f, -8.5f, z});
+        _actionButtonsHolder->SetPosition(procedures ? engine::Vector3{ACTION_BUTTONS_X, -4.3f, z}
+                                                     : engine::Vector3{ACTION_BUTTONS_X, -8.5f, z});
+    }
+    if (_procedureOptions) {
+        _procedureOptions->SetAnchoredPosition(procedures ? PROCEDURE_OPTIONS_SHOWN
+                                                          : PROCEDURE_OPTIONS_HIDDEN);
     }
     if (_panelProcedureSettings) {
-        _panelProcedureSettings->SetAnchoredPosition(lines ? engine::Vector2{-305.0f, -72.0f}
-                                                           : engine::Vector2{-305.0f, 572.0f});
+        _panelProcedureSettings->SetAnchoredPosition(procedures ? engine::Vector2{-305.0f, -72.0f}
+                                                                : engine::Vector2{-305.0f, 572.0f});
     }
     if (_panelDrawing) {
-        _panelDrawing->SetAnchoredPosition(lines ? engine::Vector2{700.0f, -170.0f}
-                                                 : engine::Vector2{-7.0f, -170.0f});
+        _panelDrawing->SetAnchoredPosition(procedures ? engine::Vector2{700.0f, -170.0f}
+                                                      : engine::Vector2{-7.0f, -170.0f});
     }
 }
 

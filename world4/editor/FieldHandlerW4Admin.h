@@ -135,6 +135,7 @@ private:
     float _playgroundScale = 1.0f;
     std::unique_ptr<EditorDrawingTemplates> _drawingTemplates;
     bool _drawingTemplatesChosen = false;
+    bool _proceduresChosen = false;
     std::unique_ptr<EditorProcedures> _procedures;
 
     std::vector<engine::ObjectRef<GameObjectHandler>> _coulissesDirs;
@@ -164,6 +165,11 @@ private:
     engine::ObjectRef<engine::ToggleGroup> _toggleGroupDrawings;
     engine::ObjectRef<GameObjectHandler> _proceduresHolder;
     engine::ObjectRef<GameObjectHandler> _actionButtonsHolder;
+    // The scenery and robot palettes, which stand where the procedure panel does in the procedures
+    // layout, and the procedure manager's options window.
+    engine::ObjectRef<engine::GameObject> _palette;
+    engine::ObjectRef<engine::GameObject> _robotPalette;
+    engine::ObjectRef<engine::Widget> _procedureOptions;
     engine::ObjectRef<engine::Widget> _panelProcedureSettings;
     engine::ObjectRef<engine::Widget> _panelDrawing;
     engine::ObjectRef<engine::Button> _infoButton;

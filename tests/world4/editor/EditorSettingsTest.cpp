@@ -59,7 +59,8 @@ TEST_F(EditorSettingsTest, TheSceneListsUnderTilesAfterTheBackgroundAndNamesWidg
     for (const auto& [field, value] : root.items()) {
         if (!value.is_string() || field == "type" || field == "sceneMode" ||
             field.rfind("levelDefault", 0) == 0 || field == "playgroundContainer" ||
-            field == "proceduresHolder" || field == "actionButtonsHolder") {
+            field == "proceduresHolder" || field == "actionButtonsHolder" || field == "palette" ||
+            field == "robotPalette") {
             continue;
         }
         SCOPED_TRACE(field);
