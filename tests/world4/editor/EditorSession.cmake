@@ -2,26 +2,7 @@
 # of scenery onto grid points, save task 07, read it back and save it as 08. The saved task must
 # hold what was placed, be listed with its text, and read back to the same file.
 # -DZEFO=... -DRESOURCES=... -DLOCALIZATION=... -DSCRIPT=... -DWORK=...
-file(REMOVE_RECURSE "${WORK}")
-file(MAKE_DIRECTORY "${WORK}/data/world4/unitA" "${WORK}/data/FilesStructure")
-file(COPY "${LOCALIZATION}" DESTINATION "${WORK}/data")
-file(WRITE "${WORK}/data/FilesStructure/Structure.json" "{\"world4\": {\"unitA\": []}}\n")
-
-execute_process(COMMAND "${ZEFO}" --headless --scene World4Admin --lang en-gb --resources "${RESOURCES}"
-                        --data "${WORK}/data" --script "${SCRIPT}"
-                WORKING_DIRECTORY "${WORK}" RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-if(NOT code EQUAL 0)
-  message(FATAL_ERROR "exit code ${code}\n${out}${err}")
-endif()
-if("${out}${err}" MATCHES "Saving failed|is refused")
-  message(FATAL_ERROR "the editor refused or failed:\n${out}${err}")
-endif()
-
-set(task "${WORK}/data/world4/unitA/07.json")
-if(NOT EXISTS "${task}")
-  message(FATAL_ERROR "no task was saved\n${out}${err}")
-endif()
-file(READ "${task}" saved)
+include(${CMAKE_CURRENT_LIST_DIR}/RunEditorScript.cmake)
 
 # The grid points of the saved area and what stands on each.
 string(JSON tiles GET "${saved}" "scalable-area" "children" 0 "children")
