@@ -46,6 +46,7 @@
 #include "world4/logic/SetPositionRobotCommand.h"
 #include "world4/logic/SetStampRobotCommand.h"
 #include "world4/logic/StickerRobotCommand.h"
+#include "world4/play/ActionColorButtonHandlerW4.h"
 #include "world4/play/ActionParamButtonHandlerW4.h"
 #include "world4/play/ActionSetFillButtonHandlerW4.h"
 #include "world4/play/ActionSetPenColorButtonHandlerW4.h"
@@ -430,13 +431,8 @@ bool RepresentationManagerW4::OnAddNewAction(ActionButtonHandlerW4* actionButton
         command->Initialize(action, actionButton->GetIconActionSpriteHandler(),
                             CalledProcedure(actionButton));
     } else {
-        bool random = false;
-        if (const auto* pen = dynamic_cast<const ActionSetPenColorButtonHandlerW4*>(actionButton)) {
-            random = pen->RandomColor();
-        } else if (const auto* fill =
-                       dynamic_cast<const ActionSetFillButtonHandlerW4*>(actionButton)) {
-            random = fill->RandomColor();
-        }
+        const auto* colour = dynamic_cast<const ActionColorButtonHandlerW4*>(actionButton);
+        const bool random = colour != nullptr && colour->RandomColor();
         auto* withParam =
             GameObjectHandlerHelper::CreateAndGetFromPrefab<CommandWithParamHandlerW4>(
                 PathsW4::Paths::COMMAND_WITH_PARAM, std::nullopt);

@@ -15,8 +15,7 @@
 #include "framework/StringFormat.h"
 #include "scene_common/PathsW4.h"
 #include "world4/play/ActionButtonHandlerW4.h"
-#include "world4/play/ActionSetFillButtonHandlerW4.h"
-#include "world4/play/ActionSetPenColorButtonHandlerW4.h"
+#include "world4/play/ActionColorButtonHandlerW4.h"
 #include "world4/play/ActionSetPenWidthButtonHandlerW4.h"
 #include "world4/play/ActionSetStampButtonHandlerW4.h"
 #include "world4/play/CommandIconReferences.h"
@@ -58,27 +57,17 @@ void ShowChosenParameter(CommandWithParamHandlerW4& command, ActionButtonHandler
     } else if (auto* stamp = dynamic_cast<ActionSetStampButtonHandlerW4*>(&button)) {
         const std::int32_t number = WholeNumber(eventCommand).value_or(stamp->StampNumber());
         param->SetSprite(CommandIconReferences::StampIconReference(number), true);
-    } else if (auto* penColor = dynamic_cast<ActionSetPenColorButtonHandlerW4*>(&button)) {
-        param->SetSprite(CommandIconReferences::ColorIconReference(ActionEnum::SetPenColor,
-                                                                   penColor->RandomColor()),
-                         true);
-        param->AddColor(penColor->Color());
-    } else if (auto* fill = dynamic_cast<ActionSetFillButtonHandlerW4*>(&button)) {
+    } else if (auto* colour = dynamic_cast<ActionColorButtonHandlerW4*>(&button)) {
         param->SetSprite(
-            CommandIconReferences::ColorIconReference(ActionEnum::SetFill, fill->RandomColor()),
+            CommandIconReferences::ColorIconReference(button.ActionType(), colour->RandomColor()),
             true);
-        param->AddColor(fill->Color());
+        param->AddColor(colour->Color());
     }
 }
 
 bool RandomColorOf(const ActionButtonHandlerW4& button) {
-    if (const auto* penColor = dynamic_cast<const ActionSetPenColorButtonHandlerW4*>(&button)) {
-        return penColor->RandomColor();
-    }
-    if (const auto* fill = dynamic_cast<const ActionSetFillButtonHandlerW4*>(&button)) {
-        return fill->RandomColor();
-    }
-    return false;
+    const auto* colour = dynamic_cast<const ActionColorButtonHandlerW4*>(&button);
+    return colour != nullptr && colour->RandomColor();
 }
 
 // An empty record but for the panel's own name, so the panel wears its procedure's caption

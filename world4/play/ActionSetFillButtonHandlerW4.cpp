@@ -16,26 +16,13 @@ void ActionSetFillButtonHandlerW4::Initialize(const ConfigDict& configurationDic
     SetEnabled(false);
 }
 
-ConfigDict ActionSetFillButtonHandlerW4::SaveStatus() {
-    ConfigDict status = ActionParamButtonHandlerW4::SaveStatus();
-    status["random-color-option"] = _hasRandomColorOption;
-    return status;
-}
-
-const SpriteHandler* ActionSetFillButtonHandlerW4::Swatch(std::size_t index) const {
-    return index < _iconColorSpriteHandlers.size() ? _iconColorSpriteHandlers[index].Get()
-                                                   : nullptr;
-}
-
 void ActionSetFillButtonHandlerW4::SetFillColor(engine::Color color) {
     _actualColor = color;
     SpriteHandler* param = _iconParam.Get();
     if (param == nullptr) {
         return;
     }
-    const SpriteHandler* swatch = Swatch(_randomColor && !_iconColorSpriteHandlers.empty()
-                                             ? _iconColorSpriteHandlers.size() - 1
-                                             : 0);
+    const SpriteHandler* swatch = Swatch(_randomColor && SwatchCount() > 0 ? SwatchCount() - 1 : 0);
     if (IsPickerShown() && swatch != nullptr) {
         param->SetSprite(swatch->GetSprite(), false);
     }
@@ -46,8 +33,7 @@ void ActionSetFillButtonHandlerW4::OnActionButtonClick(
     const std::optional<std::string>& interactableCommand) {
     const std::string command = interactableCommand.value_or("");
     if (command == ActionButtonClickHandlerW4::ACTION_BUTTON) {
-        OpenPicker();
-        SetActive(_penRandomColorPicker.Get(), _hasRandomColorOption);
+        OpenColorPicker();
         SetEnabled(true);
         Raise(SET_ENABLED_OR_DISABLED);
         return;
@@ -56,23 +42,21 @@ void ActionSetFillButtonHandlerW4::OnActionButtonClick(
         CancelPicker();
         return;
     }
-    const bool random = command == "color-random";
-    const auto number = OptionNumber(command, "color-");
-    if (_iconColorSpriteHandlers.empty() || (!random && !number) ||
-        (random && !_hasRandomColorOption)) {
+    const auto choice = ReadColorChoice(command);
+    if (!choice) {
         return;
     }
     // A random fill is drawn among every swatch, the random one included.
-    const std::size_t index =
-        random ? static_cast<std::size_t>(RandomSource::Process().NextInt(
-                     1, static_cast<std::int32_t>(_iconColorSpriteHandlers.size())))
-               : static_cast<std::size_t>(*number);
-    const SpriteHandler* swatch = Swatch(index - 1);
+    const std::size_t number = choice->random
+                                   ? static_cast<std::size_t>(RandomSource::Process().NextInt(
+                                         1, static_cast<std::int32_t>(SwatchCount())))
+                                   : choice->number;
+    const SpriteHandler* swatch = Swatch(number - 1);
     if (swatch == nullptr) {
         return;
     }
     _isPressed = false;
-    _randomColor = random;
+    _randomColor = choice->random;
     engine::Color chosen = swatch->GetColor();
     chosen.a = 1.0f;
     SetFillColor(chosen);
@@ -83,10 +67,8 @@ void ActionSetFillButtonHandlerW4::OnActionButtonClick(
 }
 
 void ActionSetFillButtonHandlerW4::Bind(engine::FieldBinder& binder) {
-    ActionParamButtonHandlerW4::Bind(binder);
+    ActionColorButtonHandlerW4::Bind(binder);
     binder.Field("fillColorPicker", _fillColorPicker);
-    binder.Field("penRandomColorPicker", _penRandomColorPicker);
-    binder.Field("iconColorSpriteHandlers", _iconColorSpriteHandlers);
 }
 
 }  // namespace zefo

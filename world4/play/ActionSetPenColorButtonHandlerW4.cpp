@@ -15,12 +15,6 @@ void ActionSetPenColorButtonHandlerW4::Initialize(const ConfigDict& configuratio
     Listen(SET_PEN_COLOR);
 }
 
-ConfigDict ActionSetPenColorButtonHandlerW4::SaveStatus() {
-    ConfigDict status = ActionParamButtonHandlerW4::SaveStatus();
-    status["random-color-option"] = _hasRandomColorOption;
-    return status;
-}
-
 void ActionSetPenColorButtonHandlerW4::SetPenColor(engine::Color color) {
     _actualColor = color;
     Tint(_iconParam.Get(), color);
@@ -30,8 +24,7 @@ void ActionSetPenColorButtonHandlerW4::OnActionButtonClick(
     const std::optional<std::string>& interactableCommand) {
     const std::string command = interactableCommand.value_or("");
     if (command == ActionButtonClickHandlerW4::ACTION_BUTTON) {
-        OpenPicker();
-        SetActive(_penRandomColorPicker.Get(), _hasRandomColorOption);
+        OpenColorPicker();
         Raise(SET_ENABLED_OR_DISABLED);
         return;
     }
@@ -39,28 +32,23 @@ void ActionSetPenColorButtonHandlerW4::OnActionButtonClick(
         CancelPicker();
         return;
     }
-    const bool random = command == "color-random";
-    const auto number = OptionNumber(command, "color-");
-    if (_iconColorSpriteHandlers.empty() || (!random && !number) ||
-        (random && !_hasRandomColorOption)) {
+    const auto choice = ReadColorChoice(command);
+    if (!choice) {
         return;
     }
-    const std::size_t index =
-        random ? _iconColorSpriteHandlers.size() - 1 : static_cast<std::size_t>(*number) - 1;
-    const SpriteHandler* swatch =
-        index < _iconColorSpriteHandlers.size() ? _iconColorSpriteHandlers[index].Get() : nullptr;
+    const SpriteHandler* swatch = Swatch(choice->random ? SwatchCount() - 1 : choice->number - 1);
     SpriteHandler* param = _iconParam.Get();
     if (swatch == nullptr || param == nullptr) {
         return;
     }
     _isPressed = false;
-    _randomColor = random;
+    _randomColor = choice->random;
     const engine::SpritePtr picture = param->GetSprite();
     const engine::Color tint = param->GetColor();
     _actualColor = swatch->GetColor();
     _actualColor.a = 1.0f;
     Tint(param, _actualColor);
-    if (random) {
+    if (_randomColor) {
         param->SetSprite(swatch->GetSprite(), false);
     }
     Raise(ADD_NEW_ACTION);
@@ -83,10 +71,8 @@ void ActionSetPenColorButtonHandlerW4::OnCommand(const std::string& eventName, c
 }
 
 void ActionSetPenColorButtonHandlerW4::Bind(engine::FieldBinder& binder) {
-    ActionParamButtonHandlerW4::Bind(binder);
+    ActionColorButtonHandlerW4::Bind(binder);
     binder.Field("penColorPicker", _penColorPicker);
-    binder.Field("penRandomColorPicker", _penRandomColorPicker);
-    binder.Field("iconColorSpriteHandlers", _iconColorSpriteHandlers);
 }
 
 }  // namespace zefo
