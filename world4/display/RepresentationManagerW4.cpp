@@ -252,6 +252,8 @@ void RepresentationManagerW4::SetGameAreaObjectsPositions(
         if (tool != nullptr) {
             const engine::Vector3 at = tool->Position();
             tool->SetPosition({SCENE_TOOLS_X[panelsCount - 1], at.y, at.z});
+            tool->SetScale(
+                {SCENE_TOOLS_SCALE[panelsCount - 1], SCENE_TOOLS_SCALE[panelsCount - 1], 1.0f});
         }
     }
     for (std::size_t k = 1; k < _procedures.size(); ++k) {

@@ -71,9 +71,10 @@ public:
     static constexpr float PARAM_BUTTON_NEXT_STEP = 2.35f;
     static constexpr const char* IS_SPEED_ITEM = "isSpeed";
     // The column of scene tools (speed, clean, mail) by the number of panels: in the gutter
-    // right of the paper, or between the first two sub-procedure panels, so no tool lies on a
-    // panel.
+    // right of the paper, or between two sub-procedure panels, so no tool lies on a panel. Four
+    // panels leave a narrower gutter, so the tools are smaller there.
     static constexpr float SCENE_TOOLS_X[] = {7.05f, 6.65f, 6.9f, 7.08f};
+    static constexpr float SCENE_TOOLS_SCALE[] = {0.75f, 0.75f, 0.75f, 0.56f};
     // The order of the button row; every procedure button comes last, in its holder's order.
     static constexpr ActionEnum ACTION_BUTTONS_ORDER[] = {
         ActionEnum::RotateLeft,  ActionEnum::Forward,     ActionEnum::Jump,

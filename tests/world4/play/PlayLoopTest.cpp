@@ -1,13 +1,16 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/input/Collider2D.h"
 #include "framework/GameEngine.h"
 #include "framework/GlobalData.h"
 #include "scene_common/SpeedButtonHandler.h"
@@ -37,6 +40,27 @@ namespace {
 // containers, calls Proc2) and Proc2 (not editable). Unless asked, no panel is active on start.
 class PlayLoopTest : public testing::LoadedPlaySceneTest {
 protected:
+    // The world x range of the touch areas below an object.
+    static std::pair<float, float> WorldXRange(const engine::GameObject& object) {
+        float low = std::numeric_limits<float>::max();
+        float high = std::numeric_limits<float>::lowest();
+        const auto cover = [&](const engine::Component& part, engine::Vector2 min,
+                               engine::Vector2 max) {
+            for (const float x : {min.x, max.x}) {
+                const float world = part.transform()->TransformPoint({x, min.y, 0.0f}).x;
+                low = std::min(low, world);
+                high = std::max(high, world);
+            }
+        };
+        engine::Vector2 min, max;
+        for (const auto* collider : object.GetComponentsInChildren<engine::Collider2D>()) {
+            if (collider->LocalBounds(min, max)) {
+                cover(*collider, min, max);
+            }
+        }
+        return {low, high};
+    }
+
     void SetUp() override { Load(); }
 
     void Load(const std::function<void(ConfigDict&)>& change = {}, bool activeOnStart = false) {
@@ -431,6 +455,18 @@ TEST_F(PlayLoopTest, TheButtonRowAndThePanelsAreLaidOutByWhatTheTaskOffers) {
             field->ScalableAreaContainer()->transform()->parent()->position();
         EXPECT_NEAR(area.x, c.playAreaX, 1e-4f);
         EXPECT_NEAR(area.y, RepresentationManagerW4::PLAY_AREA_Y, 1e-4f);
+        // The speed and clean buttons stand in a gutter, on no panel (touch areas, a little
+        // wider than the pictures, may share a sliver).
+        const float sliver = 0.1f;
+        for (const char* tool : {"Field/SpeedButton", "Field/CleanButton"}) {
+            const auto [toolLow, toolHigh] = WorldXRange(*runtime.Find(tool));
+            for (std::size_t k = 1; k < panels.size(); ++k) {
+                const auto [panelLow, panelHigh] = WorldXRange(*panels[k]->gameObject());
+                EXPECT_TRUE(toolHigh <= panelLow + sliver || toolLow >= panelHigh - sliver)
+                    << tool << " [" << toolLow << ", " << toolHigh << "] on panel " << k << " ["
+                    << panelLow << ", " << panelHigh << "]";
+            }
+        }
     }
 }
 
