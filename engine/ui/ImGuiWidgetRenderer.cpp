@@ -247,6 +247,13 @@ void ImGuiWidgetRenderer::EndFrameStyle() {
     ImGui::SetWindowFontScale(1.0f);
 }
 
+// A plain colour swatch keeps a thin darker edge, so white stays visible on a light panel.
+void ImGuiWidgetRenderer::OutlineSwatch(ImDrawList* draw, Color color, float alpha,
+                                        float rounding) const {
+    draw->AddRect(ToIm(_rect.min()), ToIm(_rect.max()), ToImColor(Shade(color, 0.75f), alpha),
+                  rounding, 0, std::max(1.0f, scale()));
+}
+
 void ImGuiWidgetRenderer::Visit(Button& widget) {
     if (_rect.width < 1 || _rect.height < 1) {
         return;
@@ -269,6 +276,9 @@ void ImGuiWidgetRenderer::Visit(Button& widget) {
                               ToImColor(tint, alpha), rounding);
     } else {
         draw->AddRectFilled(ToIm(_rect.min()), ToIm(_rect.max()), ToImColor(fill, alpha), rounding);
+        if (widget.text().empty()) {
+            OutlineSwatch(draw, widget.color(), alpha, rounding);
+        }
     }
     Color text = widget.textColor();
     text.a *= alpha;
@@ -440,6 +450,7 @@ void ImGuiWidgetRenderer::Visit(Image& widget) {
         widget.picture() ? _textures.Get(widget.picture()) : TextureFor(widget.sprite());
     if (texture == nullptr) {
         draw->AddRectFilled(ToIm(_rect.min()), ToIm(_rect.max()), ToImColor(widget.color()));
+        OutlineSwatch(draw, widget.color(), 1.0f, 0.0f);
         return;
     }
     ScreenRect target = _rect;

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "engine/core/Color.h"
 #include "engine/core/SpriteRef.h"
 #include "engine/input/Input.h"
 #include "engine/ui/ImGuiLayer.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/SpriteTextures.h"
 #include "engine/ui/WidgetVisitor.h"
 
+struct ImDrawList;
 struct ImGuiWindow;
 
 namespace engine {
@@ -76,6 +78,7 @@ private:
     // Style for an ImGui frame of the current rectangle's height; pops in EndFrameStyle.
     void BeginFrameStyle(float fontPoints);
     void EndFrameStyle();
+    void OutlineSwatch(ImDrawList* draw, Color color, float alpha, float rounding) const;
 
     ImGuiLayer _layer;
     SpriteTextures _textures;
