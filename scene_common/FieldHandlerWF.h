@@ -87,6 +87,8 @@ public:
     }
 
 protected:
+    // Alt + Ctrl + A: from the play scene to the editor and back.
+    virtual void SwitchPlayAndAdminScene();
     // The input controller on the root or below it, or null.
     InputController* FindInputController() const;
 
@@ -100,7 +102,6 @@ private:
     engine::Routine LoadFileManager();
     engine::Routine LoadFileOnRequest();
     engine::Routine CaptureFrame();
-    void SwitchPlayAndAdminScene();
     void CreateBlackAndWhiteCameras();
     void CacheAndInitialiseFields();
     void RenderCamToTexture(engine::Camera& camera, engine::Bitmap& texture) const;

@@ -76,10 +76,57 @@ void FieldHandlerWAdmin::Update() {
         GlobalData::INSTANCE().GetItemOrDefault(CREATE_NEW_LEVEL, false)) {
         CreateNewLevel();
     }
+    TakeStateWhenLoaded();
     const engine::Input* input = engine::Input::Current();
     if (input != nullptr && input->GetKey(engine::Key::LeftShift) &&
         input->GetKeyDown(engine::Key::R)) {
         RecalculateTilesPositions();
+    }
+}
+
+void FieldHandlerWAdmin::TakeStateWhenLoaded() {
+    // A few frames after the load, so that what the load set up on later frames is counted.
+    constexpr int FRAMES_AFTER_LOAD = 2;
+    if (_stateTaken || !IsLevelLoadEnded() ||
+        GlobalData::INSTANCE().GetItemOrDefault(CREATE_NEW_LEVEL, false) ||
+        ++_framesLoaded < FRAMES_AFTER_LOAD) {
+        return;
+    }
+    _savedState = EditorState();
+    _stateTaken = true;
+}
+
+std::optional<std::string> FieldHandlerWAdmin::EditorState() {
+    try {
+        return GetJsonForSaveToFile() + "\n" + Text(_inputTaskText);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+bool FieldHandlerWAdmin::HasUnsavedChanges() {
+    return _stateTaken && EditorState() != _savedState;
+}
+
+bool FieldHandlerWAdmin::MayDropChanges(const std::string& action) {
+    const double now = runtime().time().unscaledTime;
+    if (!HasUnsavedChanges() ||
+        (_dropAsked == action && now - _dropAskedAt <= DROP_CONFIRM_SECONDS)) {
+        _dropAsked.clear();
+        return true;
+    }
+    _dropAsked = action;
+    _dropAskedAt = now;
+    ShowMessage(FormatMessage("The task has unsaved changes: {0} again to drop them, or Save "
+                              "first.",
+                              {action}),
+                true);
+    return false;
+}
+
+void FieldHandlerWAdmin::SwitchPlayAndAdminScene() {
+    if (MayDropChanges("Alt + Ctrl + A")) {
+        FieldHandlerWF::SwitchPlayAndAdminScene();
     }
 }
 
@@ -225,6 +272,9 @@ void FieldHandlerWAdmin::BtnCreateTilesClick() {
                     true);
         return;
     }
+    if (!MayDropChanges("New grid")) {
+        return;
+    }
     GlobalData& global = GlobalData::INSTANCE();
     global.SetItem(CREATE_NEW_LEVEL, true);
     global.SetItem<std::int32_t>(TILES_ROWS, *rows);
@@ -233,6 +283,10 @@ void FieldHandlerWAdmin::BtnCreateTilesClick() {
 }
 
 void FieldHandlerWAdmin::BtnReadFileClick() {
+    ReadTaskFile(true);
+}
+
+void FieldHandlerWAdmin::ReadTaskFile(bool confirmDrop) {
     const std::string dirPath = Text(_inputDirPath);
     std::string fileName = Text(_inputFileName);
     if (dirPath.empty() || fileName.empty()) {
@@ -251,6 +305,9 @@ void FieldHandlerWAdmin::BtnReadFileClick() {
     }
     if (const auto refused = EditorInputs::CheckTaskName(fileName)) {
         ShowMessage(*refused, true);
+        return;
+    }
+    if (confirmDrop && !MayDropChanges("Read")) {
         return;
     }
     FileManager& files = FileManager::INSTANCE();
@@ -361,6 +418,8 @@ void FieldHandlerWAdmin::SaveTaskFiles(const std::string& dirPath, const std::st
     }
     localization.Reinitialize(languageCode);
     SetText(_inputFileName, writtenName);
+    _savedState = EditorState();
+    _stateTaken = true;
     ShowMessage(FormatMessage("Saved {0}.", {taskPath}), false);
 }
 
@@ -416,8 +475,15 @@ void FieldHandlerWAdmin::DropdownLanguageOnValueChange() {
     if (chosen == localization.GetLanguageCode()) {
         return;
     }
+    if (!MayDropChanges("Choose the language")) {
+        // The texts stay in the language they were typed in.
+        if (const auto index = _dropDownLanguage->IndexOf(localization.GetLanguageCode())) {
+            _dropDownLanguage->SetValueWithoutNotify(*index);
+        }
+        return;
+    }
     localization.Reinitialize(chosen);
-    Invoke([this] { BtnReadFileClick(); }, LANGUAGE_RELOAD_DELAY);
+    Invoke([this] { ReadTaskFile(false); }, LANGUAGE_RELOAD_DELAY);
 }
 
 }  // namespace zefo

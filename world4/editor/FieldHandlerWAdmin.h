@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,11 @@ namespace zefo {
 // structure file, each atomically; when any step fails the three files are put back as they
 // were.
 //
+// Unsaved work is not dropped by one press: reading a task, a new grid, another language or
+// Alt + Ctrl + A first say so in the message line and go ahead only when asked again within
+// DROP_CONFIRM_SECONDS. Unsaved means: the task as a save would write it, or its text, differs
+// from when it was read, created or saved.
+//
 // Template fields are the member names without "_": "playgroundContainer", "inputDirPath",
 // "inputFileName", "inputTaskText", "inputRows", "inputColumns", "dropDownLanguage",
 // "btnCreateTiles", "btnReadFile", "btnSaveToFile", "btnScreenShot", "btnInsertDeleteTiles",
@@ -55,6 +61,7 @@ public:
     static constexpr engine::Vector2 INSERT_DELETE_PANEL_SHOWN{0.0f, 305.0f};
     static constexpr engine::Vector2 INSERT_DELETE_PANEL_HIDDEN{0.0f, 705.0f};
     static constexpr float LANGUAGE_RELOAD_DELAY = 0.25f;
+    static constexpr double DROP_CONFIRM_SECONDS = 5.0;
     // Where the save keeps the structure of the tasks (relative to the data folder).
     static constexpr std::string_view STRUCTURE_FILE = "FilesStructure/Structure.json";
 
@@ -122,6 +129,11 @@ public:
     // One option per language code, the current one chosen.
     void UpdateLanguage();
 
+    // Whether the task or its text changed since it was read, created or saved (false until
+    // the editor has taken what it read).
+    bool HasUnsavedChanges();
+    bool ChangesTracked() const { return _stateTaken; }
+
     // The last message told to the author, and whether it was a refusal or a failure.
     const std::string& LastMessage() const { return _lastMessage; }
     bool LastMessageIsError() const { return _lastMessageIsError; }
@@ -137,6 +149,10 @@ protected:
     void RunGuarded(std::string_view action, const std::function<void()>& run);
     // Loads the editor scene again (reading, creating and the language reload go through it).
     void ReloadScene();
+    // Whether the author's action may drop unsaved changes: yes when there are none or when the
+    // same action was asked for again in time; otherwise the message line warns.
+    bool MayDropChanges(const std::string& action);
+    void SwitchPlayAndAdminScene() override;
     void RenameTile(TileHandler& tile) const;
     std::vector<TileHandler*> LivingTiles() const;
 
@@ -164,8 +180,19 @@ protected:
 
 private:
     void SaveTaskFiles(const std::string& dirPath, const std::string& fileName);
+    // Reads the task the file panel names; with `confirmDrop`, only after MayDropChanges.
+    void ReadTaskFile(bool confirmDrop);
+    // The task as a save would write it, and its text; nothing when no task could be saved.
+    std::optional<std::string> EditorState();
+    // Takes what was read or created as saved, a few frames after the load, once it stands.
+    void TakeStateWhenLoaded();
 
     bool _newLevelRequested = false;
+    bool _stateTaken = false;
+    int _framesLoaded = 0;
+    std::optional<std::string> _savedState;
+    std::string _dropAsked;
+    double _dropAskedAt = 0.0;
     std::string _lastMessage;
     bool _lastMessageIsError = false;
 };

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,10 +40,14 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
 
 class EditorFilesTest : public testing::EditorSceneTest {
 protected:
-    void Type(const std::string& dir, const std::string& name, const std::string& text = "") {
+    // The file panel; the task text only when given.
+    void Type(const std::string& dir, const std::string& name,
+              const std::optional<std::string>& text = std::nullopt) {
         Widget<engine::InputField>("inputDirPath").SetText(dir);
         Widget<engine::InputField>("inputFileName").SetText(name);
-        Widget<engine::InputField>("inputTaskText").SetText(text);
+        if (text) {
+            Widget<engine::InputField>("inputTaskText").SetText(*text);
+        }
     }
     void Save() { ASSERT_TRUE(Widget<engine::Button>("btnSaveToFile").Click()); }
     ConfigDict SavedTask(const std::string& name) const {
@@ -209,7 +214,7 @@ TEST_F(EditorFilesTest, ASavedTaskIsListedReadBackAndSavesToTheSameText) {
 
     // Read back: the scene is built again from the file, and saves the very same text.
     const std::string saved = DataText("world4/unitA/05.json");
-    Type("world4/unitA", "05", "");
+    Type("world4/unitA", "05");
     ASSERT_TRUE(Widget<engine::Button>("btnReadFile").Click());
     FieldHandlerW4Admin& read = AfterReload(&root);
     EXPECT_EQ(Widget<engine::InputField>("inputTaskText").text(), "Draw a house");
@@ -269,6 +274,72 @@ TEST_F(EditorFilesTest, ReadingAnotherLanguagesVariantOpensThePlainTaskOrThisLan
 
 namespace zefo {
 namespace {
+
+// Reading a task, a new grid, another language and Alt + Ctrl + A would drop what the author has
+// not saved: each first warns, and goes ahead only when asked again in time.
+TEST_F(EditorFilesTest, UnsavedChangesAreDroppedOnlyWhenAskedTwice) {
+    FieldHandlerW4Admin* root = &NewGrid(2, 2);
+    Type("world4/unitA", "05", "Draw");
+    Save();
+    runtime.RunFrames(3);
+    ASSERT_TRUE(root->ChangesTracked());
+    EXPECT_FALSE(root->HasUnsavedChanges());
+
+    Type("world4/unitA", "05", "Draw a house");
+    EXPECT_TRUE(root->HasUnsavedChanges()) << "the text counts";
+    ASSERT_TRUE(Widget<engine::Button>("btnReadFile").Click());
+    runtime.RunFrames(3);
+    EXPECT_EQ(&Root(), root) << "the first Read keeps the scene";
+    EXPECT_TRUE(root->LastMessageIsError());
+    EXPECT_NE(root->LastMessage().find("unsaved changes"), std::string::npos);
+    // Another language would read the task again: the choice goes back.
+    engine::Dropdown& languages = Widget<engine::Dropdown>("dropDownLanguage");
+    ASSERT_TRUE(languages.UserSelect(1));
+    runtime.RunFrames(30);
+    EXPECT_EQ(languages.captionText(), "en-gb");
+    EXPECT_EQ(LocalizationManager::INSTANCE().LanguageCode(), "en-gb");
+    EXPECT_EQ(&Root(), root);
+    // Too late: a second Read after the time asks again.
+    runtime.RunFrames(static_cast<int>(FieldHandlerWAdmin::DROP_CONFIRM_SECONDS * 60) + 10);
+    ASSERT_TRUE(Widget<engine::Button>("btnReadFile").Click());
+    runtime.RunFrames(3);
+    EXPECT_EQ(&Root(), root);
+    ASSERT_TRUE(Widget<engine::Button>("btnReadFile").Click());
+    root = &AfterReload(root);
+    EXPECT_EQ(Widget<engine::InputField>("inputTaskText").text(), "Draw") << "read from the file";
+    runtime.RunFrames(3);
+    EXPECT_FALSE(root->HasUnsavedChanges());
+
+    // A new grid, the same way.
+    root->InsertRowOrColumn(static_cast<int>(FieldHandlerWAdmin::TilesLine::Up));
+    runtime.Step();
+    EXPECT_TRUE(root->HasUnsavedChanges());
+    ASSERT_TRUE(Widget<engine::Button>("btnCreateTiles").Click());
+    runtime.RunFrames(3);
+    EXPECT_EQ(&Root(), root);
+    ASSERT_TRUE(Widget<engine::Button>("btnCreateTiles").Click());
+    root = &AfterReload(root);
+    runtime.RunFrames(3);
+
+    // Alt + Ctrl + A to the play scene.
+    Type("world4/unitA", "05", "changed");
+    engine::Input& keys = inputModule.input();
+    const auto altCtrlA = [&] {
+        keys.InjectKeyDown(engine::Key::LeftAlt);
+        keys.InjectKeyDown(engine::Key::LeftControl);
+        runtime.Step();
+        keys.InjectKeyDown(engine::Key::A);
+        runtime.Step();
+        keys.InjectKeyUp(engine::Key::A);
+        keys.InjectKeyUp(engine::Key::LeftControl);
+        keys.InjectKeyUp(engine::Key::LeftAlt);
+        runtime.RunFrames(3);
+    };
+    altCtrlA();
+    EXPECT_EQ(runtime.activeScene().name(), "World4Admin");
+    altCtrlA();
+    EXPECT_EQ(runtime.activeScene().name(), "World4");
+}
 
 TEST_F(EditorFilesTest, ChoosingALanguageReloadsTheTaskInIt) {
     FieldHandlerW4Admin& root = NewGrid(2, 2);

@@ -36,7 +36,7 @@ protected:
 };
 
 // An author who opens a shipped task and saves it without a change must not alter it: not the
-// task file, not its texts, not the structure.
+// task file, not its texts, not the structure; nor is it taken for changed.
 TEST_F(EditorSampleTasksTest, EveryShippedTaskReadAndSavedUnchangedStaysTheSame) {
     const auto tasks = ShippedTasks();
     ASSERT_FALSE(tasks.empty());
@@ -54,6 +54,10 @@ TEST_F(EditorSampleTasksTest, EveryShippedTaskReadAndSavedUnchangedStaysTheSame)
         ASSERT_TRUE(Widget<engine::Button>("btnReadFile").Click());
         root = &AfterReload(root);
         ASSERT_FALSE(root->LastMessageIsError()) << root->LastMessage();
+        // Nothing changed yet: leaving it asks nothing.
+        runtime.RunFrames(3);
+        ASSERT_TRUE(root->ChangesTracked());
+        EXPECT_FALSE(root->HasUnsavedChanges());
 
         Widget<engine::InputField>("inputDirPath").SetText(unit);
         Widget<engine::InputField>("inputFileName").SetText(name);
