@@ -1,12 +1,18 @@
 #include "engine/platform/QuitRequest.h"
 
 #include <atomic>
+#include <utility>
 
 namespace engine {
 
 namespace {
 
 std::atomic<bool> requested{false};
+
+std::function<bool()>& CloseGuard() {
+    static std::function<bool()> guard;
+    return guard;
+}
 
 }  // namespace
 
@@ -20,6 +26,15 @@ bool QuitRequest::IsRequested() {
 
 void QuitRequest::Clear() {
     requested.store(false);
+}
+
+bool QuitRequest::MayClose() {
+    const std::function<bool()>& guard = CloseGuard();
+    return !guard || guard();
+}
+
+void QuitRequest::SetCloseGuard(std::function<bool()> guard) {
+    CloseGuard() = std::move(guard);
 }
 
 }  // namespace engine

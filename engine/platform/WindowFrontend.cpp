@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
+#include "engine/platform/QuitRequest.h"
 #include "engine/render/Camera.h"
 
 namespace engine {
@@ -104,11 +105,17 @@ bool WindowFrontend::PumpEvents() {
             listener(event);
         }
         if (event.type == SDL_QUIT) {
-            _open = false;
+            if (QuitRequest::MayClose()) {
+                _open = false;
+            }
         } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 &&
                    event.key.repeat == 0) {
             ToggleFullscreen();
         }
+    }
+    // The game's own quit (the main screen's button) ends the run here, between frames.
+    if (QuitRequest::IsRequested()) {
+        _open = false;
     }
     return _open;
 }

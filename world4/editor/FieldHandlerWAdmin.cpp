@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/platform/QuitRequest.h"
 #include "engine/resources/FileError.h"
 #include "engine/resources/FileFormatError.h"
 #include "engine/resources/FileSystem.h"
@@ -56,6 +57,11 @@ void FieldHandlerWAdmin::Awake() {
 
 void FieldHandlerWAdmin::Start() {
     FieldHandlerWF::Start();
+    // Closing the window asks like the buttons do; a guard left by a closed editor lets go.
+    engine::QuitRequest::SetCloseGuard([self = engine::ObjectRef<FieldHandlerWAdmin>(this)] {
+        FieldHandlerWAdmin* editor = self.Get();
+        return editor == nullptr || editor->MayDropChanges("Close the window");
+    });
     Wire(_btnCreateTiles, [this] { BtnCreateTilesClick(); });
     Wire(_btnReadFile, [this] { BtnReadFileClick(); });
     Wire(_btnSaveToFile, [this] { BtnSaveToFileClick(); });

@@ -39,8 +39,8 @@ namespace zefo {
 // structure file, each atomically; when any step fails the three files are put back as they
 // were.
 //
-// Unsaved work is not dropped by one press: reading a task, a new grid, another language or
-// Alt + Ctrl + A first say so in the message line and go ahead only when asked again within
+// Unsaved work is not dropped by one press: reading a task, a new grid, another language,
+// Alt + Ctrl + A or closing the window first say so in the message line and go ahead only when asked again within
 // DROP_CONFIRM_SECONDS. Unsaved means: the task as a save would write it, or its text, differs
 // from when it was read, created or saved.
 //

@@ -6,6 +6,7 @@
 
 #include "engine/core/Runtime.h"
 #include "engine/platform/HeadlessFrontend.h"
+#include "engine/platform/QuitRequest.h"
 #include "engine/platform/WindowFrontend.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderComponents.h"
@@ -120,6 +121,42 @@ TEST(WindowFrontendTest, ShowsTheSceneFollowsTheWindowAndStopsOnQuit) {
     SDL_PushEvent(&quit);
     EXPECT_EQ(window->Run(100), 0);
     EXPECT_FALSE(window->PumpEvents());
+}
+
+// The game's quit ends the run between frames; closing the window asks the scene's guard first.
+TEST(WindowFrontendTest, TheGamesQuitEndsTheRunAndAGuardCanHoldAClose) {
+    Runtime runtime(Settings());
+    RegisterRenderComponents(runtime.registry());
+    runtime.LoadSceneNow("RenderCheck");
+    std::string error;
+    WindowSettings settings;
+    settings.width = 320;
+    settings.height = 200;
+    settings.vsync = false;
+    auto window = WindowFrontend::Open(runtime, settings, error);
+    ASSERT_NE(window, nullptr) << error;
+    QuitRequest::Clear();
+
+    int asked = 0;
+    QuitRequest::SetCloseGuard([&asked] { return ++asked > 1; });
+    const auto close = [] {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    };
+    close();
+    EXPECT_TRUE(window->PumpEvents()) << "the guard held the first close";
+    close();
+    EXPECT_FALSE(window->PumpEvents());
+    EXPECT_EQ(asked, 2);
+    QuitRequest::SetCloseGuard({});
+
+    auto again = WindowFrontend::Open(runtime, settings, error);
+    window.reset();
+    ASSERT_NE(again, nullptr) << error;
+    QuitRequest::Request();
+    EXPECT_EQ(again->Run(100), 0);
+    QuitRequest::Clear();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/QuitRequest.h"
 #include "engine/resources/FileRoot.h"
 #include "engine/resources/JsonFile.h"
 #include "scene_common/FileManager.h"
@@ -321,8 +322,10 @@ TEST_F(EditorFilesTest, UnsavedChangesAreDroppedOnlyWhenAskedTwice) {
     root = &AfterReload(root);
     runtime.RunFrames(3);
 
-    // Alt + Ctrl + A to the play scene.
+    // Closing the window, then Alt + Ctrl + A to the play scene.
     Type("world4/unitA", "05", "changed");
+    EXPECT_FALSE(engine::QuitRequest::MayClose());
+    EXPECT_TRUE(engine::QuitRequest::MayClose());
     engine::Input& keys = inputModule.input();
     const auto altCtrlA = [&] {
         keys.InjectKeyDown(engine::Key::LeftAlt);
