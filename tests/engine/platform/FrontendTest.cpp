@@ -1,3 +1,4 @@
+#include <memory>
 #include <string>
 
 #include <SDL.h>
@@ -79,16 +80,22 @@ TEST(HeadlessFrontendTest, WithoutACameraThePictureIsBlack) {
     EXPECT_PIXEL(frontend.ReadPixels(), 10, 10, (Color32{0, 0, 0, 255}), 0);
 }
 
+// A window of that size without vsync, over the check scene.
+std::unique_ptr<WindowFrontend> OpenWindow(Runtime& runtime, int width, int height,
+                                           std::string& error) {
+    WindowSettings settings;
+    settings.width = width;
+    settings.height = height;
+    settings.vsync = false;
+    return WindowFrontend::Open(runtime, settings, error);
+}
+
 TEST(WindowFrontendTest, ShowsTheSceneFollowsTheWindowAndStopsOnQuit) {
     Runtime runtime(Settings());
     RegisterRenderComponents(runtime.registry());
     runtime.LoadSceneNow("RenderCheck");
     std::string error;
-    WindowSettings settings;
-    settings.width = 480;
-    settings.height = 300;
-    settings.vsync = false;
-    auto window = WindowFrontend::Open(runtime, settings, error);
+    auto window = OpenWindow(runtime, 480, 300, error);
     ASSERT_NE(window, nullptr) << error;
     Bitmap seen(0, 0);
     window->AddOverlay([&](SDL_Renderer*) { seen = window->Backend().ReadPixels(); });
@@ -129,11 +136,7 @@ TEST(WindowFrontendTest, TheGamesQuitEndsTheRunAndAGuardCanHoldAClose) {
     RegisterRenderComponents(runtime.registry());
     runtime.LoadSceneNow("RenderCheck");
     std::string error;
-    WindowSettings settings;
-    settings.width = 320;
-    settings.height = 200;
-    settings.vsync = false;
-    auto window = WindowFrontend::Open(runtime, settings, error);
+    auto window = OpenWindow(runtime, 320, 200, error);
     ASSERT_NE(window, nullptr) << error;
     QuitRequest::Clear();
 
@@ -151,7 +154,7 @@ TEST(WindowFrontendTest, TheGamesQuitEndsTheRunAndAGuardCanHoldAClose) {
     EXPECT_EQ(asked, 2);
     QuitRequest::SetCloseGuard({});
 
-    auto again = WindowFrontend::Open(runtime, settings, error);
+    auto again = OpenWindow(runtime, 320, 200, error);
     window.reset();
     ASSERT_NE(again, nullptr) << error;
     QuitRequest::Request();
