@@ -12,9 +12,14 @@
 #include "engine/platform/WindowFrontend.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/ImGuiWidgetRenderer.h"
+#include "engine/ui/ScreenRect.h"
 
 namespace zefo {
 namespace {
+
+// The size the widget layouts are made for. The scenes' cameras show the same world at any
+// window shape scaled like this fit, so widgets scaled by it stay beside the world's objects.
+constexpr engine::Vector2 WIDGET_LAYOUT_POINTS{1280.0f, 800.0f};
 
 // Removes a frame stage when the things it uses go.
 class StageGuard final {
@@ -62,14 +67,14 @@ int RunWindow(const CommandLineOptions& options, std::ostream& errors) {
     frontend->AddEventListener(
         [&translator](const SDL_Event& event) { translator.Translate(event); });
     engine::ImGuiWidgetRenderer widgets(frontend->Renderer(), frontend->Window());
-    float pixelsPerPoint = 1.0f;
-    if (options.width > 0) {
-        pixelsPerPoint =
-            static_cast<float>(frontend->PixelWidth()) / static_cast<float>(options.width);
-    }
-    widgets.SetScale(pixelsPerPoint);
     const StageGuard pointerStage(
         runtime, runtime.AddStage(engine::FramePhase::BeforeUpdate, "pointer over widgets", [&] {
+            // Once a frame, for the pointer test and the drawing alike: the window may have
+            // been resized, or moved to a screen of other density.
+            widgets.SetScale(
+                engine::UiCanvas::FitScale({static_cast<float>(frontend->PixelWidth()),
+                                            static_cast<float>(frontend->PixelHeight())},
+                                           WIDGET_LAYOUT_POINTS));
             game.input().SetPointerOverUi(
                 widgets.IsPointerOverWidgets(runtime, game.input().pointerPosition()));
         }));

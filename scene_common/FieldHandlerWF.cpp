@@ -56,6 +56,10 @@ void FieldHandlerWF::Start() {
 
 void FieldHandlerWF::Update() {
     FieldHandler::Update();
+    if (const engine::Camera* camera = engine::Camera::main();
+        camera != nullptr && camera->aspect() != _cameraAspect) {
+        CheckAndSetCameraSizeBasedOnAspectRatio();
+    }
     const engine::Input* input = engine::Input::Current();
     if (input == nullptr || !input->GetKey(engine::Key::LeftAlt) ||
         !input->GetKey(engine::Key::LeftControl)) {
@@ -106,8 +110,14 @@ void FieldHandlerWF::CheckAndSetCameraSizeBasedOnAspectRatio() {
         return;
     }
     const float aspect = camera->aspect();
+    _cameraAspect = aspect;
     if (aspect < WIDE_ASPECT_RATIO) {
         camera->SetOrthographicSize(WIDE_ASPECT_RATIO / aspect * DEFAULT_CAMERA_ORTHOGRAPHICSIZE);
+        _cameraWidened = true;
+        GameEngine::INSTANCE().EventManager().TriggerEventCommand(CAMERA_UPDATE_SIZE, "");
+    } else if (_cameraWidened) {
+        camera->SetOrthographicSize(DEFAULT_CAMERA_ORTHOGRAPHICSIZE);
+        _cameraWidened = false;
         GameEngine::INSTANCE().EventManager().TriggerEventCommand(CAMERA_UPDATE_SIZE, "");
     }
 }

@@ -63,7 +63,9 @@ public:
     virtual void ScreenShotToFileV2();
 
     // Below 16:10 the main camera shows the world width of a 16:10 screen at the default size;
-    // raises "Main-camera-update-size" when it changed the size.
+    // raises "Main-camera-update-size" when it changed the size. Done at the start and again
+    // whenever the screen's shape changes (a window resized, a tablet turned), so a camera
+    // widened before goes back to the default size on a wide screen.
     void CheckAndSetCameraSizeBasedOnAspectRatio();
 
     // The parsed current task; no value until it was read (or when it could not be).
@@ -120,6 +122,8 @@ private:
     engine::ObjectRef<FileManager> _fileManager;
     engine::ObjectRef<FileManager> _taskFileManager;
     bool _levelLoadEnded = false;
+    float _cameraAspect = 0.0f;  // the aspect the camera size was last worked out for
+    bool _cameraWidened = false;
 
     engine::ObjectRef<engine::Camera> whiteCam;
     engine::ObjectRef<engine::Camera> blackCam;

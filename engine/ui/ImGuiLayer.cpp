@@ -139,6 +139,9 @@ void ImGuiLayer::RebuildFont() {
     style.TouchExtraPadding = {4, 4};
     style.SelectableTextAlign = {0.0f, 0.5f};
     style.ScaleAllSizes(_scale);
+    // ImGui wants windows of at least a pixel, also below scale 1.
+    style.WindowMinSize = {std::max(style.WindowMinSize.x, 1.0f),
+                           std::max(style.WindowMinSize.y, 1.0f)};
     ImGui::GetStyle() = style;
     _fontDirty = false;
 }

@@ -59,6 +59,24 @@ TEST_F(FieldHandlerWFTest, NarrowScreensWidenTheCameraAndTellTheBlockerOnce) {
     }
 }
 
+// A window resized or a tablet turned after the start: the camera follows the new shape.
+TEST_F(FieldHandlerWFTest, TheCameraFollowsAScreenThatChangesShape) {
+    runtime.LoadSceneNow("World4");
+    engine::Camera* camera = engine::Camera::main();
+    camera->SetPixelSize(1280, 800);
+    runtime.Step();
+    EventLog log;
+    log.Listen("Main-camera-update-size");
+    camera->SetPixelSize(1024, 768);
+    runtime.Step();
+    EXPECT_NEAR(camera->orthographicSize(), 6.48f, 1e-5f);
+    camera->SetPixelSize(1920, 1080);
+    runtime.Step();
+    EXPECT_NEAR(camera->orthographicSize(), 5.4f, 1e-5f) << "back to the default on a wide screen";
+    runtime.Step();
+    EXPECT_EQ(log.events.size(), 2u) << "once per change";
+}
+
 TEST_F(FieldHandlerWFTest, TheFirstPlaySceneLoadsItsDefaultTaskAndALaterSceneKeepsTheCurrentOne) {
     FieldHandlerWF& first = Enter<FieldHandlerWF>("World4Admin");
     ASSERT_TRUE(first.LevelDictionary().has_value());
