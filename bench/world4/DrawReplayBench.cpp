@@ -16,7 +16,7 @@
 #include "world4/drawing/DrawingComponents.h"
 #include "world4/drawing/DrawingTemplatePaths.h"
 #include "world4/drawing/LineHandlerW4Play.h"
-#include "world4/play/GameConfigW4.h"
+#include "world4/task/GameConfigW4.h"
 #include "world4/play/PlayComponents.h"
 
 namespace zefo {

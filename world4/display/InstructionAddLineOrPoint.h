@@ -7,19 +7,19 @@
 
 namespace zefo {
 
-class RepresentationManagerW4;
+class InstructionQueueW4;
 
 // The start of a forward move: a new line, a new vertex or nothing (see the manager).
 class InstructionAddLineOrPoint final : public InstructionW4 {
 public:
-    explicit InstructionAddLineOrPoint(RepresentationManagerW4& manager)
+    explicit InstructionAddLineOrPoint(InstructionQueueW4& manager)
         : InstructionW4(false, true), _manager(manager) {}
 
     void Execute() override;
     std::string ToString() const override;
 
 private:
-    RepresentationManagerW4& _manager;
+    InstructionQueueW4& _manager;
 };
 
 }  // namespace zefo

@@ -7,19 +7,19 @@
 
 namespace zefo {
 
-class RepresentationManagerW4;
+class InstructionQueueW4;
 
 // The start of a jump: the next forward move starts a new line.
 class InstructionCreateNewLine final : public InstructionW4 {
 public:
-    explicit InstructionCreateNewLine(RepresentationManagerW4& manager)
+    explicit InstructionCreateNewLine(InstructionQueueW4& manager)
         : InstructionW4(false, true), _manager(manager) {}
 
     void Execute() override;
     std::string ToString() const override;
 
 private:
-    RepresentationManagerW4& _manager;
+    InstructionQueueW4& _manager;
 };
 
 }  // namespace zefo

@@ -10,12 +10,12 @@
 
 namespace zefo {
 
-class RepresentationManagerW4;
+class InstructionQueueW4;
 
 // The player dragged the robot to another point: as a set position, and the fill indicator hides.
 class InstructionRobotDragRobot final : public InstructionW4 {
 public:
-    InstructionRobotDragRobot(RepresentationManagerW4& manager, RobotHandlerW4Play* robot,
+    InstructionRobotDragRobot(InstructionQueueW4& manager, RobotHandlerW4Play* robot,
                               engine::Vector2 position)
         : InstructionW4(false, true), _manager(manager), _robot(robot), _position(position) {}
 
@@ -24,7 +24,7 @@ public:
     engine::Vector2 Position() const { return _position; }
 
 private:
-    RepresentationManagerW4& _manager;
+    InstructionQueueW4& _manager;
     engine::ObjectRef<RobotHandlerW4Play> _robot;
     engine::Vector2 _position;
 };

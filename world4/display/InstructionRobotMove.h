@@ -10,12 +10,12 @@
 
 namespace zefo {
 
-class RepresentationManagerW4;
+class InstructionQueueW4;
 
 // One step of a jump: the robot moves without drawing, and the fill colour indicator hides.
 class InstructionRobotMove final : public InstructionW4 {
 public:
-    InstructionRobotMove(RepresentationManagerW4& manager, RobotHandlerW4Play* robot,
+    InstructionRobotMove(InstructionQueueW4& manager, RobotHandlerW4Play* robot,
                          engine::Vector2 position, bool canSkip)
         : InstructionW4(canSkip, false), _manager(manager), _robot(robot), _position(position) {}
 
@@ -24,7 +24,7 @@ public:
     engine::Vector2 Position() const { return _position; }
 
 private:
-    RepresentationManagerW4& _manager;
+    InstructionQueueW4& _manager;
     engine::ObjectRef<RobotHandlerW4Play> _robot;
     engine::Vector2 _position;
 };

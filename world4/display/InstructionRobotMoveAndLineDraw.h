@@ -10,12 +10,12 @@
 
 namespace zefo {
 
-class RepresentationManagerW4;
+class InstructionQueueW4;
 
 // One step of a forward move: the line's end follows, then the robot.
 class InstructionRobotMoveAndLineDraw final : public InstructionW4 {
 public:
-    InstructionRobotMoveAndLineDraw(RepresentationManagerW4& manager, RobotHandlerW4Play* robot,
+    InstructionRobotMoveAndLineDraw(InstructionQueueW4& manager, RobotHandlerW4Play* robot,
                                     engine::Vector2 position, bool canSkip)
         : InstructionW4(canSkip, false), _manager(manager), _robot(robot), _position(position) {}
 
@@ -24,7 +24,7 @@ public:
     engine::Vector2 Position() const { return _position; }
 
 private:
-    RepresentationManagerW4& _manager;
+    InstructionQueueW4& _manager;
     engine::ObjectRef<RobotHandlerW4Play> _robot;
     engine::Vector2 _position;
 };

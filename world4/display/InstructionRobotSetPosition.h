@@ -10,12 +10,12 @@
 
 namespace zefo {
 
-class RepresentationManagerW4;
+class InstructionQueueW4;
 
 // Puts the robot somewhere else; the next forward move starts a new line.
 class InstructionRobotSetPosition final : public InstructionW4 {
 public:
-    InstructionRobotSetPosition(RepresentationManagerW4& manager, RobotHandlerW4Play* robot,
+    InstructionRobotSetPosition(InstructionQueueW4& manager, RobotHandlerW4Play* robot,
                                 engine::Vector2 position)
         : InstructionW4(false, true), _manager(manager), _robot(robot), _position(position) {}
 
@@ -24,7 +24,7 @@ public:
     engine::Vector2 Position() const { return _position; }
 
 private:
-    RepresentationManagerW4& _manager;
+    InstructionQueueW4& _manager;
     engine::ObjectRef<RobotHandlerW4Play> _robot;
     engine::Vector2 _position;
 };

@@ -8,12 +8,12 @@
 
 namespace zefo {
 
-class RepresentationManagerW4;
+class InstructionQueueW4;
 
 // Changes the pen colour; the next forward move starts a new line.
 class InstructionSetPenColor final : public InstructionW4 {
 public:
-    InstructionSetPenColor(RepresentationManagerW4& manager, engine::Color color)
+    InstructionSetPenColor(InstructionQueueW4& manager, engine::Color color)
         : InstructionW4(false, true), _manager(manager), _color(color) {}
 
     void Execute() override;
@@ -21,7 +21,7 @@ public:
     engine::Color Color() const { return _color; }
 
 private:
-    RepresentationManagerW4& _manager;
+    InstructionQueueW4& _manager;
     engine::Color _color;
 };
 

@@ -7,12 +7,12 @@
 
 namespace zefo {
 
-class RepresentationManagerW4;
+class InstructionQueueW4;
 
 // Changes the pen width; the next forward move starts a new line.
 class InstructionSetPenWidth final : public InstructionW4 {
 public:
-    InstructionSetPenWidth(RepresentationManagerW4& manager, std::int32_t width)
+    InstructionSetPenWidth(InstructionQueueW4& manager, std::int32_t width)
         : InstructionW4(false, true), _manager(manager), _width(width) {}
 
     void Execute() override;
@@ -20,7 +20,7 @@ public:
     std::int32_t Width() const { return _width; }
 
 private:
-    RepresentationManagerW4& _manager;
+    InstructionQueueW4& _manager;
     std::int32_t _width;
 };
 

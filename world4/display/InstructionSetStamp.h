@@ -7,12 +7,12 @@
 
 namespace zefo {
 
-class RepresentationManagerW4;
+class InstructionQueueW4;
 
 // Chooses the stamp shape and presses it.
 class InstructionSetStamp final : public InstructionW4 {
 public:
-    InstructionSetStamp(RepresentationManagerW4& manager, std::int32_t spriteRefNumber)
+    InstructionSetStamp(InstructionQueueW4& manager, std::int32_t spriteRefNumber)
         : InstructionW4(false, true), _manager(manager), _spriteRefNumber(spriteRefNumber) {}
 
     void Execute() override;
@@ -20,7 +20,7 @@ public:
     std::int32_t SpriteRefNumber() const { return _spriteRefNumber; }
 
 private:
-    RepresentationManagerW4& _manager;
+    InstructionQueueW4& _manager;
     std::int32_t _spriteRefNumber;
 };
 

@@ -7,19 +7,19 @@
 
 namespace zefo {
 
-class RepresentationManagerW4;
+class InstructionQueueW4;
 
 // Sticks a pin: opens or closes an oblique line.
 class InstructionSticker final : public InstructionW4 {
 public:
-    explicit InstructionSticker(RepresentationManagerW4& manager)
+    explicit InstructionSticker(InstructionQueueW4& manager)
         : InstructionW4(false, true), _manager(manager) {}
 
     void Execute() override;
     std::string ToString() const override;
 
 private:
-    RepresentationManagerW4& _manager;
+    InstructionQueueW4& _manager;
 };
 
 }  // namespace zefo

@@ -18,7 +18,7 @@
 #include "world4/display/InstructionStampRobotEffectPlay.h"
 #include "world4/display/InstructionSticker.h"
 #include "world4/display/InstructionWait.h"
-#include "world4/display/RepresentationManagerW4.h"
+#include "world4/display/InstructionQueueW4.h"
 #include "world4/logic/ErrorTypeEnum.h"
 
 namespace zefo {
@@ -63,7 +63,7 @@ std::string InstructionRobotAnimateW4::ToString() const {
 
 void InstructionRobotMove::Execute() {
     if (RobotHandlerW4Play* robot = _robot.Get()) {
-        RepresentationManagerW4::PlaceRobot(*robot, _position);
+        InstructionQueueW4::PlaceRobot(*robot, _position);
     }
     _manager.HideFillColorIndicator();
 }
@@ -74,7 +74,7 @@ std::string InstructionRobotMove::ToString() const {
 void InstructionRobotMoveAndLineDraw::Execute() {
     _manager.DrawLineMove(_position);
     if (RobotHandlerW4Play* robot = _robot.Get()) {
-        RepresentationManagerW4::PlaceRobot(*robot, _position);
+        InstructionQueueW4::PlaceRobot(*robot, _position);
     }
 }
 std::string InstructionRobotMoveAndLineDraw::ToString() const {
@@ -156,7 +156,7 @@ std::string InstructionSetFill::ToString() const {
 
 void InstructionRobotSetPosition::Execute() {
     if (RobotHandlerW4Play* robot = _robot.Get()) {
-        RepresentationManagerW4::PlaceRobot(*robot, _position);
+        InstructionQueueW4::PlaceRobot(*robot, _position);
     }
     _manager.RobotWasDragged();
 }
@@ -166,11 +166,11 @@ std::string InstructionRobotSetPosition::ToString() const {
 
 void InstructionRobotDragRobot::Execute() {
     if (RobotHandlerW4Play* robot = _robot.Get()) {
-        RepresentationManagerW4::PlaceRobot(*robot, _position);
+        InstructionQueueW4::PlaceRobot(*robot, _position);
     }
     _manager.RobotWasDragged();
     _manager.HideFillColorIndicator();
-    _manager.CheckAndSetVisibilityForFillButton(true);
+    _manager.DisableFillButton();
 }
 std::string InstructionRobotDragRobot::ToString() const {
     return "[InstructionRobotDragRobot]: " + Vector(_position);

@@ -1,6 +1,5 @@
 #include "world4/display/World4DisplayComponents.h"
 
-#include "world4/display/RepresentationManagerW4.h"
 #include "world4/display/RobotClickHandler.h"
 #include "world4/display/RobotDragHandlerW4Play.h"
 #include "world4/display/RobotHandler.h"
@@ -9,7 +8,6 @@
 namespace zefo {
 
 void RegisterWorld4DisplayComponents(engine::ComponentRegistry& registry) {
-    registry.Register<RepresentationManagerW4>("RepresentationManagerW4");
     registry.Register<RobotHandler>("RobotHandler");
     registry.Register<RobotHandlerW4Play>("RobotHandlerW4Play");
     registry.Register<RobotDragHandlerW4Play>("RobotDragHandlerW4Play");

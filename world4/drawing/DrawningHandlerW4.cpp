@@ -1,7 +1,7 @@
 #include "world4/drawing/DrawningHandlerW4.h"
 
 #include "framework/IDictionaryExtension.h"
-#include "world4/play/TaskFileValues.h"
+#include "world4/task/TaskFileValues.h"
 
 namespace zefo {
 

@@ -7,8 +7,8 @@
 #include "framework/IDictionaryExtension.h"
 #include "world4/drawing/DrawingSizeTables.h"
 #include "world4/drawing/DrawingTemplatePaths.h"
-#include "world4/play/GameConfigW4.h"
-#include "world4/play/TaskFileValues.h"
+#include "world4/task/GameConfigW4.h"
+#include "world4/task/TaskFileValues.h"
 
 namespace zefo {
 

@@ -17,7 +17,7 @@
 #include "world4/drawing/DrawingSizeTables.h"
 #include "world4/editor/DrawningExtensionW4Admin.h"
 #include "world4/editor/StampDrawingHandlerW4Admin.h"
-#include "world4/play/GameConfigW4.h"
+#include "world4/task/GameConfigW4.h"
 
 namespace zefo {
 

@@ -31,9 +31,9 @@
 #include "world4/logic/RobotHeadingEnum.h"
 #include "world4/play/ActionButtonHandlerW4.h"
 #include "world4/play/ActionParamButtonHandlerW4.h"
-#include "world4/play/GameConfigEditorEntries.h"
-#include "world4/play/GameConfigW4.h"
-#include "world4/play/TaskFile.h"
+#include "world4/task/GameConfigEditorEntries.h"
+#include "world4/task/GameConfigW4.h"
+#include "world4/task/TaskFile.h"
 
 namespace zefo {
 

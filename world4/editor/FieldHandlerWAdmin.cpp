@@ -21,7 +21,7 @@
 #include "world4/editor/EditorInputs.h"
 #include "world4/editor/FilesSnapshot.h"
 #include "world4/editor/MessageLine.h"
-#include "world4/play/TaskFile.h"
+#include "world4/task/TaskFile.h"
 
 namespace zefo {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "world4/play/ProcedureRecord.h"
+#include "world4/task/ProcedureRecord.h"
 
 namespace zefo {
 

@@ -8,7 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "framework/GameObjectHandler.h"
 #include "framework/SpriteHandler.h"
-#include "world4/play/ProgramTypes.h"
+#include "world4/task/ProgramTypes.h"
 
 namespace zefo {
 

@@ -2,8 +2,8 @@
 
 #include "framework/ObjectCommand.h"
 #include "world4/play/ActionButtonClickHandlerW4.h"
-#include "world4/play/ActionButtonRecord.h"
-#include "world4/play/GameConfigW4.h"
+#include "world4/task/ActionButtonRecord.h"
+#include "world4/task/GameConfigW4.h"
 
 namespace zefo {
 

@@ -5,7 +5,7 @@
 #include "engine/render/RenderResources.h"
 #include "framework/ObjectCommand.h"
 #include "world4/play/ActionButtonClickHandlerW4.h"
-#include "world4/play/GameConfigW4.h"
+#include "world4/task/GameConfigW4.h"
 
 namespace zefo {
 

@@ -4,7 +4,7 @@
 #include "framework/SpriteManager.h"
 #include "scene_common/LocalizationManager.h"
 #include "scene_common/PathsW4.h"
-#include "world4/play/CommandIconReferences.h"
+#include "world4/task/CommandIconReferences.h"
 
 namespace zefo {
 

@@ -9,8 +9,8 @@
 #include "engine/render/SortingGroup.h"
 #include "framework/GameObjectHandler.h"
 #include "framework/SpriteHandler.h"
-#include "world4/play/CommandRecord.h"
-#include "world4/play/ProgramTypes.h"
+#include "world4/task/CommandRecord.h"
+#include "world4/task/ProgramTypes.h"
 
 namespace zefo {
 

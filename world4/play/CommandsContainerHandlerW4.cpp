@@ -4,9 +4,9 @@
 #include "engine/core/Transform.h"
 #include "framework/GameObjectHandlerHelper.h"
 #include "scene_common/PathsW4.h"
-#include "world4/play/CommandRecord.h"
+#include "world4/task/CommandRecord.h"
 #include "world4/play/CommandWithParamHandlerW4.h"
-#include "world4/play/TaskFileEnums.h"
+#include "world4/task/TaskFileEnums.h"
 
 namespace zefo {
 

@@ -24,10 +24,10 @@
 #include "world4/play/ActionSetPenWidthButtonHandlerW4.h"
 #include "world4/play/ActionSetStampButtonHandlerW4.h"
 #include "world4/play/ActionStickerButtonHandlerW4.h"
-#include "world4/play/GameConfigW4.h"
+#include "world4/task/GameConfigW4.h"
 #include "world4/play/ProcedureBackgroundConsumerHandlerW4.h"
-#include "world4/play/ProcedureRecord.h"
-#include "world4/play/TaskFile.h"
+#include "world4/task/ProcedureRecord.h"
+#include "world4/task/TaskFile.h"
 
 namespace zefo {
 

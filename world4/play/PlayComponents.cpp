@@ -1,6 +1,6 @@
 #include "world4/play/PlayComponents.h"
 
-#include "world4/logic/LogicGameManagerW4.h"
+#include "world4/play/LogicGameManagerW4.h"
 #include "world4/play/ActionButtonClickHandlerW4.h"
 #include "world4/play/ActionButtonHandlerW4.h"
 #include "world4/play/ActionSetFillButtonHandlerW4.h"
@@ -14,7 +14,7 @@
 #include "world4/play/CommandsContainerHandlerW4.h"
 #include "world4/play/ConsoleHandlerW4.h"
 #include "world4/play/FieldHandlerW4Play.h"
-#include "world4/play/GameConfigW4.h"
+#include "world4/task/GameConfigW4.h"
 #include "world4/play/GraphicActionButtonHandlerW4.h"
 #include "world4/play/GraphicButtonWithParamHandler.h"
 #include "world4/play/MailManager.h"
@@ -24,6 +24,7 @@
 #include "world4/play/ProcedureButtonHandlerW4.h"
 #include "world4/play/ProcedureHandlerClickW4.h"
 #include "world4/play/ProcedureHandlerW4.h"
+#include "world4/play/RepresentationManagerW4.h"
 
 namespace zefo {
 
@@ -52,6 +53,7 @@ void RegisterPlayComponents(engine::ComponentRegistry& registry) {
     registry.Register<ProcedureButtonHandlerW4>("ProcedureButtonHandlerW4");
     registry.Register<ProcedureHandlerClickW4>("ProcedureHandlerClickW4");
     registry.Register<ProcedureHandlerW4>("ProcedureHandlerW4");
+    registry.Register<RepresentationManagerW4>("RepresentationManagerW4");
 }
 
 }  // namespace zefo

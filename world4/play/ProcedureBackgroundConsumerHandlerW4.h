@@ -2,7 +2,7 @@
 
 #include "engine/core/FieldBinder.h"
 #include "framework/GameObjectHandler.h"
-#include "world4/play/ProgramTypes.h"
+#include "world4/task/ProgramTypes.h"
 
 namespace zefo {
 

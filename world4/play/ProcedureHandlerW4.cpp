@@ -6,8 +6,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "framework/GameObjectHandlerHelper.h"
 #include "scene_common/PathsW4.h"
-#include "world4/play/ProcedureRecord.h"
-#include "world4/play/TaskFileValues.h"
+#include "world4/task/ProcedureRecord.h"
+#include "world4/task/TaskFileValues.h"
 
 namespace zefo {
 

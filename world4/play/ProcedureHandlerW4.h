@@ -14,7 +14,7 @@
 #include "world4/logic/SetSelectStruct.h"
 #include "world4/play/CommandHandlerW4.h"
 #include "world4/play/CommandsContainerHandlerW4.h"
-#include "world4/play/ProgramTypes.h"
+#include "world4/task/ProgramTypes.h"
 
 namespace zefo {
 

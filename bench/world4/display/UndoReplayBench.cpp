@@ -19,13 +19,13 @@
 #include "scene_common/PathsW4.h"
 #include "scene_common/SceneCommonComponents.h"
 #include "scene_common/TileHandlerW4.h"
-#include "world4/display/RepresentationManagerW4.h"
+#include "world4/play/RepresentationManagerW4.h"
 #include "world4/display/RobotHandlerW4Play.h"
 #include "world4/display/World4DisplayComponents.h"
 #include "world4/drawing/DrawingComponents.h"
 #include "world4/drawing/DrawingManagerW4Play.h"
-#include "world4/logic/LogicGameManagerW4.h"
-#include "world4/play/GameConfigW4.h"
+#include "world4/play/LogicGameManagerW4.h"
+#include "world4/task/GameConfigW4.h"
 #include "world4/play/PlayComponents.h"
 
 namespace zefo {

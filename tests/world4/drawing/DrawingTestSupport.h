@@ -26,7 +26,7 @@
 #include "world4/drawing/DrawingTemplatePaths.h"
 #include "world4/drawing/LineHandlerW4Play.h"
 #include "world4/drawing/StampDrawingHandlerW4.h"
-#include "world4/play/GameConfigW4.h"
+#include "world4/task/GameConfigW4.h"
 #include "world4/play/PlayComponents.h"
 
 namespace zefo::testing {

@@ -13,7 +13,7 @@
 #include "world4/drawing/StampDrawingHandlerW4.h"
 #include "world4/editor/ColorPickerW4Admin.h"
 #include "world4/play/FieldHandlerW4Play.h"
-#include "world4/play/GameConfigW4.h"
+#include "world4/task/GameConfigW4.h"
 
 namespace zefo {
 namespace {

@@ -12,7 +12,7 @@
 #include "tests/world4/editor/EditorTestSupport.h"
 #include "world4/display/RobotHandlerW4Play.h"
 #include "world4/editor/RobotHandlerW4Admin.h"
-#include "world4/play/TaskFile.h"
+#include "world4/task/TaskFile.h"
 
 namespace zefo {
 namespace {

@@ -12,7 +12,7 @@
 #include "tests/world4/editor/EditorTestSupport.h"
 #include "world4/display/RobotHandler.h"
 #include "world4/editor/RobotHandlerW4Admin.h"
-#include "world4/play/GameConfigW4.h"
+#include "world4/task/GameConfigW4.h"
 
 namespace zefo {
 namespace {

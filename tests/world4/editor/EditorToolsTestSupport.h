@@ -15,7 +15,7 @@
 #include "world4/display/World4DisplayComponents.h"
 #include "world4/drawing/DrawingComponents.h"
 #include "world4/editor/EditorComponents.h"
-#include "world4/play/GameConfigW4.h"
+#include "world4/task/GameConfigW4.h"
 #include "world4/play/PlayComponents.h"
 
 namespace zefo::testing {

@@ -24,10 +24,10 @@
 #include "world4/play/ActionSetPenColorButtonHandlerW4.h"
 #include "world4/play/ActionSetPenWidthButtonHandlerW4.h"
 #include "world4/play/ActionSetStampButtonHandlerW4.h"
-#include "world4/play/CommandIconReferences.h"
-#include "world4/play/GameConfigW4.h"
+#include "world4/task/CommandIconReferences.h"
+#include "world4/task/GameConfigW4.h"
 #include "world4/play/ProcedureButtonHandlerW4.h"
-#include "world4/play/ProcedureRecord.h"
+#include "world4/task/ProcedureRecord.h"
 
 namespace zefo {
 namespace {

@@ -20,7 +20,7 @@
 #include "world4/play/ActionSetPenWidthButtonHandlerW4.h"
 #include "world4/play/ActionSetStampButtonHandlerW4.h"
 #include "world4/play/ActionStickerButtonHandlerW4.h"
-#include "world4/play/GameConfigW4.h"
+#include "world4/task/GameConfigW4.h"
 #include "world4/play/GraphicActionButtonHandlerW4.h"
 #include "world4/play/GraphicButtonWithParamHandler.h"
 #include "world4/play/ProcedureButtonHandlerW4.h"

@@ -37,7 +37,7 @@
 #include "world4/drawing/DrawingComponents.h"
 #include "world4/drawing/DrawningHandlerW4.h"
 #include "world4/play/FieldHandlerW4Play.h"
-#include "world4/play/GameConfigW4.h"
+#include "world4/task/GameConfigW4.h"
 #include "world4/play/PlayComponents.h"
 
 namespace zefo {

@@ -32,9 +32,9 @@
 #include "world4/drawing/DrawingComponents.h"
 #include "world4/drawing/LineHandlerW4Play.h"
 #include "world4/drawing/StampDrawingHandlerW4.h"
-#include "world4/play/GameConfigW4.h"
+#include "world4/task/GameConfigW4.h"
 #include "world4/play/PlayComponents.h"
-#include "world4/play/TaskFile.h"
+#include "world4/task/TaskFile.h"
 
 namespace zefo {
 namespace {

@@ -12,10 +12,10 @@
 #include "tests/world4/play/PanelTestSupport.h"
 #include "world4/play/ActionButtonHandlerW4.h"
 #include "world4/play/ActionSetPenColorButtonHandlerW4.h"
-#include "world4/play/CommandIconReferences.h"
+#include "world4/task/CommandIconReferences.h"
 #include "world4/play/CommandWithParamHandlerW4.h"
 #include "world4/play/ConsoleHandlerW4.h"
-#include "world4/play/GameConfigW4.h"
+#include "world4/task/GameConfigW4.h"
 #include "world4/play/ProcedureHandlerW4.h"
 
 namespace zefo {

@@ -11,12 +11,12 @@
 #include "framework/SpriteInteractableHandler.h"
 #include "scene_common/PathsW4.h"
 #include "tests/world4/play/PanelTestSupport.h"
-#include "world4/play/CommandIconReferences.h"
+#include "world4/task/CommandIconReferences.h"
 #include "world4/play/CommandWithParamHandlerW4.h"
 #include "world4/play/ConsoleHandlerW4.h"
 #include "world4/play/ProcedureBackgroundConsumerHandlerW4.h"
 #include "world4/play/ProcedureHandlerW4.h"
-#include "world4/play/ProcedureRecord.h"
+#include "world4/task/ProcedureRecord.h"
 #include "world4/play/ProcedureRecursionController.h"
 
 namespace zefo {

@@ -39,10 +39,10 @@
 #include "world4/logic/ActionEnum.h"
 #include "world4/logic/EnumNames.h"
 #include "world4/logic/ProcedureNameEnum.h"
-#include "world4/play/ActionButtonRecord.h"
-#include "world4/play/GameConfigW4.h"
+#include "world4/task/ActionButtonRecord.h"
+#include "world4/task/GameConfigW4.h"
 #include "world4/play/PlayComponents.h"
-#include "world4/play/TaskFile.h"
+#include "world4/task/TaskFile.h"
 
 // The tasks that ship in the data folder, their texts and the programs that solve them
 // (tools/tasks/solutions.json).

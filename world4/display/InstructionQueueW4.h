@@ -1,0 +1,156 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectRef.h"
+#include "engine/core/Vector2.h"
+#include "framework/GameObjectHandler.h"
+#include "framework/Handler.h"
+#include "world4/display/InstructionW4.h"
+#include "world4/display/RobotHandlerW4Play.h"
+#include "world4/logic/RobotCommand.h"
+
+namespace zefo {
+
+class LineDrawingHandlerW4;
+class TileHandlerW4;
+
+// What the player sees of a run: the instruction queue (each robot command becomes a short
+// run of instructions: animations, 24 move steps, drawing steps, waits) and the drawing state
+// the instructions change: pen colour, width, fill colour and stamp, whether the next forward
+// move starts a new line or a vertex, the oblique-line pin and the fill colour indicator.
+//
+// Queue: AddCommand appends; each timer tick of the play controller runs ExecuteNextInstruction
+// (normal mode: one waiting instruction or move step per tick; speed mode: skippable ones are
+// passed over); an undo resets, adds the history again and runs ExecuteAllInstructions, which
+// leaves the final picture without animation.
+class InstructionQueueW4 : public Handler {
+public:
+    static constexpr std::int32_t STEPS_AMONG_TILES = 24;
+    static constexpr std::int32_t SKIP_STEPS_WHILE_SPEED_MODE = 12;
+    static constexpr std::int32_t SPEED_MODE_GAME_SPEED = 12;
+    static constexpr std::int32_t WAITS_AROUND_STAMP = 10;
+    static constexpr std::int32_t WAITS_AFTER_TURN = 10;
+    static constexpr std::int32_t WAITS_BEFORE_STICKER = 25;
+    static constexpr std::int32_t WAITS_AFTER_STICKER = 10;
+    // The robot stands on a tile's centre (the play controller's distance, 0).
+    static constexpr float ROBOT_DIST_ON_TILE = 0.0f;
+    static constexpr float FILL_COLOR_INDICATOR_SCALE = 1.33f;
+
+
+    // The set-up of the run side, called by the scene's representation set-up: the scene object
+    // "DrawingsContainer" (parent of every drawing) and the play robot, then pen colour, width,
+    // stamp and fill colour from the task configuration and an empty queue (see ResetDrawingState).
+    void InitializeExecution(engine::GameObject* drawingsContainer, RobotHandlerW4Play* robot);
+    // The run side of a scene reset: drawings removed, queue emptied, no stickers, the next move
+    // starts a new line, pen, width, stamp and fill colour back to the task's, push pin and fill
+    // colour indicator hidden. The robot's placement is the caller's.
+    void ResetDrawingState();
+
+    RobotHandlerW4Play* Robot() const { return _robot.Get(); }
+    void SetRobot(RobotHandlerW4Play* robot) { _robot = robot; }
+    engine::GameObject* DrawingsContainer() const { return _drawingsContainer.Get(); }
+    void SetDrawingsContainer(engine::GameObject* container) { _drawingsContainer = container; }
+
+    // Queue.
+    // Appends the command's instructions; null and undo markers add nothing.
+    void AddCommand(const std::shared_ptr<RobotCommand>& robotCommand);
+    bool IsExistsNextInstruction() const;
+    // The instructions of one tick.
+    void ExecuteNextInstruction();
+    // The whole queue at once from its start, skippable instructions left out; then the button
+    // hook (OnAllInstructionsExecuted).
+    void ExecuteAllInstructions();
+    void SetGameSpeed(bool isSpeed);
+    void DebugLogInstructions() const;
+    // Empties the queue (the drawing stays).
+    void ClearInstructions();
+
+    // Drawing state.
+    void AddLineOrPointOrNothing();
+    void DrawLineMove(engine::Vector2 position);
+    void CreateSticker();
+    void CreateStamp();
+    void CreateFill();
+    void SetPenColor(engine::Color color);
+    void SetPenWidth(std::int32_t width);
+    void SetFillColor(engine::Color color) { _actFillColor = color; }
+    void SetStamp(std::int32_t spriteRefNumber) { _stampRefNumber = spriteRefNumber; }
+    void RobotWasDragged();
+    void HideFillColorIndicator();
+    void ActivateFillColorIndicator(GameObjectHandler* parent);
+    // Places the robot at a world position; its depth follows its height.
+    static void PlaceRobot(RobotHandlerW4Play& robot, engine::Vector2 position);
+    static engine::Vector2 GetRobotPositionOnTile(const TileHandlerW4& tile);
+
+    engine::Color ActLineColor() const { return _actLineColor; }
+    // Also tints the robot's pencil and its stamp and pencil particles (a little lighter).
+    void SetActLineColor(engine::Color color);
+    std::int32_t ActLineWidth() const { return _actLineWidth; }
+    void SetActLineWidth(std::int32_t width) { _actLineWidth = width; }
+    void SetCreateNewLine(bool createNewLine) { _createNewLine = createNewLine; }
+    bool CreateNewLine() const { return _createNewLine; }
+    bool ReplicateLastPoint() const { return _replicateLastPoint; }
+    engine::Color ActFillColor() const { return _actFillColor; }
+    std::int32_t StampRefNumber() const { return _stampRefNumber; }
+    std::int32_t StickersCount() const { return _stickersCount; }
+    std::int32_t GameSpeed() const { return _gameSpeed; }
+    std::int32_t ActInstruction() const { return _actInstruction; }
+    const std::vector<std::unique_ptr<InstructionW4>>& Instructions() const {
+        return _instructions;
+    }
+    GameObjectHandler* PushPin() const { return _pushPin.Get(); }
+    GameObjectHandler* FillColorIndicator() const { return _fillColorIndicator.Get(); }
+    // The push pin exists and has a scale above zero.
+    bool IsPushPinShown() const;
+    // The indicator exists and its horizontal scale is not zero (what the fill button tests).
+    bool IsFillColorIndicatorShown() const;
+
+    // A run without action buttons (tests, tools) may still ask for the fill colour indicator.
+    void SetHasFillButton(bool hasFillButton) { _hasFillButton = hasFillButton; }
+
+    // Hooks for the scene side: the queue ran to its end at once; a fill or a drag made the fill
+    // button useless until the next line; whether the task offers a fill button (the fill
+    // colour indicator is shown only then).
+    virtual void OnAllInstructionsExecuted() {}
+    virtual void DisableFillButton() {}
+    virtual bool HasFillButton() const { return _hasFillButton; }
+
+
+protected:
+    LineDrawingHandlerW4* LastLine() const;
+    engine::Vector2 RobotPosition() const;
+    std::int32_t NextDrawingOrder() const;
+
+    std::vector<std::unique_ptr<InstructionW4>> _instructions;
+    std::int32_t _actInstruction = -1;
+    std::int32_t _gameSpeed = 1;
+    engine::ObjectRef<RobotHandlerW4Play> _robot;
+    engine::Color _actLineColor = engine::Color::White();
+    std::int32_t _actLineWidth = 1;
+    engine::Color _actFillColor = engine::Color::White();
+    std::int32_t _stampRefNumber = 1;
+    bool _createNewLine = true;
+    bool _replicateLastPoint = false;
+    std::int32_t _stickersCount = 0;
+    bool _hasFillButton = false;
+    engine::ObjectRef<GameObjectHandler> _pushPin;
+    engine::ObjectRef<GameObjectHandler> _fillColorIndicator;
+    engine::ObjectRef<engine::GameObject> _drawingsContainer;
+
+private:
+    void AddInstruction(const RobotCommand& command);
+    // The remembered animation played again after a stamp or a sticker.
+    void AddBackToAnimation(const std::string& animationName);
+    template <class T, class... Args>
+    void Add(Args&&... args) {
+        _instructions.push_back(std::make_unique<T>(std::forward<Args>(args)...));
+    }
+};
+
+}  // namespace zefo
