@@ -100,9 +100,10 @@ void FieldHandlerTasksMenu::Start() {
             }
             // The arrows start hidden, so their sprite handlers are not set up yet.
             for (SpriteHandler* arrow : {_pagePrevious.Get(), _pageNext.Get()}) {
-                if (auto* renderer = arrow != nullptr
-                                         ? arrow->gameObject()->GetComponent<engine::SpriteRenderer>()
-                                         : nullptr) {
+                auto* renderer = arrow != nullptr
+                                     ? arrow->gameObject()->GetComponent<engine::SpriteRenderer>()
+                                     : nullptr;
+                if (renderer != nullptr) {
                     renderer->SetColor(_worldColor);
                 }
             }
@@ -337,8 +338,8 @@ void FieldHandlerTasksMenu::OnCommand(const std::string& eventName, const std::s
         ShowPage(_page - 1);
     } else if (eventName == PAGE_DOT_CLICK) {
         int page = 0;
-        const auto [end, error] = std::from_chars(
-            eventCommand.data(), eventCommand.data() + eventCommand.size(), page);
+        const auto [end, error] =
+            std::from_chars(eventCommand.data(), eventCommand.data() + eventCommand.size(), page);
         if (error == std::errc() && end == eventCommand.data() + eventCommand.size()) {
             ShowPage(page);
         }

@@ -29,7 +29,8 @@ class TasksSetHandler;
 //
 // Template fields: those of FieldHandlerWF and "unitsHolder", "backgroundHolder",
 // "buttonHomeSpriteHandler", "pagePrevious" and "pageNext" (the arrow buttons' sprites, tinted
-// in the world colour; they raise "Previous-page" and "Next-page"), "pageDots" (where the dots of the pages go, centred).
+// in the world colour; they raise "Previous-page" and "Next-page"), "pageDots" (where the dots of
+// the pages go, centred).
 class FieldHandlerTasksMenu final : public FieldHandlerWF {
 public:
     struct LocalPaths {

@@ -182,8 +182,8 @@ engine::Routine LocalizationManager::LoadText() {
             continue;
         }
         tried.push_back(code);
-        const std::string path = PathHelper::Join(root.Text(), LOCALIZATION_DIR,
-                                                  FormatMessage("text_{0}.json", {code}));
+        const std::string path =
+            PathHelper::Join(root.Text(), LOCALIZATION_DIR, FormatMessage("text_{0}.json", {code}));
         const engine::FileRequest request = Request(root, path);
         co_await engine::NextFrame{};
         co_await request;

@@ -168,7 +168,8 @@ TEST(ShippedMainScreenTest, SpeaksTheChosenLanguage) {
     runtime.LoadSceneNow("MainScreen");
     ASSERT_TRUE(StepUntil(runtime, [&runtime] {
         const auto* screen = runtime.FindFirstComponent<FieldHandlerMainScreen>();
-        return screen != nullptr && screen->IsInitialized();
+        return screen != nullptr && screen->IsInitialized() &&
+               LocalizationManager::INSTANCE().IsInitialize();
     }));
     runtime.Step();
     LocalizationManager::SetSystemLanguageSource({});

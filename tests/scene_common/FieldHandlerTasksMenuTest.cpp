@@ -76,8 +76,17 @@ TEST(FieldHandlerTasksMenuLayoutTest, MoreUnitsThanPositionsGoOnPagesSharedOutEv
     };
     const std::vector<Case> cases = {
         // 5 on the first page (spread as 5 on 8), 4 on the second.
-        {9, 8, {{0, true, 0}, {2, true, 0}, {4, true, 0}, {6, false, 0}, {7, false, 0},
-                {0, false, 1}, {2, false, 1}, {4, false, 1}, {6, false, 1}}},
+        {9,
+         8,
+         {{0, true, 0},
+          {2, true, 0},
+          {4, true, 0},
+          {6, false, 0},
+          {7, false, 0},
+          {0, false, 1},
+          {2, false, 1},
+          {4, false, 1},
+          {6, false, 1}}},
         {5, 2, {{0, false, 0}, {1, false, 0}, {0, false, 1}, {1, false, 1}, {0, false, 2}}},
         {4, 1, {{0, false, 0}, {0, false, 1}, {0, false, 2}, {0, false, 3}}},
     };
@@ -402,7 +411,8 @@ TEST_F(FieldHandlerTasksMenuTest, EveryUnitOfManyGetsAVisibleTappableHatOnSomePa
                     EXPECT_FALSE(tapped->Overlaps(other)) << *tapped << " and " << other;
                 }
                 for (const auto& [control, box] : controls) {
-                    EXPECT_FALSE(tapped->Overlaps(box)) << *tapped << " and " << control << " " << box;
+                    EXPECT_FALSE(tapped->Overlaps(box))
+                        << *tapped << " and " << control << " " << box;
                 }
                 shown.push_back(*tapped);
 
