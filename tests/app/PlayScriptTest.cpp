@@ -1,6 +1,8 @@
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -88,12 +90,9 @@ TEST_F(PlayScriptTest, WaitingForIdleWhileTheRobotRunsFailsNamingItsState) {
 
 // What a drawing looks like, in world units rounded to hundredths: a line's corners (repeats
 // dropped), its colour and filling, or a stamp's place, shape and colour.
-std::string Describe(const DrawningHandlerW4& drawing, bool paler) {
-    const auto colour = [paler](engine::Color c) {
-        // Templates are 60 % of the colour and 40 % white.
-        if (paler) {
-            c = {0.6f * c.r + 0.4f, 0.6f * c.g + 0.4f, 0.6f * c.b + 0.4f, 1.0f};
-        }
+std::string Describe(const DrawningHandlerW4& drawing) {
+    // Templates keep the colour to copy, whatever shade they show in.
+    const auto colour = [](engine::Color c) {
         std::ostringstream text;
         text << std::lround(c.r * 20) << "," << std::lround(c.g * 20) << ","
              << std::lround(c.b * 20);
@@ -222,12 +221,27 @@ private:
     FieldHandlerW4Play& _field;
 };
 
-TEST(SampleSolutionsTest, EverySolutionTappedOnTheButtonsDrawsItsTasksTemplates) {
+// The shipped solutions, by task ("world4/unitA/01").
+ConfigDict Solutions() {
     std::ifstream in(std::string(ZEFO_SOURCE_DIR) + "/tools/tasks/solutions.json");
-    const ConfigDict solutions = ConfigDict::parse(in);
-    ASSERT_FALSE(solutions.empty());
+    return ConfigDict::parse(in);
+}
+
+std::vector<std::string> SolvedTasks() {
+    std::vector<std::string> keys;
+    const ConfigDict solutions = Solutions();
     for (const auto& [key, solution] : solutions.items()) {
-        SCOPED_TRACE(key);
+        keys.push_back(key);
+    }
+    return keys;
+}
+
+// A shipped task played from its solution, as a child would tap it.
+class SampleSolutionsTest : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override {
+        const std::string& key = GetParam();
+        solution = Solutions()[key];
         CommandLineOptions options;
         options.headless = true;
         options.scene = "World4";
@@ -236,30 +250,23 @@ TEST(SampleSolutionsTest, EverySolutionTappedOnTheButtonsDrawsItsTasksTemplates)
         options.language = "en-gb";
         options.taskUnitPath = key.substr(0, key.rfind('/'));
         options.taskFileName = key.substr(key.rfind('/') + 1);
-        GameRuntime game(options, true);
+        game = std::make_unique<GameRuntime>(options, true);
         std::ostringstream errors;
-        ASSERT_TRUE(game.SetFirstTask(options, errors)) << errors.str();
-        ASSERT_TRUE(game.LoadFirstScene("World4", errors)) << errors.str();
-        FieldHandlerW4Play* field = nullptr;
+        ASSERT_TRUE(game->SetFirstTask(options, errors)) << errors.str();
+        ASSERT_TRUE(game->LoadFirstScene("World4", errors)) << errors.str();
         for (int frame = 0; frame < 2000; ++frame) {
-            game.runtime().Step();
-            field = game.runtime().FindFirstComponent<FieldHandlerW4Play>();
+            game->runtime().Step();
+            field = game->runtime().FindFirstComponent<FieldHandlerW4Play>();
             if (field != nullptr && field->IsIdle()) {
                 break;
             }
         }
         ASSERT_TRUE(field != nullptr && field->IsIdle()) << "the task was not loaded";
-        // The templates: every drawing below the play area the child has not drawn.
-        std::multiset<std::string> templates;
-        for (const DrawningHandlerW4* drawing :
-             field->ScalableAreaContainer()
-                 ->gameObject()
-                 ->GetComponentsInChildren<DrawningHandlerW4>(true)) {
-            templates.insert(Describe(*drawing, false));
-        }
-        ASSERT_FALSE(templates.empty());
+    }
 
-        SolutionPlayer player(game, *field);
+    // The procedures the child writes, then the main program's commands in order.
+    void PlaySolution(const ConfigDict& main) {
+        SolutionPlayer player(*game, *field);
         EventManager& events = GameEngine::INSTANCE().EventManager();
         const ConfigDict written = solution.value("procedures", ConfigDict::object());
         for (const auto& [name, commands] : written.items()) {
@@ -281,21 +288,73 @@ TEST(SampleSolutionsTest, EverySolutionTappedOnTheButtonsDrawsItsTasksTemplates)
             events.TriggerEventCommand(
                 "Procedure-background-consumer-click", "",
                 static_cast<GameObjectHandler*>(
-                    game.runtime().FindFirstComponent<ProcedureBackgroundConsumerHandlerW4>()));
+                    game->runtime().FindFirstComponent<ProcedureBackgroundConsumerHandlerW4>()));
             ASSERT_EQ(field->GetGameState(), GameState::OnIdle);
         }
-        for (const ConfigDict& command : solution["main"]) {
+        for (const ConfigDict& command : main) {
             player.Play(command);
             player.UntilIdle();
             ASSERT_EQ(field->GetGameState(), GameState::OnIdle) << command.dump();
         }
-        std::multiset<std::string> drawn;
-        for (const DrawningHandlerW4* drawing : DrawingManagerW4Play::INSTANCE().Drawings()) {
-            drawn.insert(Describe(*drawing, true));
-        }
-        EXPECT_EQ(drawn, templates);
     }
+
+    ConfigDict solution;
+    std::unique_ptr<GameRuntime> game;
+    FieldHandlerW4Play* field = nullptr;
+};
+
+TEST_P(SampleSolutionsTest, TheSolutionDrawsTheTemplatesAndCompletesTheTask) {
+    // The templates: every drawing below the play area the child has not drawn.
+    std::multiset<std::string> templates;
+    for (const DrawningHandlerW4* drawing :
+         field->ScalableAreaContainer()->gameObject()->GetComponentsInChildren<DrawningHandlerW4>(
+             true)) {
+        EXPECT_TRUE(drawing->IsShownAsTemplate());
+        templates.insert(Describe(*drawing));
+    }
+    ASSERT_FALSE(templates.empty());
+    EXPECT_FALSE(field->IsDone()) << "nothing drawn yet";
+
+    ASSERT_NO_FATAL_FAILURE(PlaySolution(solution["main"]));
+    std::multiset<std::string> drawn;
+    for (const DrawningHandlerW4* drawing : DrawingManagerW4Play::INSTANCE().Drawings()) {
+        drawn.insert(Describe(*drawing));
+    }
+    EXPECT_EQ(drawn, templates);
+    EXPECT_TRUE(field->IsDone());
+    EXPECT_TRUE(field->IsDoneBefore());
 }
+
+TEST_P(SampleSolutionsTest, TheSolutionWithoutItsLastDrawingCommandDoesNotComplete) {
+    // Jumps and turns draw nothing; the last command that does goes.
+    ConfigDict main = solution["main"];
+    const auto draws = [](const ConfigDict& command) {
+        const std::string action =
+            command.is_string() ? command.get<std::string>() : command["action"].get<std::string>();
+        return action == "Forward" || action == "SetStamp" || action == "SetFill" ||
+               action == "Sticker" || action == "Procedure";
+    };
+    auto last = main.end();
+    for (auto command = main.begin(); command != main.end(); ++command) {
+        if (draws(*command)) {
+            last = command;
+        }
+    }
+    ASSERT_NE(last, main.end());
+    main.erase(last);
+    ASSERT_NO_FATAL_FAILURE(PlaySolution(main));
+    EXPECT_FALSE(field->IsDone())
+        << "the picture matches without " << solution["main"].dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedTasks, SampleSolutionsTest, ::testing::ValuesIn(SolvedTasks()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             for (char& c : name) {
+                                 c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             }
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace zefo

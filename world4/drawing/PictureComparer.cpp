@@ -64,7 +64,9 @@ public:
         Reduced reduced;
         std::vector<std::tuple<std::vector<Polygon>, Rgba>> fills;
         for (const PictureLine& line : picture.lines) {
-            AddSegments(line, reduced);
+            if (line.visible) {
+                AddSegments(line, reduced);
+            }
             if (line.filled) {
                 fills.emplace_back(FillPolygons(line), Quantise(line.fillColor));
             }
