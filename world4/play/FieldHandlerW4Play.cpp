@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/EngineException.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
