@@ -63,7 +63,7 @@ bool ProgressStore::Load(std::string& error) {
             engine::ReadJsonFile(engine::FileRoot(_file.parent_path()), _file.filename().string());
         const auto done = json.is_object() ? json.find(DONE) : json.end();
         if (!json.is_object() || done == json.end() || !done->is_object()) {
-            throw std::runtime_error(_file.string() + " holds no \"done\" record");
+            throw std::runtime_error("it holds no \"done\" record");
         }
         for (const auto& [key, value] : done->items()) {
             if (value.is_boolean() && value.get<bool>()) {
@@ -74,7 +74,9 @@ bool ProgressStore::Load(std::string& error) {
     } catch (const std::exception& e) {
         _done.clear();
         _broken = true;
-        error = std::string("The progress file is not read and is left as it is: ") + e.what();
+        error = "The progress file " + _file.string() +
+                " is not read and is left as it is (zefo --reset-progress starts afresh): " +
+                e.what();
         return false;
     }
 }

@@ -1,5 +1,6 @@
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -19,6 +20,7 @@
 #include "engine/core/Transform.h"
 #include "framework/ConfigDict.h"
 #include "framework/GameEngine.h"
+#include "scene_common/ProgressStore.h"
 #include "world4/drawing/DrawingManagerW4Play.h"
 #include "world4/drawing/LineDrawingHandlerW4.h"
 #include "world4/drawing/StampDrawingHandlerW4.h"
@@ -28,6 +30,7 @@
 #include "world4/play/ActionSetPenColorButtonHandlerW4.h"
 #include "world4/play/ActionSetStampButtonHandlerW4.h"
 #include "world4/play/FieldHandlerW4Play.h"
+#include "world4/play/FinishedPicture.h"
 #include "world4/play/ProcedureBackgroundConsumerHandlerW4.h"
 #include "world4/play/ProcedureButtonHandlerW4.h"
 
@@ -237,10 +240,9 @@ std::vector<std::string> SolvedTasks() {
 }
 
 // A shipped task played from its solution, as a child would tap it.
-class SampleSolutionsTest : public ::testing::TestWithParam<std::string> {
+class ShippedTaskTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const std::string& key = GetParam();
+    void Load(const std::string& key) {
         solution = Solutions()[key];
         CommandLineOptions options;
         options.headless = true;
@@ -303,6 +305,12 @@ protected:
     FieldHandlerW4Play* field = nullptr;
 };
 
+class SampleSolutionsTest : public ShippedTaskTest,
+                            public ::testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override { Load(GetParam()); }
+};
+
 TEST_P(SampleSolutionsTest, TheSolutionDrawsTheTemplatesAndCompletesTheTask) {
     // The templates: every drawing below the play area the child has not drawn.
     std::multiset<std::string> templates;
@@ -355,6 +363,70 @@ INSTANTIATE_TEST_SUITE_P(ShippedTasks, SampleSolutionsTest, ::testing::ValuesIn(
                              }
                              return name;
                          });
+
+// The first task (four steps along the row), solved, undone by a step and loaded again.
+class CelebrationTest : public ShippedTaskTest {
+protected:
+    static constexpr const char* TASK = "world4/unitA/01";
+
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(ProgressStore::Reset(ProgressStore::DefaultFile(), error)) << error;
+        std::filesystem::remove_all(FinishedPicture::Folder());
+        ASSERT_NO_FATAL_FAILURE(Load(TASK));
+    }
+    static std::vector<std::filesystem::path> Pictures() {
+        std::vector<std::filesystem::path> files;
+        std::error_code missing;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(FinishedPicture::Folder(), missing)) {
+            files.push_back(entry.path());
+        }
+        return files;
+    }
+    engine::GameObject* DoneMark() const { return field->gameObject()->Find("Header/DoneMark"); }
+};
+
+TEST_F(CelebrationTest, AMatchIsCelebratedKeptAndRememberedAndAnUndoOnlyStopsThePulse) {
+    ASSERT_NE(DoneMark(), nullptr);
+    EXPECT_FALSE(DoneMark()->activeSelf());
+    EXPECT_FALSE(field->IsDoneBefore());
+    // The template shows paler than the colour it asks for.
+    const auto templates =
+        field->ScalableAreaContainer()->gameObject()->GetComponentsInChildren<LineDrawingHandlerW4>(
+            true);
+    ASSERT_EQ(templates.size(), 1u);
+    const engine::Color shown = templates.front()->SharpLineRenderer()->Renderer().startColor();
+    const engine::Color paler = DrawningHandlerW4::TemplateShade(templates.front()->Color());
+    EXPECT_NEAR(shown.g, paler.g, 1e-4);
+    EXPECT_GT(shown.r, templates.front()->Color().r + 0.1f);
+
+    ASSERT_NO_FATAL_FAILURE(PlaySolution(solution["main"]));
+    ASSERT_TRUE(field->IsDone());
+    EXPECT_TRUE(field->IsNextPulsing());
+    EXPECT_TRUE(DoneMark()->activeSelf());
+    ProgressStore progress(ProgressStore::DefaultFile());
+    std::string error;
+    ASSERT_TRUE(progress.Load(error)) << error;
+    EXPECT_TRUE(progress.IsDone(TASK));
+    ASSERT_EQ(Pictures().size(), 1u);
+    EXPECT_EQ(Pictures().front(), field->SavedPicture());
+    EXPECT_THAT(field->SavedPicture().filename().string(), ::testing::StartsWith("unitA-01_"));
+
+    field->UndoHistory();
+    EXPECT_FALSE(field->IsDone());
+    EXPECT_FALSE(field->IsNextPulsing());
+    EXPECT_TRUE(DoneMark()->activeSelf()) << "the mark stays";
+    EXPECT_TRUE(field->IsDoneBefore());
+
+    // The same task another day: done before, not done now.
+    game.reset();
+    ASSERT_NO_FATAL_FAILURE(Load(TASK));
+    EXPECT_TRUE(field->IsDoneBefore());
+    EXPECT_FALSE(field->IsDone());
+    EXPECT_TRUE(DoneMark()->activeSelf());
+    EXPECT_FALSE(field->IsNextPulsing());
+}
 
 }  // namespace
 }  // namespace zefo

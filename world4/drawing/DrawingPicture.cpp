@@ -21,7 +21,6 @@ Picture DrawingPicture::Of(const std::vector<DrawningHandlerW4*>& drawings) {
             }
             record.color = line->Color();
             record.width = line->Width();
-            record.visible = line->IsShowLine();
             record.filled = line->HasFilling();
             record.fillColor = line->FillingColor();
             picture.lines.push_back(std::move(record));

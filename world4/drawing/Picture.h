@@ -14,8 +14,6 @@ struct PictureLine {
     std::vector<Point> points;
     engine::Color color;
     std::int32_t width = 1;
-    // A hidden outline counts only for its filling.
-    bool visible = true;
     bool filled = false;
     engine::Color fillColor;
 };

@@ -64,9 +64,7 @@ public:
         Reduced reduced;
         std::vector<std::tuple<std::vector<Polygon>, Rgba>> fills;
         for (const PictureLine& line : picture.lines) {
-            if (line.visible) {
-                AddSegments(line, reduced);
-            }
+            AddSegments(line, reduced);
             if (line.filled) {
                 fills.emplace_back(FillPolygons(line), Quantise(line.fillColor));
             }

@@ -1,6 +1,7 @@
 #include "world4/editor/FieldHandlerW4Admin.h"
 
 #include <cmath>
+#include <filesystem>
 #include <optional>
 
 #include "engine/core/Log.h"
@@ -16,6 +17,7 @@
 #include "framework/SceneSingletonSupport.h"
 #include "framework/SpriteManager.h"
 #include "scene_common/PathsW4.h"
+#include "scene_common/ProgressStore.h"
 #include "world4/display/RobotHandler.h"
 #include "world4/editor/ColorPickerW4Admin.h"
 #include "world4/editor/CoulisseClickHandlerW4Admin.h"
@@ -200,6 +202,7 @@ void FieldHandlerW4Admin::Bind(engine::FieldBinder& binder) {
     binder.Field("panelProcedureSettings", _panelProcedureSettings);
     binder.Field("panelDrawing", _panelDrawing);
     binder.Field("infoButton", _infoButton);
+    binder.Field("resetProgressButton", _resetProgressButton);
     binder.Field("closeInfoModalButton", _closeInfoModalButton);
     binder.Field("panelSelectionOfActionButtons", _panelSelectionOfActionButtons);
     binder.Field("btnShowSelectionOfActionButtons", _btnShowSelectionOfActionButtons);
@@ -293,6 +296,15 @@ void FieldHandlerW4Admin::WireSettings() {
             [this](const std::string&) { InputCoulissesSizeOnEndEdit(); });
     }
     Wire(_infoButton, [this] { InfoButtonSizeOnClick(); });
+    Wire(_resetProgressButton, [this] {
+        const std::filesystem::path file = ProgressStore::DefaultFile();
+        std::string error;
+        if (ProgressStore::Reset(file, error)) {
+            ShowMessage("The progress on this device is reset: no task counts as done.", false);
+        } else {
+            ShowMessage("The progress can't be reset: " + error, true);
+        }
+    });
     Wire(_closeInfoModalButton, [this] { CloseInfoModalButtonSizeOnclick(); });
     Wire(_btnShowSelectionOfActionButtons, [this] {
         if (_panelSelectionOfActionButtons) {

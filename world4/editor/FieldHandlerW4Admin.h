@@ -173,6 +173,8 @@ private:
     engine::ObjectRef<engine::Widget> _panelProcedureSettings;
     engine::ObjectRef<engine::Widget> _panelDrawing;
     engine::ObjectRef<engine::Button> _infoButton;
+    // Forgets which tasks children have done on this device.
+    engine::ObjectRef<engine::Button> _resetProgressButton;
     engine::ObjectRef<engine::Button> _closeInfoModalButton;
     engine::ObjectRef<engine::Widget> _panelSelectionOfActionButtons;
     engine::ObjectRef<engine::Button> _btnShowSelectionOfActionButtons;
