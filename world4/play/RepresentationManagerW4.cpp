@@ -586,11 +586,6 @@ void RepresentationManagerW4::SetEnalbedOrDisabledAfterButtonClick(
                 button->SetEnabled(!pressed);
             }
         }
-        if (action == ActionEnum::SetFill) {
-            if (RobotHandlerW4Play* robot = _robot.Get()) {
-                robot->SetTemporaryBlockDraggable(pressed || _stickersCount % 2 != 0);
-            }
-        }
     }
     const ProcedureHandlerW4* active = _activeProcedure.Get();
     if (!IsConsoleActive() && active->ProcedureName()) {
@@ -691,6 +686,9 @@ void RepresentationManagerW4::CleanDrawings() {
     DrawingManagerW4Play::INSTANCE().RemoveDrawings();
     _createNewLine = true;
     _replicateLastPoint = false;
+    // No line is left to fill.
+    HideFillColorIndicator();
+    CheckAndSetVisibilityForFillButton(false);
 }
 
 void RepresentationManagerW4::ShowHideMailForm(bool show) {
