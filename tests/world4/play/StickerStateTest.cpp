@@ -71,6 +71,45 @@ TEST_F(StickerStateTest, AStickerThatFindsNoPlaceLeavesTheButtonAsItWas) {
     EXPECT_FALSE(Button(A::Sticker)->IsPressed());
 }
 
+TEST_F(StickerStateTest, ALimitedProcedureKeepsAPlaceForTheStickerThatClosesItsLine) {
+    struct Case {
+        const char* name;
+        std::int32_t places;  // five are taken
+        std::vector<A> tapped;
+        std::vector<bool> taken;
+    };
+    const Case cases[] = {
+        {"one place: no line is begun", 6, {A::Sticker, A::Forward}, {false, true}},
+        {"two places: the second waits for the closing sticker",
+         7,
+         {A::Sticker, A::Forward, A::RotateRight, A::Sticker},
+         {true, false, false, true}},
+        {"a move that joins the last place needs none",
+         7,
+         {A::Forward, A::Sticker, A::Forward},
+         {true, false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load([&](ConfigDict& task) {
+            ConfigDict& proc1 = task["game-config"]["procedures"][0];
+            proc1["containers-count"] = c.places;
+            proc1["containers"].erase(5);  // the empty place
+        });
+        Edit(P::Proc1);
+        ProcedurePlannedCommand* planned = logic->FindPlannedProcedure(P::Proc1);
+        for (std::size_t k = 0; k < c.tapped.size(); ++k) {
+            SCOPED_TRACE(k);
+            const std::int32_t before = planned->CommandsCount();
+            Act(c.tapped[k]);
+            EXPECT_EQ(planned->CommandsCount(), before + (c.taken[k] ? 1 : 0));
+        }
+        Leave();
+        EXPECT_EQ(Stickers(P::Proc1) % 2, 0) << "the line is closed inside the procedure";
+        ExpectPanelsShowTheProgram();
+    }
+}
+
 TEST_F(StickerStateTest, AReloadWhileAProcedureIsWrittenKeepsItsLineClosed) {
     LoadWithUnlimitedProc1();
     Edit(P::Proc1);
