@@ -91,8 +91,7 @@ void FieldHandlerW4Play::Update() {
         SetPause(false);
     } else {
         const engine::Input* input = engine::Input::Current();
-        _resumeRequested = input != nullptr &&
-                           input->GetMouseButtonUp(engine::MouseButton::Left) &&
+        _resumeRequested = input != nullptr && input->GetMouseButtonUp(engine::MouseButton::Left) &&
                            IsPointerOnPauseControls();
     }
     ShowPausedSign(engine::Time::timeScale() == 0.0f && !_mailOpen);
@@ -714,8 +713,7 @@ bool FieldHandlerW4Play::IsPointerOnPauseControls() const {
     }
     const engine::Transform* sign = _pausedSign ? _pausedSign->transform() : nullptr;
     const engine::Transform* button = _pauseButton ? _pauseButton->transform() : nullptr;
-    for (const engine::Collider2D* collider :
-         engine::Physics2D::OverlapPointAll(runtime(), *at)) {
+    for (const engine::Collider2D* collider : engine::Physics2D::OverlapPointAll(runtime(), *at)) {
         for (const engine::Transform* part = collider->transform(); part != nullptr;
              part = part->parent()) {
             if (part == sign || part == button) {

@@ -390,11 +390,10 @@ bool RepresentationManagerW4::CanAddActionToProcedure(ActionButtonHandlerW4* act
         return true;
     }
     const CommandHandlerW4* last = active->GetLastCommandOrNull();
-    const bool joinsLast =
-        last != nullptr &&
-        ((Stacks(action) && last->ActionType() == action) ||
-         (action == ActionEnum::Procedure && last->ActionType() == ActionEnum::Procedure &&
-          called && last->ProcedureName() == called));
+    const bool joinsLast = last != nullptr && ((Stacks(action) && last->ActionType() == action) ||
+                                               (action == ActionEnum::Procedure &&
+                                                last->ActionType() == ActionEnum::Procedure &&
+                                                called && last->ProcedureName() == called));
     if (joinsLast) {
         return true;
     }

@@ -50,8 +50,7 @@ TEST_F(DragRulesTest, TheRobotTakesNoDragOutsideTheIdleMainProgram) {
              ActAll({A::Sticker, A::Forward, A::Sticker});
              ActStamp();
              // On until the second pin is stuck while the stamp still waits its turn.
-             for (int frame = 0; frame < 3000 && representation->StickersCount() < 2;
-                  ++frame) {
+             for (int frame = 0; frame < 3000 && representation->StickersCount() < 2; ++frame) {
                  runtime.Step();
              }
              ASSERT_EQ(representation->StickersCount(), 2);

@@ -199,8 +199,8 @@ TEST_F(FieldHandlerW4PlayTest, ADraggedRobotSnapsToTheNearestTile) {
     FieldHandlerW4Play* field = LoadPlayScene();
     ASSERT_NE(field, nullptr);
     // The task opens Proc1 for writing; a drag belongs to the main program.
-    GameEngine::INSTANCE().EventManager().TriggerEventCommand(
-        "Procedure-background-consumer-click", "");
+    GameEngine::INSTANCE().EventManager().TriggerEventCommand("Procedure-background-consumer-click",
+                                                              "");
     RobotHandlerW4Play* robot = field->Robot();
     ASSERT_NE(robot, nullptr);
     const auto tile = [&](const std::string& name) {
@@ -254,8 +254,8 @@ TEST_F(FieldHandlerW4PlayTest, AnErrorBlocksDraggingAndSaddensTheRobotAMomentLat
 
     // The task opens Proc1 for writing, which blocks dragging too: the main program is active.
     field->SetGameState(GameState::Sleeping);
-    GameEngine::INSTANCE().EventManager().TriggerEventCommand(
-        "Procedure-background-consumer-click", "");
+    GameEngine::INSTANCE().EventManager().TriggerEventCommand("Procedure-background-consumer-click",
+                                                              "");
     for (GameState state : {GameState::Moving, GameState::Sleeping, GameState::OnIdle}) {
         field->SetGameState(state);
         EXPECT_EQ(robot->IsDraggable(), state == GameState::OnIdle);

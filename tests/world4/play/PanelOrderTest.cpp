@@ -44,8 +44,8 @@ protected:
     // holding the newest command is drawn.
     void ExpectTheWindowShowsTheNewest(const ProcedureHandlerW4* panel, float top) {
         const GameObjectHandler* holder = panel->CommandsHolder();
-        const float lowest = -ProcedureHandlerW4::DIST_TO_NEXT *
-                             static_cast<float>(panel->MaxShownContainers() - 1);
+        const float lowest =
+            -ProcedureHandlerW4::DIST_TO_NEXT * static_cast<float>(panel->MaxShownContainers() - 1);
         const auto drawn =
             holder->gameObject()->GetComponentsInChildren<CommandsContainerHandlerW4>(false);
         EXPECT_LE(drawn.size(), static_cast<std::size_t>(panel->MaxShownContainers()));
@@ -118,13 +118,13 @@ TEST_F(PanelOrderTest, AGapInATaskFileIsClosedSoThePanelShowsTheProgramsOrder) {
             ConfigDict& proc1 = task["game-config"]["procedures"][0];
             const ConfigDict containers = proc1["containers"];
             // [[F, F], [], [L]]
-            proc1["containers"] = ConfigDict::array({containers[0], ConfigDict::array(),
-                                                     containers[1]});
+            proc1["containers"] =
+                ConfigDict::array({containers[0], ConfigDict::array(), containers[1]});
             proc1["containers-count"] = places;
         });
         ProcedureHandlerW4* proc1 = representation->FindProcedure(P::Proc1);
-        EXPECT_EQ(PanelSteps(*proc1), (std::vector<std::string>{"Forward", "Forward",
-                                                                "RotateLeft"}));
+        EXPECT_EQ(PanelSteps(*proc1),
+                  (std::vector<std::string>{"Forward", "Forward", "RotateLeft"}));
         ExpectPanelsShowTheProgram();
         Edit(P::Proc1);
         Act(A::Jump);

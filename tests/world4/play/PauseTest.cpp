@@ -35,7 +35,9 @@ protected:
         const auto* controller = field->gameObject()->GetComponentInChildren<InputController>();
         return engine::Time::timeScale() == 0.0f && controller->IsFrozen();
     }
-    engine::Vector3 PauseButton() const { return runtime.Find("Field/Header/PauseButton")->transform()->position(); }
+    engine::Vector3 PauseButton() const {
+        return runtime.Find("Field/Header/PauseButton")->transform()->position();
+    }
 };
 
 TEST_F(PauseTest, WhilePausedTapsAreIgnoredExceptOnThePauseSignOrButton) {
@@ -45,8 +47,7 @@ TEST_F(PauseTest, WhilePausedTapsAreIgnoredExceptOnThePauseSignOrButton) {
         std::function<engine::Vector3()> resumeAt;
     };
     const Case cases[] = {
-        {"the pause button, resumed on the sign",
-         [this] { Raise("Pause-click"); },
+        {"the pause button, resumed on the sign", [this] { Raise("Pause-click"); },
          [this] { return field->PausedSign()->Position(); }},
         {"Space, resumed on the pause button", [this] { PressSpace(); },
          [this] { return PauseButton(); }},

@@ -125,8 +125,8 @@ TEST_F(StickerStateTest, AReloadWhileAProcedureIsWrittenKeepsItsLineClosed) {
 
 TEST_F(StickerStateTest, CleaningTheDrawingsTakesTheFillAway) {
     ActionButtonHandlerW4* fill = Button(A::SetFill);
-    const std::vector<A> square = {A::Forward,    A::RotateLeft, A::Forward, A::RotateLeft,
-                                   A::Forward,    A::RotateLeft, A::Forward};
+    const std::vector<A> square = {A::Forward, A::RotateLeft, A::Forward, A::RotateLeft,
+                                   A::Forward, A::RotateLeft, A::Forward};
     ActAll(square);
     RunUntilIdle();
     ASSERT_TRUE(fill->IsEnabled()) << "back at the start of the square";

@@ -201,7 +201,9 @@ TEST(ProcedureRecordTest, EmptyContainersBetweenCommandsAreClosedWhenRead) {
     const auto expand = [&](const std::string& text) {
         std::string full;
         for (const char part : text) {
-            full += part == 'F' ? std::string(f) : part == 'L' ? std::string(l) : std::string(1, part);
+            full += part == 'F'   ? std::string(f)
+                    : part == 'L' ? std::string(l)
+                                  : std::string(1, part);
         }
         return full;
     };
