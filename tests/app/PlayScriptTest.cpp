@@ -428,5 +428,18 @@ TEST_F(CelebrationTest, AMatchIsCelebratedKeptAndRememberedAndAnUndoOnlyStopsThe
     EXPECT_FALSE(field->IsNextPulsing());
 }
 
+TEST_F(CelebrationTest, WipingTheDrawingStopsThePulseAndKeepsTheMark) {
+    ASSERT_NO_FATAL_FAILURE(PlaySolution(solution["main"]));
+    ASSERT_TRUE(field->IsNextPulsing());
+    GameEngine::INSTANCE().EventManager().TriggerEventCommand("Clean-drawings-click", "");
+    for (int frame = 0; frame < 3; ++frame) {
+        game->runtime().Step();
+    }
+    EXPECT_TRUE(DrawingManagerW4Play::INSTANCE().Drawings().empty());
+    EXPECT_FALSE(field->IsDone());
+    EXPECT_FALSE(field->IsNextPulsing());
+    EXPECT_TRUE(DoneMark()->activeSelf());
+}
+
 }  // namespace
 }  // namespace zefo

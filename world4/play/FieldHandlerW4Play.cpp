@@ -56,6 +56,8 @@ constexpr const char* ROBOT_CLICK = "Robot-click";
 constexpr const char* MAIL_OPEN = "Mail-open";
 constexpr const char* MAIL_CLOSE = "Mail-close";
 constexpr const char* PAUSE_CLICK = "Pause-click";
+// The representation wipes the child's drawings on it.
+constexpr const char* CLEAN_DRAWINGS_CLICK = "Clean-drawings-click";
 
 // Starts the search above any real distance, so a grid far from the robot still has a tile.
 constexpr float FIRST_BEST_DISTANCE = 1000.0f;
@@ -89,7 +91,7 @@ void FieldHandlerW4Play::Start() {
     for (const char* name :
          {ADD_NEW_ACTION, COMMANDS_CONTAINER_CLICK, ROBOT_DRAG_END, PROCEDURE_EDIT_BUTTON_CLICK,
           PROCEDURE_BACKGROUND_CONSUMER_CLICK, PROCEDURE_REFRESH, ERROR_FEEDBACK, ROBOT_CLICK,
-          MAIL_OPEN, MAIL_CLOSE, PAUSE_CLICK}) {
+          MAIL_OPEN, MAIL_CLOSE, PAUSE_CLICK, CLEAN_DRAWINGS_CLICK}) {
         events.RegisterEventCommandListener(name, *this);
     }
     SetGameState(GameState::OnIdle);
@@ -429,6 +431,9 @@ void FieldHandlerW4Play::OnCommand(const std::string& eventName, const std::stri
         OnMailClose();
     } else if (eventName == PAUSE_CLICK) {
         OnPauseClick();
+    } else if (eventName == CLEAN_DRAWINGS_CLICK) {
+        // Once the representation has wiped them, whatever the order of the listeners.
+        Invoke([this] { CheckDone(); }, 0.0f);
     } else {
         FieldHandlerW::OnCommand(eventName, eventCommand, objectCommand);
     }
