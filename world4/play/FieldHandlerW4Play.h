@@ -96,7 +96,8 @@ public:
     void ScreenShotToFile() override;
     void ScreenShotToFileV2() override;
 
-    // Nothing is running or waiting to run: the task is loaded, the robot is not Moving (it
+    // Nothing is running or waiting to run: the task is loaded and a frame of play has run
+    // since (the procedure the task opens on start is open), the robot is not Moving (it
     // waits, failed, or sleeps while a procedure is written) and the queue is used up (what a
     // script waits for).
     bool IsIdle() const;
@@ -155,6 +156,7 @@ private:
     engine::ObjectRef<RepresentationManagerW4> _repreManager;
     engine::ObjectRef<GameObjectHandler> _procedureBackgroundConsumer;
     std::optional<ProcedureNameEnum> _openOnStart;
+    bool _playFrameRun = false;
     // Paused from the pause button: input is frozen then, so the button itself can't be
     // tapped again and a tap anywhere resumes instead. Mail pauses are not ended this way.
     bool _pausedByButton = false;
