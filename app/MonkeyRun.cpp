@@ -1,6 +1,7 @@
 #include "app/MonkeyRun.h"
 
 #include <filesystem>
+#include <iterator>
 #include <map>
 #include <random>
 #include <string>
@@ -54,12 +55,21 @@ public:
         if (taps.empty()) {
             return {{"frames", 1}};
         }
+        // A kind of tap first, then one of that kind, so the many buttons do not crowd out
+        // the console, the pickers' close control or the catcher.
+        std::map<std::string, std::vector<const Json*>> kinds;
+        for (const Json& tap : taps) {
+            kinds[tap.begin().key()].push_back(&tap);
+        }
         for (int attempt = 0;; ++attempt) {
-            const Json& tap = taps[static_cast<std::size_t>(Uniform(0, static_cast<int>(taps.size()) - 1))];
+            auto kind = kinds.begin();
+            std::advance(kind, Uniform(0, static_cast<int>(kinds.size()) - 1));
             // A reload starts afresh: rarer, so programs grow long enough to meet their limits.
-            if (!tap.contains("nav") || attempt >= 3 || Uniform(0, 9) == 0) {
-                return tap;
+            if (kind->first == "nav" && attempt < 3 && Uniform(0, 9) != 0) {
+                continue;
             }
+            const std::vector<const Json*>& some = kind->second;
+            return *some[static_cast<std::size_t>(Uniform(0, static_cast<int>(some.size()) - 1))];
         }
     }
 

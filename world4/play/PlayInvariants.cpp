@@ -133,8 +133,13 @@ std::optional<PlayInvariants::Broken> PlayInvariants::AfterStep(FieldHandlerW4Pl
         ConfigDict expected = before.main;
         bool checked = true;
         std::string rule;
-        if (before.paused || before.state == GameState::Moving) {
-            rule = before.paused ? "paused" : "while the robot moves";
+        if (before.paused) {
+            rule = "paused";
+        } else if (before.state == GameState::Moving) {
+            // A run that ended within the tap's frames met the release idle: judged only when
+            // the robot still moves after it.
+            rule = "while the robot moves";
+            checked = field->GetGameState() == GameState::Moving;
         } else if (before.state == GameState::Error) {
             rule = "in Error";
             for (int k = 0; k < before.failed && !expected.empty(); ++k) {
