@@ -24,6 +24,7 @@ using Json = nlohmann::ordered_json;
 
 constexpr const char* DEFAULT_REPLAY = "monkey-replay.json";
 constexpr double LOAD_SECONDS = 60.0;
+constexpr const char* MAIL_CLOSE_BUTTON = "MailCanvasForm/Form/CloseButton";
 
 // The kind of input a step is, for the summary.
 std::string Kind(const Json& step) {
@@ -35,6 +36,10 @@ public:
     explicit Child(std::uint64_t seed) : _random(seed) {}
 
     Json NextStep(const FieldHandlerW4Play& field) {
+        // The mail form covers the scene: the child can only close it.
+        if (field.RepreManager() != nullptr && field.RepreManager()->MailForm() != nullptr) {
+            return {{"widget", MAIL_CLOSE_BUTTON}, {"click", true}};
+        }
         const int roll = Uniform(0, 99);
         if (roll < 15) {
             // Mostly short, so taps land while the robot still moves.
@@ -64,6 +69,10 @@ public:
         for (int attempt = 0;; ++attempt) {
             auto kind = kinds.begin();
             std::advance(kind, Uniform(0, static_cast<int>(kinds.size()) - 1));
+            // The action buttons are what a child taps most.
+            if (kinds.contains("button") && Uniform(0, 9) < 4) {
+                kind = kinds.find("button");
+            }
             // A reload starts afresh: rarer, so programs grow long enough to meet their limits.
             if (kind->first == "nav" && attempt < 3 && Uniform(0, 9) != 0) {
                 continue;

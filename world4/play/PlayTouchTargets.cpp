@@ -344,7 +344,7 @@ std::vector<ConfigDict> PlayTouchTargets::OfferedTaps() const {
     offer(Console(), {{"tap_console", true}});
     offer(Robot(), {{"tap_robot", true}});
     offer(LeaveCatcher(), {{"leave_procedure", true}});
-    for (const char* tool : {"speed", "clean", "pause"}) {
+    for (const char* tool : {"speed", "clean", "pause", "mail"}) {
         offer(Tool(tool), {{"tool", tool}});
     }
     offer(Nav("reload"), {{"nav", "reload"}});
