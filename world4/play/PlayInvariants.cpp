@@ -3,7 +3,6 @@
 #include <set>
 
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "world4/logic/CommandCast.h"
 #include "world4/logic/EnumNames.h"
 #include "world4/logic/ProcedurePlannedCommand.h"
@@ -16,9 +15,6 @@ namespace zefo {
 
 namespace {
 
-bool Paused() {
-    return engine::Time::timeScale() == 0.0f;
-}
 
 bool Loaded(const FieldHandlerW4Play* field) {
     return field != nullptr && field->IsLevelLoadEnded() && field->Robot() != nullptr &&
@@ -31,7 +27,8 @@ bool QueueEmpty(const FieldHandlerW4Play& field) {
 
 // The steady state in which the picture is the history's: nothing runs, waits or is picked.
 bool AtRest(const FieldHandlerW4Play& field) {
-    return field.GetGameState() == GameState::OnIdle && QueueEmpty(field) && !Paused() &&
+    return field.GetGameState() == GameState::OnIdle && QueueEmpty(field) &&
+           !PlayStateDump::IsPaused(field) &&
            field.RepreManager()->IsConsoleActive() &&
            !field.RepreManager()->IsFillColorPickerOpen() &&
            PlayStateDump::Read(field, "")["pickerOpen"].is_null();
@@ -103,7 +100,7 @@ void PlayInvariants::BeforeStep(FieldHandlerW4Play* field, const ConfigDict& ste
     ConsoleTap tap;
     tap.state = field->GetGameState();
     tap.pickerOpen = !PlayStateDump::Read(*field, "")["pickerOpen"].is_null();
-    tap.paused = Paused();
+    tap.paused = PlayStateDump::IsPaused(*field);
     tap.main = PlayStateDump::Program(field->LogicManager()->MainProcedure());
     tap.failed = field->LogicManager()->GetCountOfUnexecutedCommands();
     _consoleTap = std::move(tap);

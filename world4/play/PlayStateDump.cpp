@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "framework/InputController.h"
 #include "scene_common/FileManager.h"
 #include "scene_common/LocalizationManager.h"
 #include "scene_common/TileHandlerW4.h"
@@ -185,6 +186,14 @@ ConfigDict PlayStateDump::Drawings(const FieldHandlerW4Play& field) {
     return drawings;
 }
 
+bool PlayStateDump::IsPaused(const FieldHandlerW4Play& field) {
+    if (engine::Time::timeScale() == 0.0f) {
+        return true;
+    }
+    const auto* input = field.gameObject()->GetComponentInChildren<InputController>(true);
+    return input != nullptr && input->IsFrozen();
+}
+
 ConfigDict PlayStateDump::Read(const FieldHandlerW4Play& field, const std::string& sceneName) {
     const LogicGameManagerW4* logic = field.LogicManager();
     const RepresentationManagerW4* representation = field.RepreManager();
@@ -208,7 +217,7 @@ ConfigDict PlayStateDump::Read(const FieldHandlerW4Play& field, const std::strin
         {"drawings", Drawings(field)},
         {"stickers", representation != nullptr ? representation->StickersCount() : 0},
         {"speed", representation != nullptr && representation->IsSpeed()},
-        {"paused", engine::Time::timeScale() == 0.0f},
+        {"paused", IsPaused(field)},
         {"pickerOpen", representation != nullptr ? OpenPicker(*representation) : nullptr}};
 }
 

@@ -26,6 +26,9 @@ public:
     static ConfigDict Program(const ProcedurePlannedCommand& procedure);
     // The panel's containers top to bottom: their actions, badge and highlight.
     static ConfigDict Containers(const ProcedureHandlerW4& panel);
+    // Time stands still or input is frozen (the pause, and the moment after the mail form
+    // closes before input is taken again).
+    static bool IsPaused(const FieldHandlerW4Play& field);
     // Every template of the play area, then the registry's drawings in order.
     static ConfigDict Drawings(const FieldHandlerW4Play& field);
 };
