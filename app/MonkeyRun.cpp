@@ -136,7 +136,7 @@ int MonkeyRun::Run(GameRuntime& game, const CommandLineOptions& options, std::os
         }
         return 1;
     };
-    const auto play = [&](int number, const Json& step) -> std::optional<std::string> {
+    const auto play = [&](const Json& step) -> std::optional<std::string> {
         FieldHandlerW4Play* field = SceneByMeaning::PlayField(runtime);
         invariants.BeforeStep(field, step);
         played.push_back(step);
@@ -146,14 +146,13 @@ int MonkeyRun::Run(GameRuntime& game, const CommandLineOptions& options, std::os
             return std::string("the step ") + step.dump() + " could not be done: " + error.what();
         }
         if (auto broken = invariants.AfterStep(SceneByMeaning::PlayField(runtime), step)) {
-            (void)number;
             return "invariant " + std::to_string(broken->invariant) + " broken after " +
                    step.dump() + ": " + broken->message;
         }
         return std::nullopt;
     };
     const Json load{{"until_idle", true}, {"max_seconds", LOAD_SECONDS}};
-    if (auto problem = play(0, load)) {
+    if (auto problem = play(load)) {
         return fail(0, *problem);
     }
     if (SceneByMeaning::PlayField(runtime) == nullptr) {
@@ -168,12 +167,12 @@ int MonkeyRun::Run(GameRuntime& game, const CommandLineOptions& options, std::os
         }
         const Json step = child.NextStep(*field);
         ++counts[Kind(step)];
-        if (auto problem = play(number, step)) {
+        if (auto problem = play(step)) {
             return fail(number, *problem);
         }
         if (step.contains("nav")) {
             // The reloaded task is played once it stands.
-            if (auto problem = play(number, load)) {
+            if (auto problem = play(load)) {
                 return fail(number, *problem);
             }
         }

@@ -24,7 +24,8 @@ namespace {
 using ::testing::HasSubstr;
 using Json = nlohmann::ordered_json;
 
-CommandLineOptions Options(const std::string& scene, const std::string& data) {
+CommandLineOptions Options(const std::string& scene, const std::string& data,
+                           const std::string& task) {
     CommandLineOptions options;
     options.headless = true;
     options.scene = scene;
@@ -32,15 +33,15 @@ CommandLineOptions Options(const std::string& scene, const std::string& data) {
     options.dataDir = std::string(ZEFO_SOURCE_DIR) + "/tests/app/data/" + data;
     options.language = "en-gb";
     options.taskUnitPath = "world4/unitA";
-    options.taskFileName = "01";
+    options.taskFileName = task;
     return options;
 }
 
 // A scene of the test data played by scripts of steps by meaning.
 class MeaningScriptTest : public ::testing::Test {
 protected:
-    void Open(const std::string& scene, const std::string& data) {
-        const CommandLineOptions options = Options(scene, data);
+    void Open(const std::string& scene, const std::string& data, const std::string& task = "01") {
+        const CommandLineOptions options = Options(scene, data, task);
         game.reset();
         game = std::make_unique<GameRuntime>(options, true);
         std::ostringstream errors;
@@ -181,11 +182,28 @@ TEST_F(MeaningScriptTest, AStepNamingWhatTheSceneDoesNotShowFailsWithItsNumber) 
 }
 
 TEST_F(MeaningScriptTest, UntilIdleWaitsForTheProcedureTheTaskOpensOnStart) {
-    Open("World4", "monkey");
+    Open("World4", "monkey", "02");
     ASSERT_EQ(Run(Json::array({{{"until_idle", true}, {"max_seconds", 30}}})), "");
-    // The first task opens nothing; the second opens Proc2 on start.
-    EXPECT_EQ(Dump()["play"]["gameState"], "OnIdle");
-    ASSERT_EQ(Run(Json::array({{{"button", "Forward"}}, {{"until_idle", true}},
+    const Json play = Dump()["play"];
+    EXPECT_EQ(play["gameState"], "Sleeping");
+    for (const Json& panel : play["panels"]) {
+        SCOPED_TRACE(panel["procedure"].dump());
+        EXPECT_EQ(panel["selected"].get<bool>(), panel["procedure"] == "Proc2");
+    }
+    // The fixed procedure's panel shows its calls as the program holds them.
+    EXPECT_EQ(play["program"]["Proc1"],
+              Json::array({{{"action", "Forward"}},
+                           {{"action", "Procedure"}, {"procedure", "Proc2"}},
+                           {{"action", "RotateRight"}}}));
+    EXPECT_EQ(play["panels"][1]["positions"], 4);
+    EXPECT_FALSE(play["panels"][1]["editable"].get<bool>());
+    EXPECT_EQ(play["panels"][2]["positions"], -1);
+}
+
+TEST_F(MeaningScriptTest, AProcedureIsWrittenAndLeftByMeaning) {
+    Open("World4", "monkey");
+    ASSERT_EQ(Run(Json::array({{{"until_idle", true}, {"max_seconds", 30}},
+                               {{"button", "Forward"}}, {{"until_idle", true}},
                                {{"edit_procedure", "Proc2"}}, {{"button", "Forward"}},
                                {{"button", "Procedure"}, {"procedure", "Proc1"}},
                                {{"tap_panel", "Proc2"}}, {{"leave_procedure", true}}})),
@@ -195,9 +213,11 @@ TEST_F(MeaningScriptTest, UntilIdleWaitsForTheProcedureTheTaskOpensOnStart) {
     EXPECT_EQ(play["program"]["Proc2"], Json::array({{{"action", "Forward"}}}))
         << "the call was taken off again by the tap on the panel";
     EXPECT_EQ(play["program"]["Main"], Json::array({{{"action", "Forward"}}}));
+    EXPECT_EQ(play["panels"].size(), 4u);
+    EXPECT_TRUE(play["robot"]["draggable"].get<bool>());
 }
 
-TEST_F(MeaningScriptTest, TheEditorDumpDescribesTheTaskAsASaveWouldWriteIt) {
+TEST_F(MeaningScriptTest, TheEditorDumpDescribesTheTaskAsASaveWouldWriteItAndFollowsTheAuthor) {
     Open("World4Admin", "square");
     ASSERT_EQ(Run(Json::array({{{"until_idle", true}, {"max_seconds", 30}}, {{"frames", 2}}})), "");
     const Json editor = Dump()["editor"];
@@ -217,6 +237,13 @@ TEST_F(MeaningScriptTest, TheEditorDumpDescribesTheTaskAsASaveWouldWriteIt) {
     for (const Json& drawing : editor["drawings"]) {
         EXPECT_TRUE(drawing["template"].get<bool>());
     }
+
+    // The author turns the robot: the dump follows, and the work is unsaved now.
+    ASSERT_EQ(Run(Json::array({{{"widget", "dropDownZefosHeading"}, {"option", "West"}}})), "");
+    const Json changed = Dump()["editor"];
+    EXPECT_EQ(changed["robot"]["heading"], "West");
+    EXPECT_TRUE(changed["unsaved"].get<bool>());
+    EXPECT_EQ(changed["grid"], editor["grid"]);
 }
 
 // Each rule of the checker catches its fault: a state broken by hand, then one quiet step.

@@ -9,6 +9,7 @@
 #include "world4/play/ActionSetFillButtonHandlerW4.h"
 #include "world4/play/FieldHandlerW4Play.h"
 #include "world4/play/PlayStateDump.h"
+#include "world4/play/PlayTouchTargets.h"
 #include "world4/play/ProcedureButtonHandlerW4.h"
 
 namespace zefo {
@@ -30,8 +31,7 @@ bool AtRest(const FieldHandlerW4Play& field) {
     return field.GetGameState() == GameState::OnIdle && QueueEmpty(field) &&
            !PlayStateDump::IsPaused(field) &&
            field.RepreManager()->IsConsoleActive() &&
-           !field.RepreManager()->IsFillColorPickerOpen() &&
-           PlayStateDump::Read(field, "")["pickerOpen"].is_null();
+           PlayTouchTargets(field).OpenPicker() == nullptr;
 }
 
 PlayInvariants::Broken Break(int invariant, std::string message) {
@@ -99,7 +99,7 @@ void PlayInvariants::BeforeStep(FieldHandlerW4Play* field, const ConfigDict& ste
     }
     ConsoleTap tap;
     tap.state = field->GetGameState();
-    tap.pickerOpen = !PlayStateDump::Read(*field, "")["pickerOpen"].is_null();
+    tap.pickerOpen = PlayTouchTargets(*field).OpenPicker() != nullptr;
     tap.paused = PlayStateDump::IsPaused(*field);
     tap.main = PlayStateDump::Program(field->LogicManager()->MainProcedure());
     tap.failed = field->LogicManager()->GetCountOfUnexecutedCommands();

@@ -284,7 +284,7 @@ PlayTouchTargets::Place PlayTouchTargets::LeaveCatcher() const {
     return Missing("every point of the catcher is covered");
 }
 
-engine::GameObject* PlayTouchTargets::FindNamed(const std::string& eventName) const {
+engine::GameObject* PlayTouchTargets::FindByEvent(const std::string& eventName) const {
     for (EventButtonHandler* button :
          _field.gameObject()->GetComponentsInChildren<EventButtonHandler>(false)) {
         if (button->EventName() == eventName) {
@@ -300,7 +300,7 @@ PlayTouchTargets::Place PlayTouchTargets::Nav(const std::string& name) const {
         return Missing("no navigation button \"" + name +
                        "\" (there are next, previous, reload, menu)");
     }
-    return At(FindNamed(found->second), name + " button");
+    return At(FindByEvent(found->second), name + " button");
 }
 
 PlayTouchTargets::Place PlayTouchTargets::Tool(const std::string& name) const {
@@ -308,7 +308,7 @@ PlayTouchTargets::Place PlayTouchTargets::Tool(const std::string& name) const {
     if (found == ToolEvents().end()) {
         return Missing("no tool \"" + name + "\" (there are speed, clean, pause, mail)");
     }
-    return At(FindNamed(found->second), name + " tool");
+    return At(FindByEvent(found->second), name + " tool");
 }
 
 std::vector<ConfigDict> PlayTouchTargets::OfferedTaps() const {

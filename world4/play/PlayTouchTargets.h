@@ -71,7 +71,8 @@ private:
     ActionButtonHandlerW4* FindButton(ActionEnum action,
                                       std::optional<ProcedureNameEnum> procedure) const;
     Place LastContainer(const ProcedureHandlerW4* panel, const std::string& what) const;
-    engine::GameObject* FindNamed(const std::string& name) const;
+    // The active object of the field's button that raises the event, or null.
+    engine::GameObject* FindByEvent(const std::string& eventName) const;
 
     const FieldHandlerW4Play& _field;
 };
