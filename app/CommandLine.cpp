@@ -136,7 +136,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 options.seed = seed;
             } else if (argument == "--monkey") {
                 int steps = 0;
-                const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), steps);
+                const auto [end, error] =
+                    std::from_chars(text.data(), text.data() + text.size(), steps);
                 if (error != std::errc() || end != text.data() + text.size() || steps < 1) {
                     return {std::nullopt,
                             "zefo: --monkey needs a number of steps from 1, not '" + text + "'"};

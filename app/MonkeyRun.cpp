@@ -44,17 +44,18 @@ public:
         if (roll < 15) {
             // Mostly short, so taps land while the robot still moves.
             const int kind = Uniform(0, 9);
-            return {{"frames", kind < 4 ? Uniform(1, 5) : kind < 8 ? Uniform(6, 60) : Uniform(61, 300)}};
+            return {{"frames", kind < 4   ? Uniform(1, 5)
+                               : kind < 8 ? Uniform(6, 60)
+                                          : Uniform(61, 300)}};
         }
         if (roll < 22 && field.Robot() != nullptr && field.LogicManager() != nullptr) {
             const auto& tiles = field.LogicManager()->Tiles();
             if (!tiles.empty() && Uniform(0, 1) == 0) {
-                const TileHandlerW4* tile = tiles[static_cast<std::size_t>(
-                    Uniform(0, static_cast<int>(tiles.size()) - 1))];
+                const TileHandlerW4* tile =
+                    tiles[static_cast<std::size_t>(Uniform(0, static_cast<int>(tiles.size()) - 1))];
                 return {{"drag_robot", Json::array({tile->Row(), tile->Column()})}};
             }
-            return {{"drag_robot", true},
-                    {"to", Json::array({Real(-6.0, 6.0), Real(-4.0, 4.0)})}};
+            return {{"drag_robot", true}, {"to", Json::array({Real(-6.0, 6.0), Real(-4.0, 4.0)})}};
         }
         const std::vector<Json> taps = PlayTouchTargets(field).OfferedTaps();
         if (taps.empty()) {
@@ -83,7 +84,9 @@ public:
     }
 
 private:
-    int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(_random); }
+    int Uniform(int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(_random);
+    }
     double Real(double low, double high) {
         // Rounded, so the replay script holds the very point.
         const double value = std::uniform_real_distribution<double>(low, high)(_random);
@@ -156,8 +159,8 @@ int MonkeyRun::Run(GameRuntime& game, const CommandLineOptions& options, std::os
         return fail(0, *problem);
     }
     if (SceneByMeaning::PlayField(runtime) == nullptr) {
-        errors << "zefo: --monkey plays the play scene (--scene World4), not '"
-               << options.scene << "'\n";
+        errors << "zefo: --monkey plays the play scene (--scene World4), not '" << options.scene
+               << "'\n";
         return 1;
     }
     for (int number = 1; number <= options.monkeySteps; ++number) {

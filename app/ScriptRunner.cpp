@@ -188,17 +188,31 @@ void ParseMeaning(StepReader& reader, ScriptRunner::Step& step, const Json& reco
     step.record = record;
 }
 
-const char* const ACTIONS[] = {"tap",          "tap_at",         "drag",        "key",
-                               "frames",       "seconds",        "widget",      "until_idle",
-                               "screenshot",   "dump",           "button",      "option",
-                               "close_picker", "tap_console",    "tap_panel",   "tap_robot",
-                               "drag_robot",   "edit_procedure", "leave_procedure", "nav",
+const char* const ACTIONS[] = {"tap",
+                               "tap_at",
+                               "drag",
+                               "key",
+                               "frames",
+                               "seconds",
+                               "widget",
+                               "until_idle",
+                               "screenshot",
+                               "dump",
+                               "button",
+                               "option",
+                               "close_picker",
+                               "tap_console",
+                               "tap_panel",
+                               "tap_robot",
+                               "drag_robot",
+                               "edit_procedure",
+                               "leave_procedure",
+                               "nav",
                                "tool"};
 // Steps that tap a part of the play scene found by what it is.
-const char* const MEANING_ACTIONS[] = {"button",         "option",          "close_picker",
-                                       "tap_console",    "tap_panel",       "tap_robot",
-                                       "drag_robot",     "edit_procedure",  "leave_procedure",
-                                       "nav",            "tool"};
+const char* const MEANING_ACTIONS[] = {
+    "button",     "option",         "close_picker",    "tap_console", "tap_panel", "tap_robot",
+    "drag_robot", "edit_procedure", "leave_procedure", "nav",         "tool"};
 
 bool IsMeaningAction(std::string_view action) {
     for (const char* meaning : MEANING_ACTIONS) {

@@ -45,7 +45,8 @@ public:
 //   {"tap_console": true}, {"tap_panel": "Proc1"}     their last occupied container
 //   {"tap_robot": true}, {"drag_robot": [row, column]}, {"drag_robot": true, "to": [x, y]}
 //   {"edit_procedure": "Proc1"}, {"leave_procedure": true}
-//   {"nav": "next" | "previous" | "reload" | "menu"}, {"tool": "speed" | "clean" | "pause" | "mail"}
+//   {"nav": "next" | "previous" | "reload" | "menu"}, {"tool": "speed" | "clean" | "pause" |
+//   "mail"}
 // The whole script is checked before the first step runs; objects are looked up when their
 // step comes (active objects, by name or path).
 class ScriptRunner {

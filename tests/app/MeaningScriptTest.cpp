@@ -9,12 +9,12 @@
 #include "app/GameSetup.h"
 #include "app/SceneByMeaning.h"
 #include "app/ScriptRunner.h"
+#include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "world4/editor/EditorStateDump.h"
 #include "world4/editor/FieldHandlerW4Admin.h"
-#include "world4/play/FieldHandlerW4Play.h"
-#include "engine/core/Log.h"
 #include "world4/play/ActionSetFillButtonHandlerW4.h"
+#include "world4/play/FieldHandlerW4Play.h"
 #include "world4/play/PlayInvariants.h"
 #include "world4/play/PlayStateDump.h"
 
@@ -91,7 +91,13 @@ TEST_F(MeaningScriptTest, TheSquareAndItsFillShowInThePlayDump) {
     const Json f{{"action", "Forward"}};
     const Json l{{"action", "RotateLeft"}};
     ASSERT_EQ(play["program"]["Main"].size(), 8u);
-    EXPECT_EQ(play["program"]["Main"], Json::array({f, l, f, l, f, l, f,
+    EXPECT_EQ(play["program"]["Main"], Json::array({f,
+                                                    l,
+                                                    f,
+                                                    l,
+                                                    f,
+                                                    l,
+                                                    f,
                                                     {{"action", "SetFill"},
                                                      {"color", play["program"]["Main"][7]["color"]},
                                                      {"random", false}}}));
@@ -203,10 +209,13 @@ TEST_F(MeaningScriptTest, UntilIdleWaitsForTheProcedureTheTaskOpensOnStart) {
 TEST_F(MeaningScriptTest, AProcedureIsWrittenAndLeftByMeaning) {
     Open("World4", "monkey");
     ASSERT_EQ(Run(Json::array({{{"until_idle", true}, {"max_seconds", 30}},
-                               {{"button", "Forward"}}, {{"until_idle", true}},
-                               {{"edit_procedure", "Proc2"}}, {{"button", "Forward"}},
+                               {{"button", "Forward"}},
+                               {{"until_idle", true}},
+                               {{"edit_procedure", "Proc2"}},
+                               {{"button", "Forward"}},
                                {{"button", "Procedure"}, {"procedure", "Proc1"}},
-                               {{"tap_panel", "Proc2"}}, {{"leave_procedure", true}}})),
+                               {{"tap_panel", "Proc2"}},
+                               {{"leave_procedure", true}}})),
               "");
     const Json play = Dump()["play"];
     EXPECT_EQ(play["gameState"], "OnIdle");
@@ -231,9 +240,9 @@ TEST_F(MeaningScriptTest, TheEditorDumpDescribesTheTaskAsASaveWouldWriteItAndFol
     EXPECT_EQ(editor["coulisses"][0]["row"], 1);
     EXPECT_EQ(editor["coulisses"][0]["column"], 4);
     EXPECT_EQ(editor["coulisses"][0]["sprite"], "SceneW4/Textures/Coulisses/Set01/Sunflower");
-    EXPECT_EQ(editor["buttons"], Json::array({{{"action", "RotateLeft"}},
-                                              {{"action", "Forward"}},
-                                              {{"action", "SetFill"}}}));
+    EXPECT_EQ(editor["buttons"],
+              Json::array(
+                  {{{"action", "RotateLeft"}}, {{"action", "Forward"}}, {{"action", "SetFill"}}}));
     for (const Json& drawing : editor["drawings"]) {
         EXPECT_TRUE(drawing["template"].get<bool>());
     }
@@ -270,8 +279,9 @@ TEST_F(MeaningScriptTest, TheCheckerNamesTheRuleABrokenStateBreaks) {
          Json::array({{{"edit_procedure", "Proc2"}}})},
         {"a fill button enabled with no line to fill", 6,
          [](FieldHandlerW4Play& field) {
-             field.RepreManager()->GetActionButtonHandler<ActionSetFillButtonHandlerW4>()->SetEnabled(
-                 true);
+             field.RepreManager()
+                 ->GetActionButtonHandler<ActionSetFillButtonHandlerW4>()
+                 ->SetEnabled(true);
          },
          Json::array()},
     };
@@ -298,8 +308,10 @@ TEST_F(MeaningScriptTest, TheCheckerNamesTheRuleABrokenStateBreaks) {
 TEST_F(MeaningScriptTest, ATapOnTheConsoleIsJudgedByWhatItMustUndo) {
     Open("World4", "monkey");
     ASSERT_EQ(Run(Json::array({{{"until_idle", true}, {"max_seconds", 30}},
-                               {{"button", "Forward"}}, {{"until_idle", true}},
-                               {{"button", "RotateLeft"}}, {{"until_idle", true}}})),
+                               {{"button", "Forward"}},
+                               {{"until_idle", true}},
+                               {{"button", "RotateLeft"}},
+                               {{"until_idle", true}}})),
               "");
     PlayInvariants invariants;
     const Json tap{{"tap_console", true}};

@@ -19,8 +19,8 @@ int Channel(float value) {
 }
 
 engine::Vector2 InPlayground(const engine::Transform* playground, engine::Vector3 world) {
-    const engine::Vector3 local = playground != nullptr ? playground->InverseTransformPoint(world)
-                                                        : world;
+    const engine::Vector3 local =
+        playground != nullptr ? playground->InverseTransformPoint(world) : world;
     return {local.x, local.y};
 }
 

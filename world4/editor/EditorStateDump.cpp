@@ -119,7 +119,8 @@ ConfigDict EditorStateDump::Read(FieldHandlerW4Admin& field, const std::string& 
             for (const ConfigDict& child : Member(tile, "children")) {
                 const std::string prefab = child.value("prefab-reference", "");
                 if (prefab.find("/Robot/") != std::string::npos) {
-                    dump["robot"] = ConfigDict{{"row", row}, {"column", column}, {"heading", nullptr}};
+                    dump["robot"] =
+                        ConfigDict{{"row", row}, {"column", column}, {"heading", nullptr}};
                 } else if (child.contains("coulisse-sprite-reference")) {
                     const ConfigDict& scale = Member(child, "local-scale");
                     dump["coulisses"].push_back(
@@ -132,7 +133,8 @@ ConfigDict EditorStateDump::Read(FieldHandlerW4Admin& field, const std::string& 
         }
     }
     // Grid points bound the cells: one cell fewer each way.
-    dump["grid"] = ConfigDict{{"rows", std::max(rows - 1, 0)}, {"columns", std::max(columns - 1, 0)}};
+    dump["grid"] =
+        ConfigDict{{"rows", std::max(rows - 1, 0)}, {"columns", std::max(columns - 1, 0)}};
     const ConfigDict& gameConfig = Member(task, TaskFile::GAME_CONFIG);
     if (dump["robot"].is_object()) {
         dump["robot"]["heading"] = gameConfig.value("zefos-heading", "North");

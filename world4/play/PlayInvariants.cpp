@@ -16,7 +16,6 @@ namespace zefo {
 
 namespace {
 
-
 bool Loaded(const FieldHandlerW4Play* field) {
     return field != nullptr && field->IsLevelLoadEnded() && field->Robot() != nullptr &&
            field->LogicManager() != nullptr && field->RepreManager() != nullptr;
@@ -29,8 +28,7 @@ bool QueueEmpty(const FieldHandlerW4Play& field) {
 // The steady state in which the picture is the history's: nothing runs, waits or is picked.
 bool AtRest(const FieldHandlerW4Play& field) {
     return field.GetGameState() == GameState::OnIdle && QueueEmpty(field) &&
-           !PlayStateDump::IsPaused(field) &&
-           field.RepreManager()->IsConsoleActive() &&
+           !PlayStateDump::IsPaused(field) && field.RepreManager()->IsConsoleActive() &&
            PlayTouchTargets(field).OpenPicker() == nullptr;
 }
 
@@ -107,7 +105,7 @@ void PlayInvariants::BeforeStep(FieldHandlerW4Play* field, const ConfigDict& ste
 }
 
 std::optional<PlayInvariants::Broken> PlayInvariants::AfterStep(FieldHandlerW4Play* field,
-                                                               const ConfigDict& step) {
+                                                                const ConfigDict& step) {
     {
         const std::lock_guard lock(_mutex);
         if (!_firstError.empty()) {
@@ -196,7 +194,8 @@ std::optional<PlayInvariants::Broken> PlayInvariants::PanelsShowThePrograms(
             continue;
         }
         const std::string name(EnumName(*panel->ProcedureName()));
-        const ProcedurePlannedCommand* procedure = logic.FindPlannedProcedure(*panel->ProcedureName());
+        const ProcedurePlannedCommand* procedure =
+            logic.FindPlannedProcedure(*panel->ProcedureName());
         if (procedure == nullptr) {
             return Break(1, "panel " + name + " has no procedure in the program");
         }
@@ -215,8 +214,8 @@ std::optional<PlayInvariants::Broken> PlayInvariants::PanelsShowThePrograms(
                 counter != nullptr ? static_cast<std::size_t>(counter->Count()) : commands.size();
             if (badge != commands.size()) {
                 return Break(1, "a container of panel " + name + " holds " +
-                                    std::to_string(commands.size()) + " commands under a badge of " +
-                                    std::to_string(badge));
+                                    std::to_string(commands.size()) +
+                                    " commands under a badge of " + std::to_string(badge));
             }
             for (const CommandHandlerW4* command : commands) {
                 std::string text(EnumName(command->ActionType()));
@@ -234,7 +233,8 @@ std::optional<PlayInvariants::Broken> PlayInvariants::PanelsShowThePrograms(
     return std::nullopt;
 }
 
-std::optional<PlayInvariants::Broken> PlayInvariants::ReplayDrawsTheSame(FieldHandlerW4Play& field) {
+std::optional<PlayInvariants::Broken> PlayInvariants::ReplayDrawsTheSame(
+    FieldHandlerW4Play& field) {
     const auto drawn = [&field] {
         ConfigDict own = ConfigDict::array();
         for (const ConfigDict& drawing : PlayStateDump::Drawings(field)) {
@@ -310,10 +310,11 @@ std::optional<PlayInvariants::Broken> PlayInvariants::EnabledButtonsAreAccepted(
             continue;
         }
         const std::string called(EnumName(call->ProcedureName()));
-        const ProcedurePlannedCommand* procedure = logic.FindPlannedProcedure(call->ProcedureName());
+        const ProcedurePlannedCommand* procedure =
+            logic.FindPlannedProcedure(call->ProcedureName());
         if (procedure == nullptr) {
-            return Break(6, "the call button of " + called + " is enabled but the program has no " +
-                                called);
+            return Break(
+                6, "the call button of " + called + " is enabled but the program has no " + called);
         }
         std::set<ProcedureNameEnum> seen;
         if (Reaches(*procedure, active->ProcedureName(), seen)) {

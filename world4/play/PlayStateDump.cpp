@@ -151,11 +151,11 @@ ConfigDict PlayStateDump::Containers(const ProcedureHandlerW4& panel) {
             actions.push_back(Name(command->ActionType()));
         }
         const CommandsContainerCounterHandlerW4* counter = container->Counter();
-        containers.push_back(ConfigDict{
-            {"actions", std::move(actions)},
-            {"count", counter != nullptr ? counter->Count()
-                                         : static_cast<std::int32_t>(commands.size())},
-            {"highlight", commands.empty() ? "none" : Highlight(*commands.back())}});
+        containers.push_back(
+            ConfigDict{{"actions", std::move(actions)},
+                       {"count", counter != nullptr ? counter->Count()
+                                                    : static_cast<std::int32_t>(commands.size())},
+                       {"highlight", commands.empty() ? "none" : Highlight(*commands.back())}});
     }
     return containers;
 }

@@ -100,8 +100,8 @@ ActionButtonHandlerW4* PlayTouchTargets::FindButton(
             continue;
         }
         const auto* call = dynamic_cast<const ProcedureButtonHandlerW4*>(button);
-        if (action != ActionEnum::Procedure || (call != nullptr && procedure &&
-                                                call->ProcedureName() == *procedure)) {
+        if (action != ActionEnum::Procedure ||
+            (call != nullptr && procedure && call->ProcedureName() == *procedure)) {
             return button;
         }
     }
@@ -175,8 +175,8 @@ PlayTouchTargets::Place PlayTouchTargets::Option(const std::string& option,
         }
     }
     return Missing("the picker of " + std::string(EnumName(picker->ActionType())) +
-                   " shows no option " + option + " (it shows " +
-                   (shown.empty() ? "none" : shown) + ")");
+                   " shows no option " + option + " (it shows " + (shown.empty() ? "none" : shown) +
+                   ")");
 }
 
 PlayTouchTargets::Place PlayTouchTargets::ClosePicker() const {
@@ -271,8 +271,7 @@ PlayTouchTargets::Place PlayTouchTargets::LeaveCatcher() const {
                  engine::Physics2D::OverlapPointAll(_field.runtime(), point)) {
                 if (collider == own) {
                     onlyCatcher = true;
-                } else if (collider->gameObject()->GetComponent<InteractableHandler>() !=
-                           nullptr) {
+                } else if (collider->gameObject()->GetComponent<InteractableHandler>() != nullptr) {
                     other = true;
                 }
             }
