@@ -47,6 +47,8 @@ struct ScriptRunner::Step {
 namespace {
 
 constexpr double LONGEST_WAIT_SECONDS = 24.0 * 3600.0;
+// How long a button's picker may take to show its options.
+constexpr int PICKER_FRAMES = 5;
 
 std::string Show(const Json& value) {
     std::string text = value.dump();
@@ -525,8 +527,17 @@ void ScriptRunner::RunStep(const Step& step) {
         }
         Press(Locate(button), {}, {});
         if (step.record.contains("option")) {
-            Press(Locate(Json{{"option", step.record["option"]}, {"of", step.record["button"]}}),
-                  {}, {});
+            // A picker just opened fits its options' touch areas when they start, a frame on.
+            const Json option{{"option", step.record["option"]}, {"of", step.record["button"]}};
+            for (int frame = 0; frame < PICKER_FRAMES; ++frame) {
+                try {
+                    Locate(option);
+                    break;
+                } catch (const ScriptError&) {
+                    Frames(1);
+                }
+            }
+            Press(Locate(option), {}, {});
         }
     } else if (a == "drag_robot") {
         const Vector2 start = Locate(Json{{"tap_robot", true}});

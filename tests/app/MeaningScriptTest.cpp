@@ -208,7 +208,9 @@ TEST_F(MeaningScriptTest, UntilIdleWaitsForTheProcedureTheTaskOpensOnStart) {
 
 TEST_F(MeaningScriptTest, AProcedureIsWrittenAndLeftByMeaning) {
     Open("World4", "monkey");
+    // The width picker opens on the tap, so its options start only then.
     ASSERT_EQ(Run(Json::array({{{"until_idle", true}, {"max_seconds", 30}},
+                               {{"button", "SetPenWidth"}, {"option", "width-3"}},
                                {{"button", "Forward"}},
                                {{"until_idle", true}},
                                {{"edit_procedure", "Proc2"}},
@@ -221,7 +223,8 @@ TEST_F(MeaningScriptTest, AProcedureIsWrittenAndLeftByMeaning) {
     EXPECT_EQ(play["gameState"], "OnIdle");
     EXPECT_EQ(play["program"]["Proc2"], Json::array({{{"action", "Forward"}}}))
         << "the call was taken off again by the tap on the panel";
-    EXPECT_EQ(play["program"]["Main"], Json::array({{{"action", "Forward"}}}));
+    EXPECT_EQ(play["program"]["Main"],
+              Json::array({{{"action", "SetPenWidth"}, {"width", 3}}, {{"action", "Forward"}}}));
     EXPECT_EQ(play["panels"].size(), 4u);
     EXPECT_TRUE(play["robot"]["draggable"].get<bool>());
 }
