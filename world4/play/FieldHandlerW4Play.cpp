@@ -120,6 +120,7 @@ void FieldHandlerW4Play::Update() {
     if (_gameTimer.Tick(engine::Time::deltaTime())) {
         RunStep();
     }
+    _playFrameRun = _playFrameRun || (IsLevelLoadEnded() && !_openOnStart);
 }
 
 void FieldHandlerW4Play::RunStep() {
@@ -160,7 +161,7 @@ void FieldHandlerW4Play::GameStopMoving() {
 
 bool FieldHandlerW4Play::IsIdle() const {
     const RepresentationManagerW4* representation = _repreManager.Get();
-    return IsLevelLoadEnded() && _robot && representation != nullptr &&
+    return IsLevelLoadEnded() && _playFrameRun && _robot && representation != nullptr &&
            _gameState != GameState::Moving && !representation->IsExistsNextInstruction();
 }
 
