@@ -96,8 +96,8 @@ std::vector<std::string> UnitTaskKeys(WorldEnum world, const std::string& unit) 
     }
     for (const ConfigDict& name : *unitEntry) {
         if (name.is_string() && DataFileNames::IsPlainName(name.get_ref<const std::string&>())) {
-            keys.push_back(ProgressStore::KeyOf(worldName->second + "/" + unit,
-                                                name.get<std::string>()));
+            keys.push_back(
+                ProgressStore::KeyOf(worldName->second + "/" + unit, name.get<std::string>()));
         }
     }
     return keys;

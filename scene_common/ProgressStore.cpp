@@ -1,9 +1,8 @@
 #include "scene_common/ProgressStore.h"
 
 #include <cstdlib>
-#include <system_error>
-
 #include <nlohmann/json.hpp>
+#include <system_error>
 
 #include "engine/resources/FileError.h"
 #include "engine/resources/FileFormatError.h"
@@ -74,9 +73,9 @@ bool ProgressStore::Load(std::string& error) {
     } catch (const std::exception& e) {
         _done.clear();
         _broken = true;
-        error = "The progress file " + _file.string() +
-                " is not read and is left as it is (zefo --reset-progress starts afresh): " +
-                e.what();
+        error =
+            "The progress file " + _file.string() +
+            " is not read and is left as it is (zefo --reset-progress starts afresh): " + e.what();
         return false;
     }
 }

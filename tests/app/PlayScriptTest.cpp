@@ -351,8 +351,7 @@ TEST_P(SampleSolutionsTest, TheSolutionWithoutItsLastDrawingCommandDoesNotComple
     ASSERT_NE(last, main.end());
     main.erase(last);
     ASSERT_NO_FATAL_FAILURE(PlaySolution(main));
-    EXPECT_FALSE(field->IsDone())
-        << "the picture matches without " << solution["main"].dump();
+    EXPECT_FALSE(field->IsDone()) << "the picture matches without " << solution["main"].dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedTasks, SampleSolutionsTest, ::testing::ValuesIn(SolvedTasks()),

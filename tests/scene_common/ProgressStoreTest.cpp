@@ -19,8 +19,9 @@ class ProgressStoreTest : public ::testing::Test {
 protected:
     ProgressStoreTest()
         : folder(std::filesystem::temp_directory_path() /
-                 ("zefo-progress-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name())),
+                 ("zefo-progress-" +
+                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name())),
           file(folder / "zefo" / "progress.json") {
         std::filesystem::remove_all(folder);
     }

@@ -1,8 +1,8 @@
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@ int main(int argc, char** argv) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     // What the game keeps for the user (progress, finished pictures) goes to a folder of this
     // run, never into the home of whoever runs the tests.
-    const std::filesystem::path home = std::filesystem::temp_directory_path() /
-                                       ("zefo-test-home-" + std::to_string(getpid()));
+    const std::filesystem::path home =
+        std::filesystem::temp_directory_path() / ("zefo-test-home-" + std::to_string(getpid()));
     setenv("XDG_DATA_HOME", (home / "data").c_str(), 1);
     setenv("XDG_PICTURES_DIR", (home / "pictures").c_str(), 1);
     testing::InitGoogleTest(&argc, argv);

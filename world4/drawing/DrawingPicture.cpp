@@ -26,8 +26,8 @@ Picture DrawingPicture::Of(const std::vector<DrawningHandlerW4*>& drawings) {
             picture.lines.push_back(std::move(record));
         } else if (const auto* stamp = dynamic_cast<const StampDrawingHandlerW4*>(drawing)) {
             const engine::Vector3 p = stamp->Position();
-            picture.stamps.push_back({stamp->StampReference(), {p.x, p.y}, stamp->Color(),
-                                      stamp->Width()});
+            picture.stamps.push_back(
+                {stamp->StampReference(), {p.x, p.y}, stamp->Color(), stamp->Width()});
         }
     }
     return picture;

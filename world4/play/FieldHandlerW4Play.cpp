@@ -36,8 +36,8 @@
 #include "world4/play/ActionStickerButtonHandlerW4.h"
 #include "world4/play/FinishedPicture.h"
 #include "world4/play/MailManager.h"
-#include "world4/task/GameConfigW4.h"
 #include "world4/play/ProcedureBackgroundConsumerHandlerW4.h"
+#include "world4/task/GameConfigW4.h"
 #include "world4/task/ProcedureRecord.h"
 #include "world4/task/TaskFile.h"
 
@@ -258,7 +258,8 @@ void FieldHandlerW4Play::LoadLevel(const ConfigDict& levelDict) {
 
 void FieldHandlerW4Play::TakeTemplates() {
     engine::GameObject* area = _scalableAreaContainer->gameObject();
-    std::vector<DrawningHandlerW4*> templates = area->GetComponentsInChildren<DrawningHandlerW4>(true);
+    std::vector<DrawningHandlerW4*> templates =
+        area->GetComponentsInChildren<DrawningHandlerW4>(true);
     _templatePicture = DrawingPicture::Of(templates);
     for (DrawningHandlerW4* drawing : templates) {
         drawing->ShowAsTemplate();
@@ -308,8 +309,8 @@ void FieldHandlerW4Play::CheckDone() {
     const LogicGameManagerW4* logic = _logicManager.Get();
     const bool obliqueOpen = logic != nullptr && logic->IsStillDrawingObliqueLine();
     const Picture drawn = DrawingPicture::Of(DrawingManagerW4Play::INSTANCE().Drawings());
-    const bool done = !obliqueOpen &&
-                      PictureComparer(_gridOrigin, _gridStep).Matches(drawn, _templatePicture);
+    const bool done =
+        !obliqueOpen && PictureComparer(_gridOrigin, _gridStep).Matches(drawn, _templatePicture);
     if (done == _done) {
         return;
     }

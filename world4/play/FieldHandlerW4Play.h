@@ -8,23 +8,23 @@
 
 #include "engine/core/FieldBinder.h"
 #include "engine/core/ObjectRef.h"
-#include "framework/ConfigDict.h"
 #include "engine/render/ParticleSystem.h"
+#include "framework/ConfigDict.h"
 #include "framework/GameObjectHandler.h"
-#include "scene_common/ProgressStore.h"
 #include "scene_common/FieldHandlerW.h"
+#include "scene_common/ProgressStore.h"
 #include "scene_common/TileHandlerW4.h"
-#include "world4/play/RepresentationManagerW4.h"
 #include "world4/display/RobotHandlerW4Play.h"
 #include "world4/display/Timer.h"
 #include "world4/drawing/Picture.h"
 #include "world4/drawing/Point.h"
 #include "world4/logic/GameState.h"
-#include "world4/play/LogicGameManagerW4.h"
 #include "world4/play/ActionButtonHandlerW4.h"
-#include "world4/task/ActionButtonRecord.h"
 #include "world4/play/CommandsContainerHandlerW4.h"
+#include "world4/play/LogicGameManagerW4.h"
 #include "world4/play/ProcedureHandlerW4.h"
+#include "world4/play/RepresentationManagerW4.h"
+#include "world4/task/ActionButtonRecord.h"
 
 namespace zefo {
 

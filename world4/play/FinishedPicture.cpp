@@ -25,9 +25,8 @@ std::filesystem::path FinishedPicture::Folder() {
 std::string FinishedPicture::FileName(const std::string& taskKey,
                                       std::chrono::system_clock::time_point time) {
     // The world folder is the same for every task; the unit and number name it.
-    std::string task = taskKey.substr(taskKey.find('/') == std::string::npos
-                                          ? 0
-                                          : taskKey.find('/') + 1);
+    std::string task =
+        taskKey.substr(taskKey.find('/') == std::string::npos ? 0 : taskKey.find('/') + 1);
     for (char& c : task) {
         if (std::isalnum(static_cast<unsigned char>(c)) == 0 && c != '-') {
             c = '-';
