@@ -224,26 +224,44 @@ private:
     FieldHandlerW4Play& _field;
 };
 
-// The shipped solutions, by task ("world4/unitA/01").
+// The programs that solve the shipped tasks (tools/tasks/solutions.json); nothing when the file
+// can't be read (and SampleSolutionsFileTest fails), as it is read while the tests are registered.
 ConfigDict Solutions() {
     std::ifstream in(std::string(ZEFO_SOURCE_DIR) + "/tools/tasks/solutions.json");
-    return ConfigDict::parse(in);
+    return ConfigDict::parse(in, nullptr, false);
 }
 
-std::vector<std::string> SolvedTasks() {
+std::vector<std::string> SolutionKeys() {
     std::vector<std::string> keys;
     const ConfigDict solutions = Solutions();
-    for (const auto& [key, solution] : solutions.items()) {
-        keys.push_back(key);
+    if (solutions.is_object()) {
+        for (const auto& [key, solution] : solutions.items()) {
+            keys.push_back(key);
+        }
     }
     return keys;
+}
+
+// "unitA_01" for the solution of world4/unitA/01.
+std::string SolutionName(const ::testing::TestParamInfo<std::string>& info) {
+    std::string name = info.param.substr(info.param.find('/') + 1);
+    for (char& c : name) {
+        c = std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
+    }
+    return name;
+}
+
+TEST(SampleSolutionsFileTest, HoldsSolutions) {
+    EXPECT_FALSE(SolutionKeys().empty());
 }
 
 // A shipped task played from its solution, as a child would tap it.
 class ShippedTaskTest : public ::testing::Test {
 protected:
     void Load(const std::string& key) {
-        solution = Solutions()[key];
+        const ConfigDict solutions = Solutions();
+        ASSERT_TRUE(solutions.contains(key));
+        solution = solutions[key];
         CommandLineOptions options;
         options.headless = true;
         options.scene = "World4";
@@ -354,14 +372,8 @@ TEST_P(SampleSolutionsTest, TheSolutionWithoutItsLastDrawingCommandDoesNotComple
     EXPECT_FALSE(field->IsDone()) << "the picture matches without " << solution["main"].dump();
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedTasks, SampleSolutionsTest, ::testing::ValuesIn(SolvedTasks()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                             std::string name = info.param;
-                             for (char& c : name) {
-                                 c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Shipped, SampleSolutionsTest, ::testing::ValuesIn(SolutionKeys()),
+                         SolutionName);
 
 // The first task (four steps along the row), solved, undone by a step and loaded again.
 class CelebrationTest : public ShippedTaskTest {
