@@ -12,7 +12,9 @@
 #include "scene_common/CoulisseHandlerW4.h"
 #include "scene_common/TileHandlerW4.h"
 #include "scene_common/VisualTileHandlerW4.h"
-#include "world4/editor/EditorSeams.h"
+#include "world4/editor/EditorDrawingTemplates.h"
+#include "world4/editor/EditorProcedures.h"
+#include "world4/editor/EditorTaskRecord.h"
 #include "world4/editor/FieldHandlerWAdmin.h"
 
 namespace zefo {
@@ -114,6 +116,8 @@ public:
 
 private:
     void WireSettings();
+    // Reads the grid, the drawings and the settings controls, for GetJsonForSaveToFile.
+    EditorTaskRecord ReadTaskFromControls();
     void RegisterEvents();
     void ApplyConfigToControls(const ConfigDict* actionButtons);
     void SetPlaygroundSizeControls(float scale);
