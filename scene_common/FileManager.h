@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,11 +77,17 @@ public:
     // read yet ("FileManager is not initialized.") or when the scan or the write fails (the
     // file is then left as it was). The current task and its file list are not touched.
     void RefreshStructureAndStructureFile();
+    // The structure the folders will give once this task file is written: the scan, with the
+    // file listed in its unit. For a save that writes the structure file with the task.
+    ConfigDict StructureAfterSaving(const std::string& dirPath, const std::string& fileName) const;
+    // Takes a structure written to the structure file by the caller.
+    void TakeStructure(ConfigDict structure) { _tasksStructure = std::move(structure); }
     // world name -> ReadAndCreateWorldStructure, for each world of WORLD_DICT_NAMES whose
     // folder exists under rootPath (the data folder's text, or a path below it).
     ConfigDict ReadAndCreateTasksStructure(const std::string& rootPath) const;
-    // unit folder -> names of the ".json" files directly in it, without the extension, in
-    // name order; files beside the units and deeper folders are ignored.
+    // unit folder -> names of the task files directly in it, without ".json", in name order;
+    // files beside the units, deeper folders, folders that are no unit name and files that are
+    // no task name are left out (with a log line).
     ConfigDict ReadAndCreateWorldStructure(const std::string& worldPath) const;
 
     const ConfigDict& TasksStructure() const { return _tasksStructure; }

@@ -1,5 +1,6 @@
 #include "world4/editor/FieldHandlerW4Admin.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -350,6 +351,14 @@ void FieldHandlerW4Admin::WireSettings() {
             {toggle, [this](engine::Toggle& action) { OnToggleActionButtonClick(action); }});
     }
     WireChanges<engine::Toggle>(toggles);
+    // The look chosen again is applied again (cells added since may show another).
+    if (engine::Dropdown* texture = _dropdownTypeTexture.Get()) {
+        texture->onUserSelect.AddListener([this](int) {
+            if (_dropdownTypeTexture) {
+                OnDropdownTileTextureChange(*_dropdownTypeTexture);
+            }
+        });
+    }
 
     const auto onSelectionPanel = [this](void (FieldHandlerW4Admin::*handler)(engine::Widget&)) {
         return [this, handler] {
@@ -687,6 +696,13 @@ void FieldHandlerW4Admin::LoadLevel(const ConfigDict& levelDict) {
             OnSetGridColor(*grid);
         }
         ShowHeadingOnRobots();
+        // Cells, as New grid reads them.
+        if (_inputRows) {
+            _inputRows->SetTextWithoutNotify(std::to_string(std::max(GetMaxRow() - 1, 0)));
+        }
+        if (_inputColumns) {
+            _inputColumns->SetTextWithoutNotify(std::to_string(std::max(GetMaxColumn() - 1, 0)));
+        }
     });
 }
 
@@ -848,7 +864,7 @@ void FieldHandlerW4Admin::ShowHeadingOnRobots() {
 }
 
 void FieldHandlerW4Admin::RebuildVisualTiles() {
-    // The cells are laid out again for the new size, with the default texture.
+    // The cells are laid out again for the new size, with the task's look.
     if (!_visualTiles.empty()) {
         if (VisualTileHandlerW4* first = _visualTiles.front().Get()) {
             if (engine::GameObject* parent = first->gameObject()->parent()) {
@@ -862,6 +878,11 @@ void FieldHandlerW4Admin::RebuildVisualTiles() {
              GetMaxRow() - 1, GetMaxColumn() - 1, Paths::VISUAL_TILE, Paths::VISUAL_TILE,
              _scalableAreaContainer.Get(), "VisualTiles")) {
         _visualTiles.emplace_back(cell);
+    }
+    ApplyTileTexture(_dropdownTypeTexture ? _dropdownTypeTexture->captionText()
+                                          : GameConfigW4::INSTANCE().TileTexture());
+    if (const auto& grid = GameConfigW4::INSTANCE().GridColor()) {
+        OnSetGridColor(*grid);
     }
 }
 

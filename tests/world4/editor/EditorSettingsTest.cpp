@@ -253,6 +253,18 @@ TEST_F(EditorSettingsTest, TextureAndColoursReachEveryCellAndTheConfiguration) {
             EXPECT_EQ(cell->TileSprite()->GetSprite()->Name(), c.sprite);
         }
     }
+    // Cells added later take the task's look, and the look chosen again is applied again.
+    ASSERT_TRUE(texture.UserSelect(*texture.IndexOf("Dots")));
+    root.InsertRowOrColumn(static_cast<int>(FieldHandlerWAdmin::TilesLine::Up));
+    root.InsertRowOrColumn(static_cast<int>(FieldHandlerWAdmin::TilesLine::Left));
+    ASSERT_EQ(root.VisualTiles().size(), 12u);
+    for (VisualTileHandlerW4* cell : root.VisualTiles()) {
+        EXPECT_EQ(cell->TileSprite()->GetSprite()->Name(), "Dots");
+    }
+    root.VisualTiles().front()->HideTile();
+    ASSERT_TRUE(texture.UserSelect(*texture.IndexOf("Dots")));
+    EXPECT_TRUE(root.VisualTiles().front()->IsVisible());
+
     EventManager& events = GameEngine::INSTANCE().EventManager();
     const engine::Color green{0.1f, 0.8f, 0.2f, 1.0f};
     events.TriggerEventCommand("Set-grid-color", "", std::any(green));
