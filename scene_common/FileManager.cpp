@@ -199,8 +199,10 @@ std::string FileManager::GetCodeForActualTask() {
     return FormatMessage("(task-code){0}_{1}_{2}", {worldCode, unitLabel, _fileName.substr(0, 2)});
 }
 
-std::string FileManager::GetFileTaskText() {
-    return LocalizationManager::INSTANCE().GetTaskText(GetCodeForActualTask());
+std::string FileManager::GetFileTaskText(bool fallback) {
+    const LocalizationManager& localization = LocalizationManager::INSTANCE();
+    const std::string code = GetCodeForActualTask();
+    return fallback ? localization.GetTaskTextOrFallback(code) : localization.GetTaskText(code);
 }
 
 std::vector<std::string> FileManager::GetUnitsNames(WorldEnum world) const {

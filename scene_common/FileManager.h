@@ -56,8 +56,9 @@ public:
     // relative to the data folder: "(task-code)world4_A_03". GameException when the unit path
     // is not "world<c>/unit<c>...".
     std::string GetCodeForActualTask();
-    // The current task's text in the current language, or "".
-    std::string GetFileTaskText();
+    // The current task's text in the current language, or "". With `fallback`, a text missing
+    // in the current language is the first language's (the play scene shows that).
+    std::string GetFileTaskText(bool fallback = false);
     // The unit names of the world in structure order (plain names only); none when absent.
     std::vector<std::string> GetUnitsNames(WorldEnum world) const;
 

@@ -143,6 +143,11 @@ std::string LocalizationManager::GetTaskText(std::string_view taskCode) const {
     return StoredText(_textDict, taskCode);
 }
 
+std::string LocalizationManager::GetTaskTextOrFallback(std::string_view taskCode) const {
+    std::string text = StoredText(_textDict, taskCode);
+    return text.empty() ? StoredText(_fallbackTextDict, taskCode) : text;
+}
+
 engine::Routine LocalizationManager::LoadLanguages() {
     const engine::FileRoot root = DataFolder();
     const std::string path = PathHelper::Join(root.Text(), LOCALIZATION_DIR, LANGUAGES_FILE);
@@ -173,6 +178,22 @@ engine::Routine LocalizationManager::LoadText() {
     co_await request;
     _textDict =
         DataFileReader::ReadObject(request, path, FormatMessage("Can't read file ({0}).", {path}));
+    _fallbackTextDict = ConfigDict::object();
+    const std::string first =
+        _languagesDict.empty() ? std::string() : _languagesDict.begin().key();
+    if (!first.empty() && first != _langCode) {
+        const std::string fallbackPath = PathHelper::Join(
+            root.Text(), LOCALIZATION_DIR, FormatMessage("text_{0}.json", {first}));
+        const engine::FileRequest fallback = Request(root, fallbackPath);
+        co_await fallback;
+        try {
+            _fallbackTextDict = DataFileReader::ReadObject(
+                fallback, fallbackPath, FormatMessage("Can't read file ({0}).", {fallbackPath}));
+        } catch (const std::exception& e) {
+            // Without the fallback a missing text stays empty, as before.
+            engine::Log::Warning(e.what());
+        }
+    }
     _isInitialized = true;
 }
 

@@ -134,6 +134,11 @@ TEST_F(FileManagerTest, TheTaskCodeComesFromThePathInsideTheDataFolder) {
     manager.SetTaskAndRefreshTasksNames("world4/unitB", "01");
     EXPECT_EQ(manager.GetCodeForActualTask(), "(task-code)world4_B_01");
     EXPECT_EQ(manager.GetFileTaskText(), "") << "no text for this task";
+    EXPECT_EQ(manager.GetFileTaskText(true), "") << "in no language";
+    // Without a text of its own the play scene shows the first language's.
+    manager.SetTaskAndRefreshTasksNames("world4/unitA", "05");
+    EXPECT_EQ(manager.GetFileTaskText(), "");
+    EXPECT_EQ(manager.GetFileTaskText(true), "Draw a house.");
 
     // A unit path that is no world and unit can give no code.
     manager.SetFilePath("tasks/more", "01");

@@ -199,6 +199,8 @@ LineHandlerW4Admin* DrawingManagerW4Admin::AddNewLine(engine::ToggleGroup& toggl
     line->Initialize(position, true);
     line->gameObject()->transform()->SetParent(drawingsContainer.transform(), false);
     line->SetScale(1.0f);
+    // The template shows in the colour Zefo is to draw it with.
+    line->SetColor(GameConfigW4::INSTANCE().PenColor());
     _drawings.emplace_back(line);
     BringTo(line, true);
     CreateListItem(toggleGroup, *line);

@@ -544,6 +544,11 @@ void FieldHandlerW4Admin::CreateNewLevel() {
     config.SetTaskType(0);
     config.SetEmailButton(false);
     config.SetCoulissesScale(1.0f);
+    // Zefo draws on cream paper: a dark pen of the child's colours, a fill that shows, a
+    // medium width.
+    config.SetPenColor(NEW_TASK_PEN_COLOR);
+    config.SetFillColor(NEW_TASK_FILL_COLOR);
+    config.SetPenWidth(NEW_TASK_PEN_WIDTH);
     ApplyConfigToControls(nullptr);
     _procedures->Initialize();
 

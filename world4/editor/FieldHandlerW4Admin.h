@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/ToggleGroup.h"
@@ -37,6 +38,10 @@ public:
     static constexpr std::size_t ACTION_BUTTON_PARAM_COUNT = 4;
     // A new template line starts this far above the area's centre (before scaling).
     static constexpr float NEW_LINE_HEIGHT = 3.75f;
+    // A new task's pen and fill: the blue and the green of the child's pen colours.
+    static constexpr engine::Color NEW_TASK_PEN_COLOR{74 / 255.0f, 127 / 255.0f, 224 / 255.0f};
+    static constexpr engine::Color NEW_TASK_FILL_COLOR{92 / 255.0f, 196 / 255.0f, 107 / 255.0f};
+    static constexpr std::int32_t NEW_TASK_PEN_WIDTH = 3;
 
     struct CoulissesSet {
         const char* name;

@@ -72,10 +72,15 @@ bool RandomColorOf(const ActionButtonHandlerW4& button) {
 
 // An empty record but for the panel's own name, so the panel wears its procedure's caption
 // and colour rather than the template's.
+// A new task's procedure: empty, and off until the author switches it on (an empty panel the
+// child can't use only takes room).
 ConfigDict ResetRecord(const ProcedureHandlerW4& procedure) {
     ConfigDict record = ConfigDict::object();
     if (const std::optional<ProcedureNameEnum> name = procedure.ProcedureName()) {
         record["procedure-name"] = std::string(EnumName(*name));
+        if (*name != ProcedureNameEnum::Main) {
+            record["is-available"] = false;
+        }
     }
     return record;
 }

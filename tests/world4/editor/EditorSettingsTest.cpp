@@ -11,6 +11,7 @@
 #include "framework/GameEngine.h"
 #include "tests/world4/editor/EditorTestSupport.h"
 #include "world4/display/RobotHandler.h"
+#include "world4/drawing/LineDrawingHandlerW4.h"
 #include "world4/editor/RobotHandlerW4Admin.h"
 #include "world4/task/GameConfigW4.h"
 
@@ -284,6 +285,28 @@ TEST_F(EditorSettingsTest, TextureAndColoursReachEveryCellAndTheConfiguration) {
     events.TriggerEventCommand("Set-init-fill-color", "", std::any(green));
     EXPECT_EQ(GameConfigW4::INSTANCE().FillColor(), green);
     EXPECT_EQ(Widget<engine::Image>("imageInitFillColor").color(), green);
+}
+
+// Zefo draws on cream paper: a new task must not start with white on it, or with empty
+// procedure panels that squeeze the tools.
+TEST_F(EditorSettingsTest, ANewTaskStartsWithAVisiblePenAndNoProcedures) {
+    FieldHandlerW4Admin& root = NewGrid(2, 2);
+    const GameConfigW4& config = GameConfigW4::INSTANCE();
+    EXPECT_EQ(config.PenColor(), FieldHandlerW4Admin::NEW_TASK_PEN_COLOR);
+    EXPECT_EQ(config.FillColor(), FieldHandlerW4Admin::NEW_TASK_FILL_COLOR);
+    EXPECT_EQ(Widget<engine::Image>("imagePenColor").color(), config.PenColor());
+    EXPECT_EQ(Widget<engine::Slider>("sliderPenWidth").value(), 3.0f);
+    const ConfigDict task = ConfigDict::parse(root.GetJsonForSaveToFile());
+    EXPECT_EQ(task["game-config"]["pen-width"], 3);
+    for (const ConfigDict& procedure : task["game-config"]["procedures"]) {
+        SCOPED_TRACE(procedure.value("procedure-name", ""));
+        EXPECT_EQ(procedure["is-available"], false);
+    }
+    ASSERT_TRUE(Widget<engine::Button>("btnAddNewLine").Click());
+    runtime.Step();
+    const auto lines = runtime.FindAllComponents<LineDrawingHandlerW4>();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines.front()->Color(), config.PenColor()) << "the template line in the pen colour";
 }
 
 }  // namespace

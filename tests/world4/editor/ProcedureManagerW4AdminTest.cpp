@@ -181,14 +181,16 @@ TEST_F(ProcedureManagerTest, TogglesSetOnlyTheActivePanelsOption) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.toggle);
         auto* toggle = Widget<engine::Toggle>(c.toggle);
-        ASSERT_TRUE(toggle->isOn()) << "a reset panel has every option";
+        // A reset panel has every option but being offered: the author switches that on.
+        const bool reset = std::string(c.key) != "is-available";
+        ASSERT_EQ(toggle->isOn(), reset);
         for (const bool on : {false, true, false}) {
             ASSERT_TRUE(toggle->UserSetIsOn(on));
             const ConfigList saved = manager->SaveStatus();
             ASSERT_EQ(saved.size(), 3u) << "the sub-procedures only";
-            EXPECT_EQ(saved[0][c.key], true) << "Proc1 untouched";
+            EXPECT_EQ(saved[0][c.key], reset) << "Proc1 untouched";
             EXPECT_EQ(saved[1][c.key], on);
-            EXPECT_EQ(saved[2][c.key], true) << "Proc3 untouched";
+            EXPECT_EQ(saved[2][c.key], reset) << "Proc3 untouched";
         }
         EXPECT_TRUE(Panel(P::Proc2)->gameObject()->activeSelf())
             << "a hidden procedure can still be edited";
@@ -389,7 +391,7 @@ TEST_F(ProcedureManagerTest, SavedProceduresAreTheTaskListThatWasLoaded) {
     manager->Initialize();
     for (const ConfigDict& record : manager->SaveStatus()) {
         EXPECT_EQ(record["containers-count"], -1);
-        EXPECT_EQ(record["is-available"], true);
+        EXPECT_EQ(record["is-available"], false) << "off until the author switches it on";
     }
     EXPECT_EQ(Saved(P::Proc1), std::vector<std::string>{}) << "a new level starts empty";
 }
