@@ -211,7 +211,8 @@ TEST_F(ProcedureManagerTest, PositionsInputKeepsMinusOneAndOneToThirteen) {
         {"0", "13", 13, 13},  {"14", "13", 13, 13}, {"x", "13", 13, 13},
         {"-1", "-1", -1, 13}, {"7", "7", 7, 7},     {"1", "1", 1, 1},
         {"13", "13", 13, 13}, {"7x", "13", 13, 13}, {"99999999999", "13", 13, 13},
-        {"007", "7", 7, 7},   {"-2", "13", 13, 13},
+        {"007", "7", 7, 7},   {"-2", "13", 13, 13}, {" 5", "5", 5, 5},
+        {"+5", "5", 5, 5},    {"5 ", "5", 5, 5},    {"+-5", "13", 13, 13},
     };
     auto* input = Widget<engine::InputField>("inputPositionsCount");
     Choose(P::Proc1);
@@ -298,9 +299,13 @@ TEST_F(ProcedureManagerTest, ActionButtonsAddToTheActivePanelWithTheChosenParame
     EXPECT_EQ(Saved(P::Proc2), std::vector<std::string>{});
     EXPECT_EQ(Panel(P::Main)->CommandsCount(), 0);
 
+    // Main is the child's program: a task can't bring one, so nothing goes in, and the author
+    // is told why.
     Choose(P::Main);
+    engine::LogCapture log;
     Tap(forward, "Background");
-    EXPECT_EQ(Panel(P::Main)->CommandsCount(), 1);
+    EXPECT_EQ(Panel(P::Main)->CommandsCount(), 0);
+    EXPECT_TRUE(log.Contains(ProcedureManagerW4Admin::MAIN_NOT_EDITABLE));
     EXPECT_EQ(Saved(P::Proc1).size(), 5u) << "the first panel keeps its commands";
 }
 
@@ -321,7 +326,7 @@ TEST_F(ProcedureManagerTest, AFullPanelRefusesACommandAndLogsIt) {
 TEST_F(ProcedureManagerTest, APanelOrContainerTapRemovesTheActivePanelsLastCommand) {
     auto* forward = Button<ActionButtonHandlerW4>(Paths::ACTION_BUTTON_FORWARD);
     auto* jump = Button<ActionButtonHandlerW4>(Paths::ACTION_BUTTON_JUMP);
-    Choose(P::Main);
+    Choose(P::Proc1);
     Tap(jump, "Background");
     Choose(P::Proc2);
     Tap(forward, "Background");
@@ -335,7 +340,7 @@ TEST_F(ProcedureManagerTest, APanelOrContainerTapRemovesTheActivePanelsLastComma
     Tap(panel, "BackgroundHolder/Background");
     Tap(panel, "BackgroundHolder/Background");
     EXPECT_EQ(Saved(P::Proc2), std::vector<std::string>{}) << "an empty panel stays empty";
-    EXPECT_EQ(Panel(P::Main)->CommandsCount(), 1) << "other panels keep theirs";
+    EXPECT_EQ(Panel(P::Proc1)->CommandsCount(), 1) << "other panels keep theirs";
 }
 
 TEST_F(ProcedureManagerTest, AddNewActionWithoutAnActionButtonFails) {
