@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -62,6 +63,22 @@ void DrawingManagerW4Admin::Bind(engine::FieldBinder& binder) {
     binder.Field("toggleShowLine", _toggleShowLine);
     binder.Field("toggleShowFilling", _toggleShowFilling);
     binder.Field("buttonColorPickers", _buttonColorPickers);
+    binder.Field("buttonRemoveDrawing", _buttonRemoveDrawing);
+    binder.Field("buttonRemovePoint", _buttonRemovePoint);
+}
+
+void DrawingManagerW4Admin::Update() {
+    const engine::Input* input = engine::Input::Current();
+    if (input == nullptr ||
+        !(input->GetKey(engine::Key::LeftAlt) || input->GetKey(engine::Key::RightAlt)) ||
+        !(input->GetKey(engine::Key::LeftControl) || input->GetKey(engine::Key::RightControl))) {
+        return;
+    }
+    if (input->GetKeyDown(engine::Key::X)) {
+        DestroyDrawing();
+    } else if (input->GetKeyDown(engine::Key::Z)) {
+        DestroyLastPointOnSelectedLine();
+    }
 }
 
 void DrawingManagerW4Admin::Start() {
@@ -118,6 +135,20 @@ void DrawingManagerW4Admin::Start() {
         button->onClick.AddListener([self] {
             if (auto* me = self.Get()) {
                 me->ShowOrHideColorPickers();
+            }
+        });
+    }
+    if (engine::Button* button = _buttonRemoveDrawing.Get()) {
+        button->onClick.AddListener([self] {
+            if (auto* me = self.Get()) {
+                me->DestroyDrawing();
+            }
+        });
+    }
+    if (engine::Button* button = _buttonRemovePoint.Get()) {
+        button->onClick.AddListener([self] {
+            if (auto* me = self.Get()) {
+                me->DestroyLastPointOnSelectedLine();
             }
         });
     }

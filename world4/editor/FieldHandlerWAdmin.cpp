@@ -67,6 +67,7 @@ void FieldHandlerWAdmin::Start() {
     Wire(_btnReadFile, [this] { BtnReadFileClick(); });
     Wire(_btnSaveToFile, [this] { BtnSaveToFileClick(); });
     Wire(_btnScreenShot, [this] { BtnScreenShotClick(); });
+    Wire(_btnPlay, [this] { SwitchPlayAndAdminScene(); });
     Wire(_btnInsertDeleteTiles, [this] { BtnInsertRemoveTilesClick(); });
     Wire(_btnCloseInsertDeleteTiles, [this] { BtnCloseInsertRemoveTilesClick(); });
     if (_dropDownLanguage) {
@@ -145,7 +146,8 @@ bool FieldHandlerWAdmin::MayDropChanges(const std::string& action) {
 }
 
 void FieldHandlerWAdmin::SwitchPlayAndAdminScene() {
-    if (MayDropChanges("Alt + Ctrl + A")) {
+    // The button and the keys are one action: a press of either confirms the other.
+    if (MayDropChanges("Play (or Alt + Ctrl + A)")) {
         FieldHandlerWF::SwitchPlayAndAdminScene();
     }
 }
@@ -163,6 +165,7 @@ void FieldHandlerWAdmin::Bind(engine::FieldBinder& binder) {
     binder.Field("btnReadFile", _btnReadFile);
     binder.Field("btnSaveToFile", _btnSaveToFile);
     binder.Field("btnScreenShot", _btnScreenShot);
+    binder.Field("btnPlay", _btnPlay);
     binder.Field("btnInsertDeleteTiles", _btnInsertDeleteTiles);
     binder.Field("btnCloseInsertDeleteTiles", _btnCloseInsertDeleteTiles);
     binder.Field("panelInsertDeleteTiles", _panelInsertDeleteTiles);

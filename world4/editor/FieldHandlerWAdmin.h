@@ -46,7 +46,8 @@ namespace zefo {
 //
 // Template fields are the member names without "_": "playgroundContainer", "inputDirPath",
 // "inputFileName", "inputTaskText", "inputRows", "inputColumns", "dropDownLanguage",
-// "btnCreateTiles", "btnReadFile", "btnSaveToFile", "btnScreenShot", "btnInsertDeleteTiles",
+// "btnCreateTiles", "btnReadFile", "btnSaveToFile", "btnScreenShot", "btnPlay",
+// "btnInsertDeleteTiles",
 // "btnCloseInsertDeleteTiles", "panelInsertDeleteTiles", "infoPanel", "toggleWorkbook",
 // "labelMessage".
 class FieldHandlerWAdmin : public FieldHandlerWF {
@@ -170,6 +171,8 @@ protected:
     engine::ObjectRef<engine::Button> _btnReadFile;
     engine::ObjectRef<engine::Button> _btnSaveToFile;
     engine::ObjectRef<engine::Button> _btnScreenShot;
+    // Back to the game with the task open, like Alt + Ctrl + A.
+    engine::ObjectRef<engine::Button> _btnPlay;
     engine::ObjectRef<engine::Button> _btnInsertDeleteTiles;
     engine::ObjectRef<engine::Button> _btnCloseInsertDeleteTiles;
     engine::ObjectRef<engine::Panel> _panelInsertDeleteTiles;
