@@ -1,5 +1,7 @@
 #include "world4/editor/ColorPickerW4Admin.h"
 
+#include "engine/ui/Label.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -39,6 +41,9 @@ void ColorPickerW4Admin::Bind(engine::FieldBinder& binder) {
     binder.Field("buttonRemove5Points", _buttonRemove5Points);
     binder.Field("presetButtons", _presetButtons);
     binder.Field("eventName", _eventName);
+    binder.Field("title", _title);
+    binder.Field("labelTitle", _labelTitle);
+    binder.Field("buttonClose", _buttonClose);
 }
 
 void ColorPickerW4Admin::Start() {
@@ -49,6 +54,17 @@ void ColorPickerW4Admin::Start() {
     _wired = true;
     // Through a weak reference: a widget wired here may outlive this component.
     engine::ObjectRef<ColorPickerW4Admin> self(this);
+    if (auto* label = dynamic_cast<engine::Label*>(_labelTitle.Get());
+        label != nullptr && !_title.empty()) {
+        label->SetText(_title);
+    }
+    if (engine::Button* close = _buttonClose.Get()) {
+        close->onClick.AddListener([self] {
+            if (auto* me = self.Get()) {
+                me->gameObject()->SetActive(false);
+            }
+        });
+    }
     for (const ColorPart part : PARTS) {
         if (engine::Slider* slider = Slider(part)) {
             slider->onValueChanged.AddListener([self, part](float) {

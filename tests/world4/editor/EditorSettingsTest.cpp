@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Label.h"
 #include "engine/resources/FileRoot.h"
 #include "engine/resources/JsonFile.h"
 #include "framework/GameEngine.h"
 #include "tests/world4/editor/EditorTestSupport.h"
 #include "world4/display/RobotHandler.h"
 #include "world4/drawing/LineDrawingHandlerW4.h"
+#include "world4/editor/ColorPickerW4Admin.h"
 #include "world4/editor/RobotHandlerW4Admin.h"
 #include "world4/task/GameConfigW4.h"
 
@@ -307,6 +309,33 @@ TEST_F(EditorSettingsTest, ANewTaskStartsWithAVisiblePenAndNoProcedures) {
     const auto lines = runtime.FindAllComponents<LineDrawingHandlerW4>();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines.front()->Color(), config.PenColor()) << "the template line in the pen colour";
+}
+
+TEST_F(EditorSettingsTest, ThePickersSayWhatTheySetAndEachCloses) {
+    NewGrid(2, 2);
+    ASSERT_TRUE(Widget<engine::Button>("btnColorPickers").Click());
+    runtime.Step();
+    const struct {
+        const char* picker;
+        const char* title;
+    } cases[] = {{"colorPickerPenColor", "Pen colour at the start"},
+                 {"colorPickerFillColor", "Fill colour at the start"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picker);
+        engine::GameObject* object = nullptr;
+        for (ColorPickerW4Admin* candidate : runtime.FindAllComponents<ColorPickerW4Admin>(true)) {
+            if (candidate->gameObject()->name() == c.picker) {
+                object = candidate->gameObject();
+            }
+        }
+        ASSERT_NE(object, nullptr);
+        ASSERT_TRUE(object->activeSelf());
+        auto* label = object->Find("LabelTitle")->GetComponent<engine::Label>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), c.title);
+        ASSERT_TRUE(object->Find("Close")->GetComponent<engine::Button>()->Click());
+        EXPECT_FALSE(object->activeSelf());
+    }
 }
 
 }  // namespace
