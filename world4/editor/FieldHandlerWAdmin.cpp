@@ -42,6 +42,15 @@ void SetText(const engine::ObjectRef<engine::InputField>& input, std::string_vie
     }
 }
 
+// Characters of UTF-8 text, as the input fields count them.
+std::size_t CharacterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (const char c : text) {
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return count;
+}
+
 void Wire(const engine::ObjectRef<engine::Button>& button, std::function<void()> click) {
     if (button) {
         button->onClick.AddListener(std::move(click));
@@ -73,6 +82,21 @@ void FieldHandlerWAdmin::Start() {
     if (_dropDownLanguage) {
         _dropDownLanguage->onValueChanged.AddListener(
             [this](int) { DropdownLanguageOnValueChange(); });
+    }
+    // A field cuts what is typed beyond its limit: the author is told, not left to find out.
+    for (const auto& [field, what] : {std::pair{&_inputTaskText, "The task text"},
+                                      std::pair{&_inputFileName, "The file name"}}) {
+        if (engine::InputField* input = field->Get()) {
+            input->onValueChanged.AddListener([this, input, what](const std::string& text) {
+                if (input->characterLimit() > 0 &&
+                    CharacterCount(text) >= static_cast<std::size_t>(input->characterLimit())) {
+                    ShowMessage(FormatMessage("{0} holds at most {1} characters: what is typed "
+                                              "beyond is not taken.",
+                                              {what, std::to_string(input->characterLimit())}),
+                                true);
+                }
+            });
+        }
     }
 }
 

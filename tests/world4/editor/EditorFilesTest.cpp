@@ -519,6 +519,18 @@ TEST_F(EditorSaveGuardTest, AReadOnlyFileIsNotReplaced) {
     }
 }
 
+TEST_F(EditorSaveGuardTest, TextCutAtAFieldsLimitIsTold) {
+    FieldHandlerW4Admin& root = NewGrid(2, 2);
+    engine::InputField& text = Widget<engine::InputField>("inputTaskText");
+    ASSERT_GT(text.characterLimit(), 0);
+    text.UserEdit(std::string(static_cast<std::size_t>(text.characterLimit()) - 1, 'a'));
+    EXPECT_FALSE(root.LastMessageIsError()) << "below the limit: " << Message();
+    text.UserEdit(std::string(static_cast<std::size_t>(text.characterLimit()) + 50, 'a'));
+    EXPECT_TRUE(root.LastMessageIsError());
+    EXPECT_TRUE(Has("at most " + std::to_string(text.characterLimit()) + " characters"))
+        << Message();
+}
+
 TEST_F(EditorSaveGuardTest, ASaveTellsAGapInTheNumbersAndTheLanguagesStillWithoutText) {
     FieldHandlerW4Admin& root = NewGrid(2, 2);
     Type("world4/unitA", "01", "one");
