@@ -318,8 +318,8 @@ TEST_F(EditorSettingsTest, ThePickersSayWhatTheySetAndEachCloses) {
     const struct {
         const char* picker;
         const char* title;
-    } cases[] = {{"colorPickerPenColor", "Pen colour at the start"},
-                 {"colorPickerFillColor", "Fill colour at the start"}};
+    } cases[] = {{"colorPickerPenColor", "Pen at the start"},
+                 {"colorPickerFillColor", "Fill at the start"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.picker);
         engine::GameObject* object = nullptr;
