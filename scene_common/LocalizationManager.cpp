@@ -179,11 +179,10 @@ engine::Routine LocalizationManager::LoadText() {
     _textDict =
         DataFileReader::ReadObject(request, path, FormatMessage("Can't read file ({0}).", {path}));
     _fallbackTextDict = ConfigDict::object();
-    const std::string first =
-        _languagesDict.empty() ? std::string() : _languagesDict.begin().key();
+    const std::string first = _languagesDict.empty() ? std::string() : _languagesDict.begin().key();
     if (!first.empty() && first != _langCode) {
-        const std::string fallbackPath = PathHelper::Join(
-            root.Text(), LOCALIZATION_DIR, FormatMessage("text_{0}.json", {first}));
+        const std::string fallbackPath = PathHelper::Join(root.Text(), LOCALIZATION_DIR,
+                                                          FormatMessage("text_{0}.json", {first}));
         const engine::FileRequest fallback = Request(root, fallbackPath);
         co_await fallback;
         try {

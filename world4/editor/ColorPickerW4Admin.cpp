@@ -1,7 +1,5 @@
 #include "world4/editor/ColorPickerW4Admin.h"
 
-#include "engine/ui/Label.h"
-
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -9,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "framework/EventTrigger.h"
 

@@ -163,9 +163,9 @@ bool FieldHandlerWAdmin::MayDropChanges(const std::string& action) {
         _openTaskPath.empty()
             ? std::string("or Save to keep them as a new task")
             : FormatMessage("or Save with {0} in the file panel to keep them", {_openTaskPath});
-    ShowMessage(FormatMessage("The task has unsaved changes: {0} again to drop them, {1}.",
-                              {action, keep}),
-                true);
+    ShowMessage(
+        FormatMessage("The task has unsaved changes: {0} again to drop them, {1}.", {action, keep}),
+        true);
     return false;
 }
 
@@ -416,8 +416,7 @@ void FieldHandlerWAdmin::SaveTaskFiles(const std::string& dirPath, const std::st
         try {
             ValidateTaskForPlay(engine::ParseJson(json, taskPath));
         } catch (const std::exception& e) {
-            throw GameException(
-                FormatMessage("the game would refuse this task: {0}", {e.what()}));
+            throw GameException(FormatMessage("the game would refuse this task: {0}", {e.what()}));
         }
         structure = files.StructureAfterSaving(dirPath, writtenName);
     } catch (...) {
@@ -532,7 +531,8 @@ std::string FieldHandlerWAdmin::MissingTextsNote(const std::string& taskCode) co
             const ConfigDict texts =
                 engine::ReadJsonFile(root, FormatMessage("Localization/text_{0}.json", {code}));
             const auto text = texts.find(taskCode);
-            if (text != texts.end() && text->is_string() && !text->get_ref<const std::string&>().empty()) {
+            if (text != texts.end() && text->is_string() &&
+                !text->get_ref<const std::string&>().empty()) {
                 continue;
             }
         } catch (const std::exception&) {

@@ -40,9 +40,9 @@ namespace zefo {
 // the name of another existing task asks first.
 //
 // Unsaved work is not dropped by one press: reading a task, a new grid, another language,
-// Alt + Ctrl + A or closing the window first say so in the message line and go ahead only when asked again within
-// DROP_CONFIRM_SECONDS. Unsaved means: the task as a save would write it, or its text, differs
-// from when it was read, created or saved.
+// Alt + Ctrl + A or closing the window first say so in the message line and go ahead only when
+// asked again within DROP_CONFIRM_SECONDS. Unsaved means: the task as a save would write it, or its
+// text, differs from when it was read, created or saved.
 //
 // Template fields are the member names without "_": "playgroundContainer", "inputDirPath",
 // "inputFileName", "inputTaskText", "inputRows", "inputColumns", "dropDownLanguage",

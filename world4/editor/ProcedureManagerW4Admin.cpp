@@ -20,10 +20,10 @@
 #include "world4/play/ActionColorButtonHandlerW4.h"
 #include "world4/play/ActionSetPenWidthButtonHandlerW4.h"
 #include "world4/play/ActionSetStampButtonHandlerW4.h"
-#include "world4/task/CommandIconReferences.h"
 #include "world4/play/CommandWithParamHandlerW4.h"
-#include "world4/task/GameConfigW4.h"
 #include "world4/play/ProcedureButtonHandlerW4.h"
+#include "world4/task/CommandIconReferences.h"
+#include "world4/task/GameConfigW4.h"
 #include "world4/task/ProcedureRecord.h"
 
 namespace zefo {

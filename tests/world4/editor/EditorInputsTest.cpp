@@ -50,14 +50,13 @@ TEST(EditorInputsTest, OnlyAUnitFolderInsideTheWorldIsAccepted) {
     }
     // Names that would give a second unit the same task code, or none: the message says what
     // a unit name is.
-    for (const char* refused : {"world4/unitAnimals", "world4/unitA ", "world4/unitB2",
-                                "world4/unit C", "world4/unit", "world4/notaunit",
-                                "world4/unit\xc3\x84", "world4/UnitA"}) {
+    for (const char* refused :
+         {"world4/unitAnimals", "world4/unitA ", "world4/unitB2", "world4/unit C", "world4/unit",
+          "world4/notaunit", "world4/unit\xc3\x84", "world4/UnitA"}) {
         SCOPED_TRACE(refused);
         const std::optional<std::string> message = EditorInputs::CheckUnitPath(refused);
         ASSERT_TRUE(message.has_value());
-        EXPECT_NE(message->find("\"unit\" and one letter or digit"), std::string::npos)
-            << *message;
+        EXPECT_NE(message->find("\"unit\" and one letter or digit"), std::string::npos) << *message;
     }
 }
 

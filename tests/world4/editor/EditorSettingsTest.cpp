@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Label.h"
 #include "engine/resources/FileRoot.h"
 #include "engine/resources/JsonFile.h"
+#include "engine/ui/Label.h"
 #include "framework/GameEngine.h"
 #include "tests/world4/editor/EditorTestSupport.h"
 #include "world4/display/RobotHandler.h"
