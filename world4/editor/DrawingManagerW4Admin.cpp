@@ -69,14 +69,14 @@ void DrawingManagerW4Admin::Bind(engine::FieldBinder& binder) {
 
 void DrawingManagerW4Admin::Update() {
     const engine::Input* input = engine::Input::Current();
-    if (input == nullptr ||
-        !(input->GetKey(engine::Key::LeftAlt) || input->GetKey(engine::Key::RightAlt)) ||
-        !(input->GetKey(engine::Key::LeftControl) || input->GetKey(engine::Key::RightControl))) {
+    // Chords, not typing: they work while a text field has the keyboard.
+    if (input == nullptr || !input->RawKey(engine::Key::LeftAlt) ||
+        !input->RawKey(engine::Key::LeftControl)) {
         return;
     }
-    if (input->GetKeyDown(engine::Key::X)) {
+    if (input->RawKeyDown(engine::Key::X)) {
         DestroyDrawing();
-    } else if (input->GetKeyDown(engine::Key::Z)) {
+    } else if (input->RawKeyDown(engine::Key::Z)) {
         DestroyLastPointOnSelectedLine();
     }
 }

@@ -519,6 +519,31 @@ TEST_F(EditorSaveGuardTest, AReadOnlyFileIsNotReplaced) {
     }
 }
 
+// A teacher typing in a field still gets out: the keys work whatever has the keyboard, and the
+// Play button and the keys are one action, so the second press of either goes ahead.
+TEST_F(EditorSaveGuardTest, LeavingWorksWhileAFieldHasTheKeyboardAndTakesTwoPresses) {
+    NewGrid(2, 2);
+    runtime.RunFrames(3);
+    Type("world4/unitA", "05", "unsaved");
+    engine::Input& keys = inputModule.input();
+    keys.InjectKeyDown(engine::Key::LeftAlt);
+    keys.InjectKeyDown(engine::Key::LeftControl);
+    runtime.Step();
+    keys.InjectKeyDown(engine::Key::A);
+    keys.SetKeyboardTakenByUi(true);
+    runtime.Step();
+    keys.SetKeyboardTakenByUi(false);
+    keys.InjectKeyUp(engine::Key::A);
+    keys.InjectKeyUp(engine::Key::LeftControl);
+    keys.InjectKeyUp(engine::Key::LeftAlt);
+    runtime.RunFrames(2);
+    EXPECT_TRUE(Has("unsaved changes")) << "the keys were heard: " << Message();
+    EXPECT_EQ(runtime.activeScene().name(), "World4Admin");
+    ASSERT_TRUE(Widget<engine::Button>("btnPlay").Click());
+    runtime.RunFrames(3);
+    EXPECT_EQ(runtime.activeScene().name(), "World4");
+}
+
 TEST_F(EditorSaveGuardTest, TextCutAtAFieldsLimitIsTold) {
     FieldHandlerW4Admin& root = NewGrid(2, 2);
     engine::InputField& text = Widget<engine::InputField>("inputTaskText");
