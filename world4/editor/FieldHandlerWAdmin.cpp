@@ -210,6 +210,10 @@ void FieldHandlerWAdmin::LoadLevel(const ConfigDict& levelDict) {
     }
     try {
         SetText(_inputTaskText, files.GetFileTaskText());
+        if (const std::string note = MissingTextsNote(files.GetCodeForActualTask());
+            !note.empty()) {
+            ShowMessage(note.substr(1), false);
+        }
     } catch (const GameException& e) {
         // A unit whose name gives no task code has no text; the grid still loads.
         ShowMessage(e.what(), true);

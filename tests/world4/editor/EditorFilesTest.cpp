@@ -567,6 +567,10 @@ TEST_F(EditorSaveGuardTest, ASaveTellsAGapInTheNumbersAndTheLanguagesStillWithou
     Save();
     ASSERT_FALSE(root.LastMessageIsError()) << Message();
     EXPECT_TRUE(Has("no task 02")) << Message();
+    // Reading the task tells it as well.
+    ASSERT_TRUE(Widget<engine::Button>("btnReadFile").Click());
+    AfterReload(&root);
+    EXPECT_TRUE(Has("No text yet in: de-de")) << Message();
 }
 
 }  // namespace
