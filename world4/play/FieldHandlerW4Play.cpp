@@ -228,7 +228,7 @@ void FieldHandlerW4Play::LoadLevel(const ConfigDict& levelDict) {
     TaskFile::Validate(levelDict);
     FieldHandlerW::LoadLevel(levelDict);
     GameConfigW4::INSTANCE().Initialize(levelDict[TaskFile::GAME_CONFIG]);
-    SetTaskText(FileManager::INSTANCE().GetFileTaskText());
+    SetTaskText(FileManager::INSTANCE().GetFileTaskText(true));
 
     GameObjectHandler* playground = _playgroundContainer.Get();
     _scalableAreaContainer = ProcessChild(levelDict[TaskFile::SCALABLE_AREA]);
