@@ -37,7 +37,9 @@ namespace zefo {
 // or a failed read or save is told in the message line ("labelMessage") and changes nothing.
 // A save writes the task file, the task text into the language file and the refreshed
 // structure file, each atomically; when any step fails the three files are put back as they
-// were.
+// were. With a user's folder (DataFolders) everything is written there, never into the
+// shipped folder: saving a shipped task makes the teacher's copy, which is read instead of it
+// until dropped.
 //
 // Unsaved work is not dropped by one press: reading a task, a new grid, another language,
 // Alt + Ctrl + A or closing the window first say so in the message line and go ahead only when asked again within
@@ -46,7 +48,8 @@ namespace zefo {
 //
 // Template fields are the member names without "_": "playgroundContainer", "inputDirPath",
 // "inputFileName", "inputTaskText", "inputRows", "inputColumns", "dropDownLanguage",
-// "btnCreateTiles", "btnReadFile", "btnSaveToFile", "btnScreenShot", "btnInsertDeleteTiles",
+// "btnCreateTiles", "btnReadFile", "btnSaveToFile", "btnDropOwnCopy", "btnScreenShot",
+// "btnInsertDeleteTiles",
 // "btnCloseInsertDeleteTiles", "panelInsertDeleteTiles", "infoPanel", "toggleWorkbook",
 // "labelMessage".
 class FieldHandlerWAdmin : public FieldHandlerWF {
@@ -120,6 +123,10 @@ public:
     void BtnCreateTilesClick();
     void BtnReadFileClick();
     void BtnSaveToFileClick();
+    // Deletes the teacher's copy of a shipped task (and its texts) from the user's folder, so
+    // the shipped task is read again. Refused without a user's folder, without a copy, and for
+    // a task that was never shipped (that would delete the teacher's own work).
+    void BtnDropOwnCopyClick();
     void BtnScreenShotClick();
     void BtnInsertRemoveTilesClick();
     void BtnCloseInsertRemoveTilesClick();
@@ -169,6 +176,7 @@ protected:
     engine::ObjectRef<engine::Button> _btnCreateTiles;
     engine::ObjectRef<engine::Button> _btnReadFile;
     engine::ObjectRef<engine::Button> _btnSaveToFile;
+    engine::ObjectRef<engine::Button> _btnDropOwnCopy;
     engine::ObjectRef<engine::Button> _btnScreenShot;
     engine::ObjectRef<engine::Button> _btnInsertDeleteTiles;
     engine::ObjectRef<engine::Button> _btnCloseInsertDeleteTiles;
@@ -180,6 +188,7 @@ protected:
 
 private:
     void SaveTaskFiles(const std::string& dirPath, const std::string& fileName);
+    void DropOwnCopy(const std::string& dirPath, const std::string& fileName);
     // Reads the task the file panel names; with `confirmDrop`, only after MayDropChanges.
     void ReadTaskFile(bool confirmDrop);
     // The task as a save would write it, and its text; nothing when no task could be saved.
