@@ -404,7 +404,7 @@ void FieldHandlerWAdmin::SaveTaskFiles(const std::string& dirPath, const std::st
     bool structureRefreshed = false;
     try {
         engine::WriteTextFile(root, taskPath, json, {.createParents = true});
-        engine::WriteJsonFile(root, languagePath, texts);
+        engine::WriteJsonFile(root, languagePath, texts, {.createParents = true});
         files.RefreshStructureAndStructureFile();
         structureRefreshed = true;
         // The name that was written: the language variant when the unit lists one.
