@@ -452,9 +452,6 @@ void FieldHandlerWAdmin::BtnDropOwnCopyClick() {
         ShowMessage("This data folder is used as it is: there is no own copy to drop.", true);
         return;
     }
-    if (!MayDropChanges("Drop my copy")) {
-        return;
-    }
     RunGuarded("Dropping the copy", [&] { DropOwnCopy(dirPath, fileName); });
 }
 
@@ -488,6 +485,10 @@ void FieldHandlerWAdmin::DropOwnCopy(const std::string& dirPath, const std::stri
                                   "kept (delete its file to remove it).",
                                   {taskPath}),
                     true);
+        return;
+    }
+    // Only now: a refusal above drops nothing, so it needs no confirming.
+    if (!MayDropChanges("Drop my copy")) {
         return;
     }
     // Every language's own text of the task goes with it, so the shipped texts show again.
