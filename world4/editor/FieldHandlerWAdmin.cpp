@@ -530,6 +530,8 @@ void FieldHandlerWAdmin::DropOwnCopy(const std::string& dirPath, const std::stri
         return;
     }
     LocalizationManager::INSTANCE().Reinitialize(std::nullopt);
+    ShowMessage(FormatMessage("Dropped your copy of {0}; the shipped task is back.", {taskPath}),
+                false);
     _stateTaken = false;
     ReloadScene();
 }
