@@ -1,5 +1,6 @@
 #include "scene_common/LocalizationManager.h"
 
+#include <algorithm>
 #include <cctype>
 #include <utility>
 #include <vector>
@@ -8,8 +9,8 @@
 #include "engine/core/Runtime.h"
 #include "engine/platform/SystemLanguage.h"
 #include "engine/resources/FileError.h"
-#include "engine/resources/FileSystem.h"
 #include "engine/resources/FileRequest.h"
+#include "engine/resources/FileSystem.h"
 #include "framework/FrameworkException.h"
 #include "framework/GameException.h"
 #include "framework/PathHelper.h"
@@ -169,40 +170,71 @@ engine::Routine LocalizationManager::LoadLanguages() {
 engine::Routine LocalizationManager::LoadText() {
     co_await engine::WaitUntil{[this] { return _isLangcodeInitialized; }};
     const engine::FileRoot root = DataFolder();
-    const std::string path = PathHelper::Join(root.Text(), LOCALIZATION_DIR,
-                                              FormatMessage("text_{0}.json", {_langCode}));
-    const engine::FileRequest request = Request(root, path);
-    co_await engine::NextFrame{};
-    co_await request;
-    ConfigDict texts =
-        DataFileReader::ReadObject(request, path, FormatMessage("Can't read file ({0}).", {path}));
-    // The user's file holds only the keys its author wrote, so the shipped texts it leaves
-    // out, later ones too, still show.
-    const std::optional<engine::FileRoot> user = DataFolders::User();
-    const std::string relative = root.ToRelative(path);
-    bool userHasTexts = false;
-    try {
-        userHasTexts = user && engine::IsFile(*user, relative);
-    } catch (const engine::FileError& e) {
-        engine::Log::Error(e.what());
+    // A language whose texts cannot be read must not leave the game without texts: the
+    // language shown before comes next, then every other one offered, in the list's order.
+    std::vector<std::string> candidates{_langCode};
+    if (!_textCode.empty()) {
+        candidates.push_back(_textCode);
     }
-    if (userHasTexts) {
-        const std::string userPath = PathHelper::Join(user->Text(), relative);
-        const engine::FileRequest userRequest = Request(*user, userPath);
-        co_await userRequest;
+    for (const auto& entry : _languagesDict.items()) {
+        candidates.push_back(entry.key());
+    }
+    std::vector<std::string> tried;
+    for (const std::string& code : candidates) {
+        if (std::find(tried.begin(), tried.end(), code) != tried.end() || !Offers(code)) {
+            continue;
+        }
+        tried.push_back(code);
+        const std::string path =
+            PathHelper::Join(root.Text(), LOCALIZATION_DIR, FormatMessage("text_{0}.json", {code}));
+        const engine::FileRequest request = Request(root, path);
+        co_await engine::NextFrame{};
+        co_await request;
+        ConfigDict texts;
         try {
-            const ConfigDict own = DataFileReader::ReadObject(
-                userRequest, userPath, FormatMessage("Can't read file ({0}).", {userPath}));
-            for (const auto& [key, text] : own.items()) {
-                texts[key] = text;
-            }
+            texts = DataFileReader::ReadObject(request, path,
+                                               FormatMessage("Can't read file ({0}).", {path}));
         } catch (const GameException& e) {
-            // A broken file of the user's own leaves the shipped texts.
+            engine::Log::Error(e.what());
+            continue;
+        }
+        // The user's file holds only the keys its author wrote, so the shipped texts it leaves
+        // out, later ones too, still show.
+        const std::optional<engine::FileRoot> user = DataFolders::User();
+        const std::string relative = root.ToRelative(path);
+        bool userHasTexts = false;
+        try {
+            userHasTexts = user && engine::IsFile(*user, relative);
+        } catch (const engine::FileError& e) {
             engine::Log::Error(e.what());
         }
+        if (userHasTexts) {
+            const std::string userPath = PathHelper::Join(user->Text(), relative);
+            const engine::FileRequest userRequest = Request(*user, userPath);
+            co_await userRequest;
+            try {
+                const ConfigDict own = DataFileReader::ReadObject(
+                    userRequest, userPath, FormatMessage("Can't read file ({0}).", {userPath}));
+                for (const auto& [key, text] : own.items()) {
+                    texts[key] = text;
+                }
+            } catch (const GameException& e) {
+                // A broken file of the user's own leaves the shipped texts.
+                engine::Log::Error(e.what());
+            }
+        }
+        if (code != tried.front()) {
+            engine::Log::Warning(FormatMessage(
+                "The texts of language ({0}) can't be read; language ({1}) is used instead.",
+                {tried.front(), code}));
+        }
+        _textDict = std::move(texts);
+        _textCode = code;
+        _langCode = code;
+        _isInitialized = true;
+        co_return;
     }
-    _textDict = std::move(texts);
-    _isInitialized = true;
+    engine::Log::Error("No language offered has texts that can be read.");
 }
 
 }  // namespace zefo
