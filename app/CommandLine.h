@@ -17,8 +17,10 @@ struct CommandLineOptions {
     int frames = 1;
     bool framesGiven = false;  // a window runs until closed unless --frames is given
     double fixedDeltaTime = 1.0 / 60.0;
-    std::string resourcesDir = "resources";
-    std::string dataDir = "data";
+    // Empty: found beside the executable (engine::Folders::DefaultFolder). A data folder not
+    // given also gets the user's own folder laid over it; one given is used as it is.
+    std::string resourcesDir;
+    std::string dataDir;
     std::string dumpStateFile;     // empty: no dump
     std::string screenshotFile;    // empty: no screenshot
     std::string scriptFile;        // empty: no scripted input

@@ -10,7 +10,9 @@
 #include "engine/core/EngineException.h"
 #include "engine/core/Log.h"
 #include "engine/resources/FileRoot.h"
+#include "engine/resources/Folders.h"
 #include "framework/StringFormat.h"
+#include "scene_common/DataFolders.h"
 #include "scene_common/FileManager.h"
 #include "scene_common/LocalizationManager.h"
 #include "scene_common/MenuRandom.h"
@@ -31,8 +33,15 @@ namespace {
 
 engine::RuntimeSettings SettingsFrom(const CommandLineOptions& options) {
     engine::RuntimeSettings settings;
-    settings.resourcesRoot = options.resourcesDir;
-    settings.dataRoot = options.dataDir;
+    settings.resourcesRoot = options.resourcesDir.empty()
+                                 ? engine::Folders::DefaultFolder("resources")
+                                 : std::filesystem::path(options.resourcesDir);
+    if (options.dataDir.empty()) {
+        settings.dataRoot = engine::Folders::DefaultFolder("data");
+        settings.userDataRoot = DataFolders::DefaultUserFolder();
+    } else {
+        settings.dataRoot = options.dataDir;
+    }
     settings.fixedDeltaTime = options.fixedDeltaTime;
     return settings;
 }
@@ -72,7 +81,7 @@ bool GameRuntime::SetFirstTask(const CommandLineOptions& options, std::ostream& 
     const std::string task = options.taskUnitPath + "/" + options.taskFileName + ".json";
     const engine::FileRoot data(_runtime.settings().dataRoot);
     std::string error;
-    const auto file = data.TryResolve(task, error);
+    const auto file = DataFolders::Holding(task).TryResolve(task, error);
     if (!file || !std::filesystem::is_regular_file(*file)) {
         errors << "zefo: --task: no task file '" << task << "' in the data folder '" << data.Text()
                << "'" << (error.empty() ? "" : ": ") << error << '\n';

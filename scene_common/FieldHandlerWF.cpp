@@ -22,6 +22,7 @@
 #include "framework/PathHelper.h"
 #include "framework/StringFormat.h"
 #include "framework/TypeMismatchException.h"
+#include "scene_common/DataFolders.h"
 #include "scene_common/FileManager.h"
 #include "scene_common/LocalizationManager.h"
 
@@ -175,8 +176,10 @@ engine::Routine FieldHandlerWF::LoadFileOnRequest() {
     co_await engine::WaitUntil{[this] {
         return _taskFileManager && _taskFileManager->IsInitialize() && !_defaultTaskPending;
     }};
-    const std::string path = _taskFileManager->GetActualOrDefaultFilePath();
-    const engine::FileRoot root(runtime().settings().dataRoot);
+    // A teacher's copy of the task, in the user's folder, comes before the shipped one.
+    const std::string relative = _taskFileManager->GetActualOrDefaultRelativePath();
+    const engine::FileRoot root = DataFolders::Holding(relative);
+    const std::string path = PathHelper::Join(root.Text(), relative);
     const engine::FileRequest request =
         engine::FileRequest::Start(root, root.ToRelative(PathHelper::WebRequestPath(path)));
     co_await engine::NextFrame{};
@@ -253,14 +256,15 @@ void FieldHandlerWF::ShowLater(GameObjectHandler* background) {
 }
 
 void FieldHandlerWF::SavePicture(const engine::Bitmap& picture, std::string_view fileName) const {
-    const engine::FileRoot root(runtime().settings().dataRoot);
+    // Beside the user's own tasks: the shipped folder may be read-only.
+    const engine::FileRoot root = DataFolders::Writable();
     const std::vector<std::uint8_t> png = picture.EncodePng();
     if (png.empty()) {
         engine::Log::Error(FormatMessage("Can't encode screenshot ({0}).", {fileName}));
         return;
     }
     try {
-        engine::WriteBytesFile(root, fileName, png);
+        engine::WriteBytesFile(root, fileName, png, {.createParents = true});
     } catch (const engine::FileError& e) {
         engine::Log::Error(e.what());
     }

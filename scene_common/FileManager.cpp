@@ -1,6 +1,7 @@
 #include "scene_common/FileManager.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <utility>
 
@@ -19,6 +20,7 @@
 #include "framework/TypeMismatchException.h"
 #include "scene_common/DataFileNames.h"
 #include "scene_common/DataFileReader.h"
+#include "scene_common/DataFolders.h"
 #include "scene_common/LocalizationManager.h"
 #include "scene_common/SaveJournal.h"
 
@@ -73,6 +75,34 @@ std::string Relative(const engine::FileRoot& root, std::string_view path) {
     return root.ToRelative(path);
 }
 
+// Lays the units of `over` onto `base`: a unit in both lists the names of both, in name order
+// as a folder scan gives them; a unit or world only in `over` is added after the others.
+void MergeStructure(ConfigDict& base, const ConfigDict& over) {
+    for (const auto& [world, units] : over.items()) {
+        if (!base.contains(world) || !base[world].is_object()) {
+            base[world] = ConfigDict::object();
+        }
+        ConfigDict& baseUnits = base[world];
+        for (const auto& [unit, names] : units.items()) {
+            if (!baseUnits.contains(unit) || !baseUnits[unit].is_array()) {
+                baseUnits[unit] = names;
+                continue;
+            }
+            std::vector<std::string> merged;
+            for (const ConfigDict* list : std::array<const ConfigDict*, 2>{&baseUnits[unit], &names}) {
+                for (const ConfigDict& name : *list) {
+                    if (name.is_string()) {
+                        merged.push_back(name.get<std::string>());
+                    }
+                }
+            }
+            std::sort(merged.begin(), merged.end());
+            merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
+            baseUnits[unit] = merged;
+        }
+    }
+}
+
 }  // namespace
 
 engine::FileRoot FileManager::DataFolder() const {
@@ -104,7 +134,17 @@ engine::Routine FileManager::ReadStructure() {
     // Observed on a later frame even when the read was quick, so callers see one order.
     co_await engine::NextFrame{};
     co_await request;
-    _tasksStructure = DataFileReader::ReadObject(request, path, "Can't read file.");
+    ConfigDict structure = DataFileReader::ReadObject(request, path, "Can't read file.");
+    if (const std::optional<engine::FileRoot> user = DataFolders::User()) {
+        try {
+            MergeStructure(structure, ScanFolder(*user));
+        } catch (const engine::FileError& e) {
+            // The shipped tasks still play; the user's own are missing until the folder reads.
+            engine::Log::Error(FormatMessage("Can't scan the user's tasks ({0}): {1}",
+                                             {user->Text(), e.what()}));
+        }
+    }
+    _tasksStructure = std::move(structure);
     _initialize = true;
 }
 
@@ -293,9 +333,26 @@ ConfigDict FileManager::ReadAndCreateTasksStructure(const std::string& rootPath)
     return structure;
 }
 
+ConfigDict FileManager::ScanFolder(const engine::FileRoot& root) const {
+    ConfigDict structure = ConfigDict::object();
+    if (!engine::IsDirectory(root, "")) {
+        return structure;
+    }
+    for (const auto& [world, worldName] : WORLD_DICT_NAMES) {
+        if (engine::IsDirectory(root, worldName)) {
+            structure[worldName] = ScanWorld(root, worldName);
+        }
+    }
+    return structure;
+}
+
 ConfigDict FileManager::ReadAndCreateWorldStructure(const std::string& worldPath) const {
     const engine::FileRoot root = DataFolder();
-    const std::string world = Relative(root, worldPath);
+    return ScanWorld(root, Relative(root, worldPath));
+}
+
+ConfigDict FileManager::ScanWorld(const engine::FileRoot& root, const std::string& world) const {
+    const std::string& worldPath = world;
     ConfigDict units = ConfigDict::object();
     for (const std::string& unit : engine::ListDirectory(root, world).directories) {
         if (!DataFileNames::IsUnitName(unit)) {
@@ -353,7 +410,13 @@ void FileManager::RefreshStructureAndStructureFile() {
     ConfigDict structure;
     try {
         structure = ReadAndCreateTasksStructure(TASKS_PATH);
-        engine::WriteJsonFile(root, Relative(root, STRUCTURE_PATH), structure);
+        if (const std::optional<engine::FileRoot> user = DataFolders::User()) {
+            // The shipped structure file stays as shipped; the user's tasks are scanned at
+            // every start, so nothing of theirs needs a file of its own.
+            MergeStructure(structure, ScanFolder(*user));
+        } else {
+            engine::WriteJsonFile(root, Relative(root, STRUCTURE_PATH), structure);
+        }
     } catch (const engine::FileError& e) {
         throw GameException(FormatMessage("Can't refresh the task structure ({0}): {1}",
                                           {STRUCTURE_PATH, e.what()}));

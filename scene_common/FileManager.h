@@ -74,7 +74,9 @@ public:
     bool IsFirstFile() const { return !GetNameForPrevFile().has_value(); }
 
     // Rescans the world folders and rewrites the structure file atomically; the structure in
-    // memory follows only when the file was written. GameException when the structure was not
+    // memory follows only when the file was written. With a user's folder (DataFolders) the
+    // shipped structure file is not written: both folders are scanned and the structure in
+    // memory lists the tasks of both, as at the start. GameException when the structure was not
     // read yet ("FileManager is not initialized.") or when the scan or the write fails (the
     // file is then left as it was). The current task and its file list are not touched.
     void RefreshStructureAndStructureFile();
@@ -100,6 +102,11 @@ public:
 
 private:
     engine::Routine ReadStructure();
+    // The worlds of WORLD_DICT_NAMES found in the folder, as ReadAndCreateTasksStructure; none
+    // when the folder does not exist.
+    ConfigDict ScanFolder(const engine::FileRoot& root) const;
+    // The units of one world folder, given relative to root.
+    ConfigDict ScanWorld(const engine::FileRoot& root, const std::string& world) const;
     std::optional<std::string> NeighbourName(int step) const;
     bool IsListed(const std::string& name) const;
     void SetPaths();

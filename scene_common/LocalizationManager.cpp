@@ -8,13 +8,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/SystemLanguage.h"
+#include "engine/resources/FileError.h"
 #include "engine/resources/FileRequest.h"
+#include "engine/resources/FileSystem.h"
 #include "framework/FrameworkException.h"
 #include "framework/GameException.h"
 #include "framework/PathHelper.h"
 #include "framework/StringFormat.h"
 #include "scene_common/DataFileNames.h"
 #include "scene_common/DataFileReader.h"
+#include "scene_common/DataFolders.h"
 #include "scene_common/LanguagesConfig.h"
 
 namespace zefo {
@@ -199,6 +202,31 @@ engine::Routine LocalizationManager::LoadText() {
         } catch (const GameException& e) {
             engine::Log::Error(e.what());
             continue;
+        }
+        // The user's file holds only the keys its author wrote, so the shipped texts it leaves
+        // out, later ones too, still show.
+        const std::optional<engine::FileRoot> user = DataFolders::User();
+        const std::string relative = root.ToRelative(path);
+        bool userHasTexts = false;
+        try {
+            userHasTexts = user && engine::IsFile(*user, relative);
+        } catch (const engine::FileError& e) {
+            engine::Log::Error(e.what());
+        }
+        if (userHasTexts) {
+            const std::string userPath = PathHelper::Join(user->Text(), relative);
+            const engine::FileRequest userRequest = Request(*user, userPath);
+            co_await userRequest;
+            try {
+                const ConfigDict own = DataFileReader::ReadObject(
+                    userRequest, userPath, FormatMessage("Can't read file ({0}).", {userPath}));
+                for (const auto& [key, text] : own.items()) {
+                    texts[key] = text;
+                }
+            } catch (const GameException& e) {
+                // A broken file of the user's own leaves the shipped texts.
+                engine::Log::Error(e.what());
+            }
         }
         if (code != tried.front()) {
             engine::Log::Warning(FormatMessage(

@@ -6,7 +6,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 cd "$here/.."
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh --test
 cmake --preset release >/dev/null
 cmake --build --preset release
 

@@ -16,10 +16,12 @@
 #include "framework/GameException.h"
 #include "framework/GlobalData.h"
 #include "scene_common/DataFileNames.h"
+#include "scene_common/DataFolders.h"
 #include "scene_common/FileManager.h"
 #include "scene_common/LocalizationManager.h"
 #include "scene_common/SaveJournal.h"
 #include "world4/editor/EditorInputs.h"
+#include "world4/editor/FilesSnapshot.h"
 #include "world4/editor/MessageLine.h"
 #include "world4/task/TaskFile.h"
 #include "world4/task/ValidateTaskForPlay.h"
@@ -75,6 +77,7 @@ void FieldHandlerWAdmin::Start() {
     Wire(_btnCreateTiles, [this] { BtnCreateTilesClick(); });
     Wire(_btnReadFile, [this] { BtnReadFileClick(); });
     Wire(_btnSaveToFile, [this] { BtnSaveToFileClick(); });
+    Wire(_btnDropOwnCopy, [this] { BtnDropOwnCopyClick(); });
     Wire(_btnScreenShot, [this] { BtnScreenShotClick(); });
     Wire(_btnPlay, [this] { SwitchPlayAndAdminScene(); });
     Wire(_btnInsertDeleteTiles, [this] { BtnInsertRemoveTilesClick(); });
@@ -188,6 +191,7 @@ void FieldHandlerWAdmin::Bind(engine::FieldBinder& binder) {
     binder.Field("btnCreateTiles", _btnCreateTiles);
     binder.Field("btnReadFile", _btnReadFile);
     binder.Field("btnSaveToFile", _btnSaveToFile);
+    binder.Field("btnDropOwnCopy", _btnDropOwnCopy);
     binder.Field("btnScreenShot", _btnScreenShot);
     binder.Field("btnPlay", _btnPlay);
     binder.Field("btnInsertDeleteTiles", _btnInsertDeleteTiles);
@@ -404,7 +408,9 @@ void FieldHandlerWAdmin::SaveTaskFiles(const std::string& dirPath, const std::st
     const std::string json = GetJsonForSaveToFile();
     FileManager& files = FileManager::INSTANCE();
     LocalizationManager& localization = LocalizationManager::INSTANCE();
-    const engine::FileRoot root = files.DataFolder();
+    // The user's folder when there is one: a shipped task saved becomes the teacher's copy.
+    const engine::FileRoot root = DataFolders::Writable();
+    const bool ownFolder = DataFolders::User().has_value();
     const std::string previousDir = files.GetDirPath();
     const std::string previousName = files.GetTrimFileName(false);
     const auto putBack = [&] { files.SetFilePath(previousDir, previousName); };
@@ -428,7 +434,7 @@ void FieldHandlerWAdmin::SaveTaskFiles(const std::string& dirPath, const std::st
         throw;
     }
     // Another task than the open one is replaced only when asked twice.
-    if (taskPath != _openTaskPath && engine::IsFile(root, taskPath) &&
+    if (taskPath != _openTaskPath && engine::IsFile(DataFolders::Holding(taskPath), taskPath) &&
         !AskedAgainInTime("Save as " + taskPath)) {
         putBack();
         ShowMessage(FormatMessage("{0} is another task than the one open ({1}): Save again to "
@@ -446,7 +452,10 @@ void FieldHandlerWAdmin::SaveTaskFiles(const std::string& dirPath, const std::st
     const std::string languagePath = FormatMessage("Localization/text_{0}.json", {languageCode});
     ConfigDict texts;
     try {
-        texts = engine::ReadJsonFile(root, languagePath);
+        // The user's text file holds only the texts written here; the first one starts it.
+        texts = ownFolder && !engine::IsFile(root, languagePath)
+                    ? ConfigDict::object()
+                    : engine::ReadJsonFile(root, languagePath);
         if (!texts.is_object()) {
             throw GameException(
                 FormatMessage("Language file ({0}) doesn't hold a JSON object.", {languagePath}));
@@ -457,10 +466,13 @@ void FieldHandlerWAdmin::SaveTaskFiles(const std::string& dirPath, const std::st
     }
     texts[taskCode] = Text(_inputTaskText);
     const std::string structurePath(STRUCTURE_FILE);
-    const std::vector<SaveJournal::Change> changes{
-        {taskPath, json},
-        {languagePath, engine::DumpJson(texts, languagePath)},
-        {structurePath, engine::DumpJson(structure, structurePath)}};
+    std::vector<SaveJournal::Change> changes{{taskPath, json},
+                                             {languagePath, engine::DumpJson(texts, languagePath)}};
+    // With a user's folder the shipped structure file stays as shipped: the user's tasks are
+    // scanned at every start.
+    if (!ownFolder) {
+        changes.push_back({structurePath, engine::DumpJson(structure, structurePath)});
+    }
 
     const bool unitExisted = engine::IsDirectory(root, dirPath);
     try {
@@ -477,7 +489,11 @@ void FieldHandlerWAdmin::SaveTaskFiles(const std::string& dirPath, const std::st
                     true);
         return;
     }
-    files.TakeStructure(std::move(structure));
+    if (ownFolder) {
+        files.RefreshStructureAndStructureFile();
+    } else {
+        files.TakeStructure(std::move(structure));
+    }
     // The name that was written: the language variant when the unit lists one.
     files.SetTaskAndRefreshTasksNames(dirPath, writtenName);
     localization.Reinitialize(languageCode);
@@ -553,6 +569,105 @@ std::string FieldHandlerWAdmin::MissingTextsNote(const std::string& taskCode) co
     }
     return FormatMessage(" No text yet in: {0} (the game shows the first language's text there).",
                          {list});
+}
+
+void FieldHandlerWAdmin::BtnDropOwnCopyClick() {
+    const std::string dirPath = Text(_inputDirPath);
+    const std::string fileName = Text(_inputFileName);
+    if (const auto refused = EditorInputs::CheckUnitPath(dirPath)) {
+        ShowMessage(*refused, true);
+        return;
+    }
+    if (const auto refused = EditorInputs::CheckTaskName(fileName)) {
+        ShowMessage(*refused, true);
+        return;
+    }
+    if (!DataFolders::User()) {
+        ShowMessage("This data folder is used as it is: there is no own copy to drop.", true);
+        return;
+    }
+    RunGuarded("Dropping the copy", [&] { DropOwnCopy(dirPath, fileName); });
+}
+
+void FieldHandlerWAdmin::DropOwnCopy(const std::string& dirPath, const std::string& fileName) {
+    FileManager& files = FileManager::INSTANCE();
+    const engine::FileRoot user = *DataFolders::User();
+    const engine::FileRoot shipped = DataFolders::Shipped();
+    const std::string previousDir = files.GetDirPath();
+    const std::string previousName = files.GetTrimFileName(false);
+    files.SetFilePath(dirPath, fileName);
+    std::string taskPath;
+    std::string taskName;
+    std::string taskCode;
+    try {
+        taskPath = files.GetActualOrDefaultRelativePath();
+        taskName = files.GetTrimFileName(false);
+        taskCode = files.GetCodeForActualTask();
+    } catch (...) {
+        files.SetFilePath(previousDir, previousName);
+        throw;
+    }
+    files.SetFilePath(previousDir, previousName);
+    if (!engine::IsFile(user, taskPath)) {
+        ShowMessage(FormatMessage("{0} has no own copy to drop: it is read as shipped.", {taskPath}),
+                    true);
+        return;
+    }
+    if (!engine::IsFile(shipped, taskPath)) {
+        // Nothing shipped to go back to: dropping would delete the teacher's own task.
+        ShowMessage(FormatMessage("{0} is a task of your own, not a copy of a shipped one; it is "
+                                  "kept (delete its file to remove it).",
+                                  {taskPath}),
+                    true);
+        return;
+    }
+    // Only now: a refusal above drops nothing, so it needs no confirming.
+    if (!MayDropChanges("Drop my copy")) {
+        return;
+    }
+    // Every language's own text of the task goes with it, so the shipped texts show again.
+    FilesSnapshot snapshot(user);
+    std::vector<std::pair<std::string, ConfigDict>> textFiles;
+    constexpr std::string_view LOCALIZATION = "Localization";
+    if (engine::IsDirectory(user, LOCALIZATION)) {
+        for (const std::string& file : engine::ListDirectory(user, LOCALIZATION, ".json").files) {
+            const std::string path = FormatMessage("{0}/{1}", {std::string(LOCALIZATION), file});
+            ConfigDict texts = engine::ReadJsonFile(user, path);
+            if (texts.is_object() && texts.contains(taskCode)) {
+                texts.erase(taskCode);
+                snapshot.Keep(path);
+                textFiles.emplace_back(path, std::move(texts));
+            }
+        }
+    }
+    snapshot.Keep(taskPath);
+    try {
+        for (const auto& [path, texts] : textFiles) {
+            engine::WriteJsonFile(user, path, texts);
+        }
+        std::error_code error;
+        if (!std::filesystem::remove(user.ResolveForWrite(taskPath), error) || error) {
+            throw GameException(FormatMessage("Can't remove {0}/{1}: {2}",
+                                              {user.Text(), taskPath, error.message()}));
+        }
+        files.RefreshStructureAndStructureFile();
+        files.SetTaskAndRefreshTasksNames(dirPath, taskName);
+    } catch (const std::exception& e) {
+        std::string message = FormatMessage(
+            "Dropping the copy failed, your copy and its texts are left as they were: {0}",
+            {e.what()});
+        for (const std::string& failure : snapshot.Restore()) {
+            message += FormatMessage(" Could not put back: {0}", {failure});
+        }
+        files.SetFilePath(previousDir, previousName);
+        ShowMessage(message, true);
+        return;
+    }
+    LocalizationManager::INSTANCE().Reinitialize(std::nullopt);
+    ShowMessage(FormatMessage("Dropped your copy of {0}; the shipped task is back.", {taskPath}),
+                false);
+    _stateTaken = false;
+    ReloadScene();
 }
 
 void FieldHandlerWAdmin::BtnScreenShotClick() {

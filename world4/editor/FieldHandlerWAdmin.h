@@ -37,7 +37,9 @@ namespace zefo {
 // or a failed read or save is told in the message line ("labelMessage") and changes nothing.
 // A save writes the open task's file, its text into the language file and the structure file
 // all or nothing (SaveJournal), after the task passed the play scene's checks. Saving under
-// the name of another existing task asks first.
+// the name of another existing task asks first. With a user's folder (DataFolders) everything
+// is written there, never into the shipped folder: saving a shipped task makes the teacher's
+// copy, which is read instead of it until dropped.
 //
 // Unsaved work is not dropped by one press: reading a task, a new grid, another language,
 // Alt + Ctrl + A or closing the window first say so in the message line and go ahead only when
@@ -46,7 +48,7 @@ namespace zefo {
 //
 // Template fields are the member names without "_": "playgroundContainer", "inputDirPath",
 // "inputFileName", "inputTaskText", "inputRows", "inputColumns", "dropDownLanguage",
-// "btnCreateTiles", "btnReadFile", "btnSaveToFile", "btnScreenShot", "btnPlay",
+// "btnCreateTiles", "btnReadFile", "btnSaveToFile", "btnDropOwnCopy", "btnScreenShot", "btnPlay",
 // "btnInsertDeleteTiles",
 // "btnCloseInsertDeleteTiles", "panelInsertDeleteTiles", "infoPanel", "toggleWorkbook",
 // "labelMessage".
@@ -121,6 +123,10 @@ public:
     void BtnCreateTilesClick();
     void BtnReadFileClick();
     void BtnSaveToFileClick();
+    // Deletes the teacher's copy of a shipped task (and its texts) from the user's folder, so
+    // the shipped task is read again. Refused without a user's folder, without a copy, and for
+    // a task that was never shipped (that would delete the teacher's own work).
+    void BtnDropOwnCopyClick();
     void BtnScreenShotClick();
     void BtnInsertRemoveTilesClick();
     void BtnCloseInsertRemoveTilesClick();
@@ -170,6 +176,7 @@ protected:
     engine::ObjectRef<engine::Button> _btnCreateTiles;
     engine::ObjectRef<engine::Button> _btnReadFile;
     engine::ObjectRef<engine::Button> _btnSaveToFile;
+    engine::ObjectRef<engine::Button> _btnDropOwnCopy;
     engine::ObjectRef<engine::Button> _btnScreenShot;
     // Back to the game with the task open, like Alt + Ctrl + A.
     engine::ObjectRef<engine::Button> _btnPlay;
@@ -192,6 +199,7 @@ private:
     static std::string NumberingGap(const std::vector<std::string>& names);
     // " No text yet in: ..." for the languages whose text file lacks the task's text, or "".
     std::string MissingTextsNote(const std::string& taskCode) const;
+    void DropOwnCopy(const std::string& dirPath, const std::string& fileName);
     // Reads the task the file panel names; with `confirmDrop`, only after MayDropChanges.
     void ReadTaskFile(bool confirmDrop);
     // The task as a save would write it, and its text; nothing when no task could be saved.
