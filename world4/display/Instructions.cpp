@@ -14,6 +14,8 @@
 #include "world4/display/InstructionSetFill.h"
 #include "world4/display/InstructionSetPenColor.h"
 #include "world4/display/InstructionSetPenWidth.h"
+#include "framework/GameSounds.h"
+#include "world4/display/InstructionPlaySound.h"
 #include "world4/display/InstructionSetStamp.h"
 #include "world4/display/InstructionStampRobotEffectPlay.h"
 #include "world4/display/InstructionSticker.h"
@@ -172,6 +174,13 @@ void InstructionRobotDragRobot::Execute() {
 }
 std::string InstructionRobotDragRobot::ToString() const {
     return "[InstructionRobotDragRobot]: " + Vector(_position);
+}
+
+void InstructionPlaySound::Execute() {
+    _manager.PlaySound(_cue);
+}
+std::string InstructionPlaySound::ToString() const {
+    return "[InstructionPlaySound]: " + std::string(GameSounds::ClipPath(_cue));
 }
 
 void InstructionError::Execute() {
