@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/QuitRequest.h"
+#include "framework/GameSounds.h"
 #include "framework/GameEngine.h"
 #include "framework/GameException.h"
 #include "framework/GlobalData.h"
@@ -146,6 +147,9 @@ void FieldHandlerMainScreen::DropdownLanguageOnValueChange(int index) {
 void FieldHandlerMainScreen::OnCommand(const std::string& eventName,
                                        const std::string& eventCommand,
                                        const std::any& objectCommand) {
+    if (eventName == LEVEL_OPTION_CLICK || eventName == QUIT_GAME) {
+        GameSounds::Play(SoundCue::MenuTap);
+    }
     if (eventName == LEVEL_OPTION_CLICK) {
         const std::optional<WorldEnum> world = WorldEnumFromString(eventCommand);
         if (!world) {

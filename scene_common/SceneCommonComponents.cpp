@@ -15,6 +15,7 @@
 #include "scene_common/FieldHandlerWF.h"
 #include "scene_common/FileManager.h"
 #include "scene_common/GraphicButtonHandler.h"
+#include "scene_common/MuteButtonHandler.h"
 #include "scene_common/GraphicButtonWithTextHandler.h"
 #include "scene_common/GraphicSwitchHandler.h"
 #include "scene_common/LocalizationManager.h"
@@ -39,6 +40,7 @@ void RegisterSceneCommonComponents(engine::ComponentRegistry& registry) {
     registry.Register<TextHandlerWF>("TextHandlerWF");
     registry.Register<BackgroundSpriteHandler>("BackgroundSpriteHandler");
     registry.Register<GraphicButtonHandler>("GraphicButtonHandler");
+    registry.Register<MuteButtonHandler>("MuteButtonHandler");
     registry.Register<GraphicButtonWithTextHandler>("GraphicButtonWithTextHandler");
     registry.Register<GraphicSwitchHandler>("GraphicSwitchHandler");
     registry.Register<SpeedButtonHandler>("SpeedButtonHandler");

@@ -16,6 +16,7 @@
 #include "framework/UserSettings.h"
 #include "world4/play/ActionButtonClickHandlerW4.h"
 #include "world4/play/FieldHandlerW4Play.h"
+#include "scene_common/MuteButtonHandler.h"
 #include "world4/play/RepresentationManagerW4.h"
 
 namespace zefo {
@@ -170,6 +171,47 @@ TEST_F(SoundsTest, MutedNothingIsPlayedFromTheCommandLineOrTheSavedSetting) {
         PlayShortTask(game, *field);
         EXPECT_TRUE(Heard().empty());
     }
+}
+
+TEST_F(SoundsTest, TheMuteButtonIsRememberedAfterARestart) {
+    const std::filesystem::path file = folder / "zefo" / "settings.json";
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << R"({"language": "sk-sk"})";
+    {
+        GameRuntime game(Options(), true);
+        ASSERT_NE(Start(game, Options()), nullptr);
+        auto* button = game.runtime().FindFirstComponent<MuteButtonHandler>();
+        ASSERT_NE(button, nullptr) << "the play header has a mute button";
+        button->OnTouch(InteractionSource::PRIMARY, std::nullopt);
+        EXPECT_TRUE(GameSounds::Muted());
+    }
+    std::ifstream in(file);
+    const auto saved = nlohmann::json::parse(in);
+    EXPECT_EQ(saved, nlohmann::json::parse(R"({"language": "sk-sk", "mute": true})"))
+        << "the other settings are kept";
+
+    GameRuntime game(Options(), true);
+    FieldHandlerW4Play* field = Start(game, Options());
+    ASSERT_NE(field, nullptr);
+    EXPECT_TRUE(GameSounds::Muted());
+    auto* button = game.runtime().FindFirstComponent<MuteButtonHandler>();
+    ASSERT_NE(button, nullptr);
+    const SpriteHandler* icon = button->gameObject()->transform()->Find("Icon") != nullptr
+                                    ? button->gameObject()
+                                          ->transform()
+                                          ->Find("Icon")
+                                          ->gameObject()
+                                          ->GetComponent<SpriteHandler>()
+                                    : nullptr;
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->SpriteReference(), std::string(MuteButtonHandler::SOUND_OFF_ICON));
+    PlayShortTask(game, *field);
+    EXPECT_TRUE(Heard().empty());
+
+    // Back on: the tap that turns the sound on is heard, and so is what follows.
+    button->OnTouch(InteractionSource::PRIMARY, std::nullopt);
+    Tap(*field, ActionEnum::Forward);
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"MenuTap", "Tap"}));
 }
 
 }  // namespace
