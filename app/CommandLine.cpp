@@ -98,8 +98,7 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
                    argument == "--fixed-dt" || argument == "--screenshot" || argument == "--size" ||
                    argument == "--script" || argument == "--lang" ||
                    argument == "--mail-settings" || argument == "--settings" ||
-                   argument == "--task" ||
-                   argument == "--seed") {
+                   argument == "--task" || argument == "--seed") {
             if (!value(text) || text.empty()) {
                 return {std::nullopt,
                         "zefo: option '" + argument + "' needs a value (see zefo --help)"};

@@ -77,10 +77,10 @@ GameRuntime::GameRuntime(const CommandLineOptions& options, bool headless)
     }
     InstallSound(_runtime, headless);
     std::string error;
-    UserSettings::Current() = UserSettings::Load(
-        options.settingsFile.empty() ? UserSettings::DefaultFile()
-                                     : std::filesystem::path(options.settingsFile),
-        error);
+    UserSettings::Current() = UserSettings::Load(options.settingsFile.empty()
+                                                     ? UserSettings::DefaultFile()
+                                                     : std::filesystem::path(options.settingsFile),
+                                                 error);
     if (!error.empty()) {
         engine::Log::Warning(error);
     }

@@ -23,27 +23,41 @@ std::set<std::string, std::less<>>& MissingClips() {
 
 std::string_view GameSounds::ClipPath(SoundCue cue) {
     switch (cue) {
-        case SoundCue::Tap: return "Sounds/Tap";
-        case SoundCue::Refused: return "Sounds/Refused";
-        case SoundCue::Steps: return "Sounds/Steps";
-        case SoundCue::Segment: return "Sounds/Segment";
-        case SoundCue::Stamp: return "Sounds/Stamp";
-        case SoundCue::Fill: return "Sounds/Fill";
-        case SoundCue::Sticker: return "Sounds/Sticker";
-        case SoundCue::Error: return "Sounds/Error";
-        case SoundCue::Undo: return "Sounds/Undo";
-        case SoundCue::Done: return "Sounds/Done";
-        case SoundCue::MenuTap: return "Sounds/MenuTap";
+        case SoundCue::Tap:
+            return "Sounds/Tap";
+        case SoundCue::Refused:
+            return "Sounds/Refused";
+        case SoundCue::Steps:
+            return "Sounds/Steps";
+        case SoundCue::Segment:
+            return "Sounds/Segment";
+        case SoundCue::Stamp:
+            return "Sounds/Stamp";
+        case SoundCue::Fill:
+            return "Sounds/Fill";
+        case SoundCue::Sticker:
+            return "Sounds/Sticker";
+        case SoundCue::Error:
+            return "Sounds/Error";
+        case SoundCue::Undo:
+            return "Sounds/Undo";
+        case SoundCue::Done:
+            return "Sounds/Done";
+        case SoundCue::MenuTap:
+            return "Sounds/MenuTap";
     }
     return "Sounds/Tap";
 }
 
 float GameSounds::Volume(SoundCue cue) {
     switch (cue) {
-        case SoundCue::Steps: return 0.35f;
+        case SoundCue::Steps:
+            return 0.35f;
         case SoundCue::Tap:
-        case SoundCue::MenuTap: return 0.6f;
-        default: return 0.8f;
+        case SoundCue::MenuTap:
+            return 0.6f;
+        default:
+            return 0.8f;
     }
 }
 

@@ -4,9 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/QuitRequest.h"
-#include "framework/GameSounds.h"
 #include "framework/GameEngine.h"
 #include "framework/GameException.h"
+#include "framework/GameSounds.h"
 #include "framework/GlobalData.h"
 #include "framework/InputController.h"
 #include "framework/StringFormat.h"

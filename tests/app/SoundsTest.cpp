@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "app/CommandLine.h"
@@ -14,9 +16,9 @@
 #include "framework/GameSounds.h"
 #include "framework/InteractionSource.h"
 #include "framework/UserSettings.h"
+#include "scene_common/MuteButtonHandler.h"
 #include "world4/play/ActionButtonClickHandlerW4.h"
 #include "world4/play/FieldHandlerW4Play.h"
-#include "scene_common/MuteButtonHandler.h"
 #include "world4/play/RepresentationManagerW4.h"
 
 namespace zefo {
@@ -128,7 +130,9 @@ protected:
     }
 
     const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / "zefo-sounds-test";
+        std::filesystem::temp_directory_path() /
+        ("zefo-sounds-test-" + std::to_string(getpid()) + "-" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
 };
 
 TEST_F(SoundsTest, AShortTaskIsHeardInTheOrderTheChildPlaysIt) {
@@ -164,7 +168,8 @@ TEST_F(SoundsTest, MutedNothingIsPlayedFromTheCommandLineOrTheSavedSetting) {
     {
         SCOPED_TRACE("saved");
         std::filesystem::create_directories(folder / "zefo");
-        std::ofstream(folder / "zefo" / "settings.json") << R"({"language": "sk-sk", "mute": true})";
+        std::ofstream(folder / "zefo" / "settings.json")
+            << R"({"language": "sk-sk", "mute": true})";
         GameRuntime game(Options(), true);
         FieldHandlerW4Play* field = Start(game, Options());
         ASSERT_NE(field, nullptr);

@@ -4,6 +4,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "framework/UserSettings.h"
@@ -28,7 +30,9 @@ protected:
     }
 
     const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / "zefo-user-settings-test";
+        std::filesystem::temp_directory_path() /
+        ("zefo-user-settings-test-" + std::to_string(getpid()) + "-" +
+         ::testing::UnitTest::GetInstance()->current_test_info()->name());
     const std::filesystem::path file = folder / "zefo" / "settings.json";
 };
 
@@ -56,7 +60,8 @@ TEST_F(UserSettingsTest, KeysItDoesNotKnowAreKeptInTheirPlace) {
               "{\n  \"language\": \"sk-sk\",\n  \"mute\": true,\n  \"later\": {\n    \"a\": [\n"
               "      1,\n      2\n    ]\n  }\n}\n");
     int entries = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+    for ([[maybe_unused]] const auto& entry :
+         std::filesystem::directory_iterator(file.parent_path())) {
         ++entries;
     }
     EXPECT_EQ(entries, 1) << "no temporary file left beside it";

@@ -1,9 +1,11 @@
 // The instructions' effects. Each one that touches the robot does nothing once the robot is gone,
 // so a queue kept past its scene object cannot reach a destroyed object.
 #include "framework/GameEngine.h"
+#include "framework/GameSounds.h"
 #include "world4/display/InstructionAddLineOrPoint.h"
 #include "world4/display/InstructionCreateNewLine.h"
 #include "world4/display/InstructionError.h"
+#include "world4/display/InstructionPlaySound.h"
 #include "world4/display/InstructionRobotAnimate.h"
 #include "world4/display/InstructionRobotAnimateW4.h"
 #include "world4/display/InstructionRobotDragRobot.h"
@@ -14,8 +16,6 @@
 #include "world4/display/InstructionSetFill.h"
 #include "world4/display/InstructionSetPenColor.h"
 #include "world4/display/InstructionSetPenWidth.h"
-#include "framework/GameSounds.h"
-#include "world4/display/InstructionPlaySound.h"
 #include "world4/display/InstructionSetStamp.h"
 #include "world4/display/InstructionStampRobotEffectPlay.h"
 #include "world4/display/InstructionSticker.h"
