@@ -178,6 +178,22 @@ TEST_F(SoundsTest, MutedNothingIsPlayedFromTheCommandLineOrTheSavedSetting) {
     }
 }
 
+TEST_F(SoundsTest, TheEditorsActionButtonsAnswerATap) {
+    GameRuntime game(Options(), true);
+    std::ostringstream errors;
+    ASSERT_TRUE(game.SetFirstTask(Options(), errors)) << errors.str();
+    ASSERT_TRUE(game.LoadFirstScene("World4Admin", errors)) << errors.str();
+    for (int frame = 0; frame < 30; ++frame) {
+        game.runtime().Step();
+    }
+    auto* target = game.runtime().FindFirstComponent<ActionButtonClickHandlerW4>();
+    ASSERT_NE(target, nullptr);
+    Backend().ClearPlayed();
+    target->OnTouch(InteractionSource::PRIMARY,
+                    std::string(ActionButtonClickHandlerW4::ACTION_BUTTON));
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"Tap"}));
+}
+
 TEST_F(SoundsTest, TheMuteButtonIsRememberedAfterARestart) {
     const std::filesystem::path file = folder / "zefo" / "settings.json";
     std::filesystem::create_directories(file.parent_path());
