@@ -87,7 +87,9 @@ bool UserSettings::Save(std::string& error) const {
         return false;
     }
     try {
-        std::filesystem::create_directories(_file.parent_path());
+        if (!_file.parent_path().empty()) {
+            std::filesystem::create_directories(_file.parent_path());
+        }
         engine::WriteJsonFile(engine::FileRoot(_file.parent_path()), _file.filename().string(),
                               _values);
     } catch (const std::exception& e) {

@@ -47,6 +47,18 @@ TEST_F(UserSettingsTest, AMissingFileIsTheDefaultsAndSavingCreatesItsFolder) {
     EXPECT_EQ(error, "");
 }
 
+TEST_F(UserSettingsTest, AFileNamedWithoutAFolderIsSavedInTheWorkingFolder) {
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    std::string error;
+    UserSettings settings = UserSettings::Load("settings.json", error);
+    settings.SetMute(true);
+    EXPECT_TRUE(settings.Save(error)) << error;
+    std::filesystem::current_path(before);
+    EXPECT_TRUE(UserSettings::Load(folder / "settings.json", error).Mute());
+}
+
 TEST_F(UserSettingsTest, KeysItDoesNotKnowAreKeptInTheirPlace) {
     Write(R"({"language": "sk-sk", "mute": false, "later": {"a": [1, 2]}})");
     std::string error;
