@@ -15,6 +15,7 @@
 #include "framework/GameEngine.h"
 #include "framework/GameException.h"
 #include "framework/GameObjectHandlerHelper.h"
+#include "framework/GameSounds.h"
 #include "framework/GlobalData.h"
 #include "framework/IDictionaryExtension.h"
 #include "framework/ObjectCommand.h"
@@ -75,7 +76,7 @@ void FieldHandlerW4Play::Start() {
     for (const char* name :
          {ADD_NEW_ACTION, COMMANDS_CONTAINER_CLICK, ROBOT_DRAG_END, PROCEDURE_EDIT_BUTTON_CLICK,
           PROCEDURE_BACKGROUND_CONSUMER_CLICK, PROCEDURE_REFRESH, ERROR_FEEDBACK, ROBOT_CLICK,
-          MAIL_OPEN, MAIL_CLOSE, PAUSE_CLICK}) {
+          MAIL_OPEN, MAIL_CLOSE, PAUSE_CLICK, TASK_DONE}) {
         events.RegisterEventCommandListener(name, *this);
     }
     SetGameState(GameState::OnIdle);
@@ -154,6 +155,7 @@ void FieldHandlerW4Play::UndoHistory() {
         logic->MainProcedure().CommandsCount() <= 1) {
         return;
     }
+    GameSounds::Play(SoundCue::Undo);
     logic->RemoveLastFromHistory();
     representation->ResetScene(false);
     representation->RemoveLastCommandFromProcedurePanel();
@@ -174,6 +176,7 @@ void FieldHandlerW4Play::UndoBadCommands() {
     if (logic == nullptr || representation == nullptr || !_robot) {
         return;
     }
+    GameSounds::Play(SoundCue::Undo);
     const std::int32_t failed = logic->GetCountOfUnexecutedCommands();
     logic->RemoveCommandsFromEnd(failed);
     representation->RemoveCommandsFromEnd(failed);
@@ -303,6 +306,8 @@ void FieldHandlerW4Play::OnCommand(const std::string& eventName, const std::stri
         OnMailClose();
     } else if (eventName == PAUSE_CLICK) {
         OnPauseClick();
+    } else if (eventName == TASK_DONE) {
+        GameSounds::Play(SoundCue::Done);
     } else {
         FieldHandlerW::OnCommand(eventName, eventCommand, objectCommand);
     }
@@ -384,28 +389,28 @@ void FieldHandlerW4Play::OnRobotDragEnd() {
 
 void FieldHandlerW4Play::OnAddNewAction(ActionButtonHandlerW4* actionButton,
                                         const std::string& eventCommand) {
-    AddNewAction(actionButton, eventCommand);
+    GameSounds::Play(AddNewAction(actionButton, eventCommand) ? SoundCue::Tap : SoundCue::Refused);
     // Taken or refused, the sticker button shows the line state of the program.
     if (actionButton != nullptr && actionButton->ActionType() == ActionEnum::Sticker) {
         SetIconActionButtonStickerForActualPlannedProcedure();
     }
 }
 
-void FieldHandlerW4Play::AddNewAction(ActionButtonHandlerW4* actionButton,
+bool FieldHandlerW4Play::AddNewAction(ActionButtonHandlerW4* actionButton,
                                       const std::string& eventCommand) {
     LogicGameManagerW4* logic = _logicManager.Get();
     RepresentationManagerW4* representation = _repreManager.Get();
     if (actionButton == nullptr || logic == nullptr || representation == nullptr || !_robot ||
         _gameState == GameState::Error) {
-        return;
+        return false;
     }
     if (!representation->CanAddActionToProcedure(actionButton)) {
-        return;
+        return false;
     }
     const ActionEnum action = actionButton->ActionType();
     // Checked before the icon is shown, so the panel never shows what the program lacks.
     if (!logic->CanAddActionToPlan(action)) {
-        return;
+        return false;
     }
     std::optional<ProcedureNameEnum> called;
     if (action == ActionEnum::Procedure) {
@@ -413,12 +418,12 @@ void FieldHandlerW4Play::AddNewAction(ActionButtonHandlerW4* actionButton,
         if (!called || *called == ProcedureNameEnum::Main ||
             logic->FindPlannedProcedure(*called) == nullptr) {
             engine::Log::Info(FormatMessage("A call of ({0}) can't be planned", {eventCommand}));
-            return;
+            return false;
         }
     }
     // The panel and the program hold the same commands: no place for the icon, no command.
     if (!representation->OnAddNewAction(actionButton)) {
-        return;
+        return false;
     }
     switch (action) {
         case ActionEnum::SetPenWidth: {
@@ -463,6 +468,7 @@ void FieldHandlerW4Play::AddNewAction(ActionButtonHandlerW4* actionButton,
     if (_gameState == GameState::OnIdle) {
         GameStartMoving();
     }
+    return true;
 }
 
 void FieldHandlerW4Play::OnProgramCommandsContainerClick(
@@ -489,6 +495,7 @@ void FieldHandlerW4Play::OnProgramCommandsContainerClick(
             UndoHistory();
         }
     } else if (commandsContainer == representation->GetLastOccupiedContainer()) {
+        GameSounds::Play(SoundCue::Undo);
         representation->RemoveLastCommandFromProcedurePanel();
         logic->RemoveLastAction();
     }
@@ -693,6 +700,7 @@ void FieldHandlerW4Play::OnRobotClick() {
 }
 
 void FieldHandlerW4Play::OnErrorFeedback(const std::string& /*errorType*/) {
+    GameSounds::Play(SoundCue::Error);
     GameStopMoving();
     SetGameState(GameState::Error);
     Invoke([this] { TMPFixSad(); }, SAD_DELAY_SECONDS);
