@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include <SDL.h>
 
+#include "engine/core/FrameChanges.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/QuitRequest.h"
@@ -17,6 +19,17 @@ namespace {
 // A frame longer than this (a breakpoint, a stalled disk) counts as this long, so the game
 // does not jump ahead.
 constexpr double LONGEST_FRAME = 0.25;
+// Without vsync (software rendering, a driver that ignores it) frames come at this rate.
+constexpr double PACED_RATE = 60.0;
+
+double Now() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+int WholeMilliseconds(double seconds) {
+    return static_cast<int>(std::lround(seconds * 1000.0));
+}
 
 }  // namespace
 
@@ -55,14 +68,24 @@ std::unique_ptr<WindowFrontend> WindowFrontend::Open(Runtime& runtime,
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    Log::Info(std::string("window renderer: ") + (info.name != nullptr ? info.name : "?"));
-    return std::unique_ptr<WindowFrontend>(new WindowFrontend(runtime, window, renderer, software));
+    const bool vsync = !software && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    Log::Info(std::string("window renderer: ") + (info.name != nullptr ? info.name : "?") +
+              (vsync ? ", vsync" : ", paced at 60 Hz"));
+    return std::unique_ptr<WindowFrontend>(
+        new WindowFrontend(runtime, window, renderer, software, vsync));
 }
 
 WindowFrontend::WindowFrontend(Runtime& runtime, SDL_Window* window, SDL_Renderer* renderer,
-                               bool software)
-    : _runtime(runtime), _window(window), _renderer(renderer) {
+                               bool software, bool vsync)
+    : _runtime(runtime), _window(window), _renderer(renderer), _vsync(vsync) {
     _backend = std::make_unique<SdlRenderBackend>(renderer, SdlRenderBackend::Options{software});
+    _framePeriod = 1.0 / PACED_RATE;
+    SDL_DisplayMode mode{};
+    if (_vsync &&
+        SDL_GetCurrentDisplayMode(std::max(SDL_GetWindowDisplayIndex(window), 0), &mode) == 0 &&
+        mode.refresh_rate > 0) {
+        _framePeriod = 1.0 / mode.refresh_rate;
+    }
     _stage = _runtime.AddStage(FramePhase::AfterFrame, "window render", [this] { RenderFrame(); });
 }
 
@@ -82,6 +105,16 @@ void WindowFrontend::AddOverlay(std::function<void(SDL_Renderer*)> overlay) {
     _overlays.push_back(std::move(overlay));
 }
 
+void WindowFrontend::AddOverlay(std::function<void()> prepare,
+                                std::function<void(SDL_Renderer*)> draw) {
+    _preparers.push_back(std::move(prepare));
+    _overlays.push_back(std::move(draw));
+}
+
+void WindowFrontend::AddPresentListener(std::function<void()> listener) {
+    _presentListeners.push_back(std::move(listener));
+}
+
 bool WindowFrontend::IsFullscreen() const {
     return (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
@@ -98,20 +131,26 @@ void WindowFrontend::WindowToPixel(float x, float y, float& px, float& py) const
     py = y * static_cast<float>(PixelHeight()) / static_cast<float>(std::max(h, 1));
 }
 
+void WindowFrontend::HandleEvent(const SDL_Event& event) {
+    // Input, a resize, the window shown again: the next frame is drawn whatever changed.
+    _mustDraw = true;
+    for (const auto& listener : _listeners) {
+        listener(event);
+    }
+    if (event.type == SDL_QUIT) {
+        if (QuitRequest::MayClose()) {
+            _open = false;
+        }
+    } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 &&
+               event.key.repeat == 0) {
+        ToggleFullscreen();
+    }
+}
+
 bool WindowFrontend::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
-        for (const auto& listener : _listeners) {
-            listener(event);
-        }
-        if (event.type == SDL_QUIT) {
-            if (QuitRequest::MayClose()) {
-                _open = false;
-            }
-        } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 &&
-                   event.key.repeat == 0) {
-            ToggleFullscreen();
-        }
+        HandleEvent(event);
     }
     // The game's own quit (the main screen's button) ends the run here, between frames.
     if (QuitRequest::IsRequested()) {
@@ -121,6 +160,15 @@ bool WindowFrontend::PumpEvents() {
 }
 
 void WindowFrontend::RenderFrame() {
+    for (const auto& prepare : _preparers) {
+        prepare();
+    }
+    _drewLastFrame = _mustDraw || FrameChanges::Version() != _drawnVersion;
+    if (!_drewLastFrame) {
+        ++_framesSkipped;
+        return;
+    }
+    _mustDraw = false;
     if (Camera* camera = Camera::main()) {
         camera->Render(*_backend);
     } else {
@@ -130,19 +178,44 @@ void WindowFrontend::RenderFrame() {
         overlay(_renderer);
     }
     _backend->Present();
+    _drawnVersion = FrameChanges::Version();
+    ++_framesDrawn;
+    for (const auto& listener : _presentListeners) {
+        listener();
+    }
+}
+
+void WindowFrontend::Pace(double frameStart) {
+    const double now = Now();
+    if (_drewLastFrame && _vsync && now - frameStart >= _framePeriod * 0.5) {
+        return;  // presenting waited for the display
+    }
+    const int rest = WholeMilliseconds(frameStart + _framePeriod - now);
+    if (rest <= 0) {
+        return;
+    }
+    if (_drewLastFrame) {
+        // Busy: keep the rate; what comes meanwhile is handled in the next frame.
+        SDL_Delay(static_cast<Uint32>(rest));
+        return;
+    }
+    // Idle: an event starts the next frame at once, so a tap is shown without delay.
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, rest) == 1) {
+        HandleEvent(event);
+    }
 }
 
 int WindowFrontend::Run(int maxFrames) {
-    using Clock = std::chrono::steady_clock;
-    auto last = Clock::now();
+    double last = Now();
     int frames = 0;
     while (PumpEvents() && (maxFrames <= 0 || frames < maxFrames)) {
-        const auto now = Clock::now();
-        const double seconds =
-            std::min(std::chrono::duration<double>(now - last).count(), LONGEST_FRAME);
+        const double now = Now();
+        const double seconds = std::min(now - last, LONGEST_FRAME);
         last = now;
         _runtime.Step(seconds);
         ++frames;
+        Pace(now);
     }
     return frames;
 }
