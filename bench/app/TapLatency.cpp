@@ -4,7 +4,8 @@
 // for IDLE_SECONDS, then presses at window point (X, Y) from another thread, as a person's
 // tap arrives while the game sleeps. Every frame drawn is read back before it is shown; the
 // first one that differs from the last frame drawn before the tap ends the run. Prints
-// "BENCH frame_latency_tap <milliseconds> ms" and the same in frames of 60 Hz.
+// "BENCH frame_latency_tap <milliseconds> ms", the same in frames of 60 Hz, and how many
+// frames were drawn up to the one showing the tap (1: the first frame after it).
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
     std::atomic<bool> finished{false};
     std::atomic<double> tappedAt{0.0};
     double shownAt = 0.0;
+    int framesSinceTap = 0;  // drawn frames from the tap to the one showing it, that one too
     std::vector<std::uint8_t> before;
     std::vector<std::uint8_t> frame;
     std::thread tapper;
@@ -83,7 +85,12 @@ int main(int argc, char** argv) {
                                  width * 4);
             if (!armed) {
                 before = frame;
-            } else if (shownAt == 0.0 && frame != before) {
+                return;
+            }
+            if (shownAt == 0.0) {
+                ++framesSinceTap;
+            }
+            if (shownAt == 0.0 && frame != before) {
                 shownAt = Now();
                 engine::QuitRequest::Request();
             } else if (shownAt == 0.0 && Now() - tappedAt > GIVE_UP_SECONDS) {
@@ -125,5 +132,6 @@ int main(int argc, char** argv) {
     const double milliseconds = (shownAt - tappedAt) * 1000.0;
     std::printf("BENCH frame_latency_tap %.3f ms\n", milliseconds);
     std::printf("BENCH frame_latency_tap_frames %.3f x\n", milliseconds * 60.0 / 1000.0);
+    std::printf("BENCH frame_latency_tap_drawn_frames %d x\n", framesSinceTap);
     return 0;
 }

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <string_view>
 
 #include <SDL.h>
+#include <SDL_opengl.h>
 
 #include "engine/core/FrameChanges.h"
 #include "engine/core/Log.h"
@@ -31,6 +33,34 @@ int WholeMilliseconds(double seconds) {
     return static_cast<int>(std::lround(seconds * 1000.0));
 }
 
+// Whether an OpenGL renderer draws on the CPU (Mesa's llvmpipe and softpipe, a virtual
+// machine's or remote desktop's fallback): SDL's own software renderer is quicker at this 2D
+// picture, by half in a window of a virtual X server.
+bool DrawsOpenGlOnTheCpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || info.name == nullptr ||
+        std::string_view(info.name).substr(0, 6) != "opengl") {
+        return false;
+    }
+    using GetString = const GLubyte*(APIENTRY*)(GLenum);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const GLubyte* name = getString != nullptr ? getString(GL_RENDERER) : nullptr;
+    if (name == nullptr) {
+        return false;
+    }
+    const std::string_view text(reinterpret_cast<const char*>(name));
+    for (const std::string_view cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR"}) {
+        if (text.find(cpu) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsPointerMotion(const SDL_Event& event) {
+    return event.type == SDL_MOUSEMOTION || event.type == SDL_FINGERMOTION;
+}
+
 }  // namespace
 
 std::unique_ptr<WindowFrontend> WindowFrontend::Open(Runtime& runtime,
@@ -55,6 +85,22 @@ std::unique_ptr<WindowFrontend> WindowFrontend::Open(Runtime& runtime,
     Uint32 rendererFlags =
         SDL_RENDERER_ACCELERATED | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, rendererFlags);
+    if (renderer != nullptr && DrawsOpenGlOnTheCpu(renderer)) {
+        // A fresh window: the OpenGL one would give its surface through OpenGL again.
+        Log::Info("OpenGL draws on the processor here; drawing with the software renderer");
+        SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(window);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        window =
+            SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             std::max(settings.width, 64), std::max(settings.height, 64), flags);
+        if (window == nullptr) {
+            error = std::string("cannot open a window: ") + SDL_GetError();
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            return nullptr;
+        }
+        renderer = nullptr;
+    }
     if (renderer == nullptr) {
         // No GPU: the software renderer still works, slower.
         renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -194,15 +240,18 @@ void WindowFrontend::Pace(double frameStart) {
     if (rest <= 0) {
         return;
     }
-    if (_drewLastFrame) {
-        // Busy: keep the rate; what comes meanwhile is handled in the next frame.
-        SDL_Delay(static_cast<Uint32>(rest));
-        return;
-    }
-    // Idle: an event starts the next frame at once, so a tap is shown without delay.
-    SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, rest) == 1) {
+    // An event starts the next frame at once, so a tap is shown without delay; while frames
+    // are being drawn anyway, pointer motion waits for the next one instead of adding frames.
+    const double due = frameStart + _framePeriod;
+    for (int wait = rest; wait > 0; wait = WholeMilliseconds(due - Now())) {
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, wait) != 1) {
+            return;
+        }
         HandleEvent(event);
+        if (!(_drewLastFrame && IsPointerMotion(event))) {
+            return;
+        }
     }
 }
 
