@@ -68,6 +68,6 @@ idle_cpu idle_cpu_menu --scene TasksMenu
 idle_cpu idle_cpu_task --scene World4 --task world4/unitA/01.json
 idle_cpu idle_cpu_editor --scene World4Admin
 if [[ -x "$tap" ]]; then
-  # The main screen's start button: pressed, it changes at once.
-  xvfb-run -a "${screen[@]}" "$tap" "${TAP_X:-640}" "${TAP_Y:-400}" --size 1280x800 --scene MainScreen
+  # The main screen's world card: pressed, its sprite changes in the same frame.
+  xvfb-run -a "${screen[@]}" "$tap" "${TAP_X:-595}" "${TAP_Y:-380}" --size 1280x800 --scene MainScreen
 fi
