@@ -27,8 +27,10 @@ namespace zefo {
 // with its tiles, scenery, templates and robot, the paper and the action buttons), keeps the
 // game state and turns the player's events into changes of the program.
 //
-// Template fields: those of FieldHandlerW, "dragIcon" (shown when the robot may be dragged) and
-// "pausedSign" (optional; shown while the game is paused, except for the mail form).
+// Template fields: those of FieldHandlerW, "dragIcon" (shown when the robot may be dragged),
+// "pausedSign" (optional; shown while the game is paused, except for the mail form) and
+// "pauseButton" (optional). While paused, touches are ignored except a tap on the paused sign or
+// the pause button, which resumes.
 class FieldHandlerW4Play final : public FieldHandlerW {
 public:
     static constexpr int CLICKS_PER_SECOND = 30;
@@ -47,8 +49,9 @@ public:
     void CheckAndAddComponents() override;
     // The base start step, the play events and the idle state.
     void Start() override;
-    // The base per-frame step; a tap anywhere ends a pause the pause button began, and the
-    // paused sign follows the pause; then, when the timer ticks, one step of the run.
+    // The base per-frame step; a tap on the paused sign or the pause button ends a pause (not
+    // the mail form's), and the paused sign follows the pause; then, when the timer ticks, one
+    // step of the run.
     void Update() override;
     void Bind(engine::FieldBinder& binder) override;
 
@@ -63,8 +66,13 @@ public:
                    const std::any& objectCommand) override;
 
     GameState GetGameState() const { return _gameState; }
-    // Stores the state; the robot may be dragged only while idle and no oblique line is open.
     void SetGameState(GameState gameState);
+    // The one rule for dragging the robot, asked by its drag handle at a drag's start and end
+    // and by the drag's end here: the task allows it, the robot is idle, no procedure is being
+    // written, no oblique line is open and the fill picker is closed.
+    bool CanRobotBeDragged() const;
+    // A tap released on the pause controls ends the pause at the start of the next frame.
+    bool IsResumePending() const { return _resumeRequested; }
 
     // The robot starts (or goes on) running the main program on the timer.
     void GameStartMoving();
@@ -96,7 +104,8 @@ public:
     void ScreenShotToFile() override;
     void ScreenShotToFileV2() override;
 
-    // Nothing is running or waiting to run: the task is loaded, the robot is not Moving (it
+    // Nothing is running or waiting to run: the task is loaded and a frame of play has run
+    // since (the procedure the task opens on start is open), the robot is not Moving (it
     // waits, failed, or sleeps while a procedure is written) and the queue is used up (what a
     // script waits for).
     bool IsIdle() const;
@@ -124,6 +133,7 @@ public:
     }
 
 protected:
+    bool CanSwitchPauseByKey() const override;
     void SetDataBeforeBackToMenu() override;
     void SetDataBeforeNextTask() override;
     void SetDataBeforePreviousTask() override;
@@ -136,17 +146,22 @@ private:
     void FindRobotAndPlaceDragIcon();
     void RemoveGlobalDataProceduresItem();
 
+    void AddNewAction(ActionButtonHandlerW4* actionButton, const std::string& eventCommand);
     void OnRobotDragEnd();
     void OnRobotClick();
     // After a reload: the player's sub-procedures replace the task's.
     void RestoreProceduresAfterReload();
     // The sticker button's picture follows the stickers of the procedure actions go to.
     void SetIconActionButtonStickerForActualPlannedProcedure();
+    // The sticker picture and the enabled buttons follow the procedure actions go to.
+    void ShowButtonsForActiveProcedure();
     void CheckOddStickersAndAddStickerToEvenCount();
     void OnErrorFeedback(const std::string& errorType);
     void OnMailOpen();
     void OnMailClose();
     void OnPauseClick();
+    // Whether the pointer is over the paused sign or the pause button.
+    bool IsPointerOnPauseControls() const;
     void ShowPausedSign(bool shown);
 
     GameState _gameState = GameState::OnIdle;
@@ -155,9 +170,9 @@ private:
     engine::ObjectRef<RepresentationManagerW4> _repreManager;
     engine::ObjectRef<GameObjectHandler> _procedureBackgroundConsumer;
     std::optional<ProcedureNameEnum> _openOnStart;
-    // Paused from the pause button: input is frozen then, so the button itself can't be
-    // tapped again and a tap anywhere resumes instead. Mail pauses are not ended this way.
-    bool _pausedByButton = false;
+    // A tap on the pause controls was released while paused: the pause ends on the next frame.
+    bool _resumeRequested = false;
+    bool _playFrameRun = false;
     bool _mailOpen = false;
     std::optional<bool> _pausedSignShown;
     engine::ObjectRef<GameObjectHandler> _scalableAreaContainer;
@@ -166,6 +181,7 @@ private:
     engine::ObjectRef<RobotHandlerW4Play> _robot;
     engine::ObjectRef<GameObjectHandler> _dragIcon;
     engine::ObjectRef<GameObjectHandler> _pausedSign;
+    engine::ObjectRef<GameObjectHandler> _pauseButton;
     std::vector<ActionButtonRecord> _actionButtonRecords;
 };
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/MailSettings.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 
@@ -20,22 +21,19 @@ protected:
         for (const char* name : VARIABLES) {
             unsetenv(name);
         }
-        char pattern[] = "/tmp/zefo-mailsettings-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        _folder = pattern;
+        _folder = _temporary.Path();
     }
     void TearDown() override {
         for (const char* name : VARIABLES) {
             unsetenv(name);
         }
-        std::error_code ignored;
-        fs::remove_all(_folder, ignored);
     }
     fs::path Write(const std::string& text) {
         fs::path file = _folder / "mail.json";
         std::ofstream(file) << text;
         return file;
     }
+    engine::testing::TemporaryFolder _temporary;
     fs::path _folder;
 };
 

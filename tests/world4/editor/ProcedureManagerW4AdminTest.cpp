@@ -19,7 +19,6 @@
 #include "framework/SpriteInteractableHandler.h"
 #include "scene_common/PathsW4.h"
 #include "tests/world4/play/PanelTestSupport.h"
-#include "world4/editor/EditorComponents.h"
 #include "world4/editor/ProcedureManagerW4Admin.h"
 #include "world4/play/ActionSetPenColorButtonHandlerW4.h"
 #include "world4/play/ActionSetPenWidthButtonHandlerW4.h"
@@ -56,8 +55,6 @@ ConfigDict Command(const char* action, const std::string& icon) {
 class ProcedureManagerTest : public testing::PlaySceneTest {
 protected:
     ProcedureManagerTest() {
-        engine::RegisterUiComponents(runtime.registry());
-        RegisterEditorComponents(runtime.registry());
         GlobalData::INSTANCE().SetItem("scene-mode", SceneMode::Admin);
         GameConfigW4::INSTANCE().ResetAllVariables();
         manager = runtime.Instantiate(TEMPLATE)->GetComponent<ProcedureManagerW4Admin>();
