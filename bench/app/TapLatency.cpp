@@ -3,9 +3,10 @@
 // Usage: window_tap_latency X Y [game options]. Runs the game in a window, leaves it untouched
 // for IDLE_SECONDS, then presses at window point (X, Y) from another thread, as a person's
 // tap arrives while the game sleeps. Every frame drawn is read back before it is shown; the
-// first one that differs from the last frame drawn before the tap ends the run. Prints
-// "BENCH frame_latency_tap <milliseconds> ms", the same in frames of 60 Hz, and how many
-// frames were drawn up to the one showing the tap (1: the first frame after it).
+// first one that differs from the last frame drawn before the tap ends the run once it has
+// been presented. Prints "BENCH frame_latency_tap <milliseconds> ms" (tap to that frame
+// presented), the same in frames of 60 Hz, and how many frames were drawn up to the one
+// showing the tap (1: the first frame after it).
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -71,6 +72,7 @@ int main(int argc, char** argv) {
     std::atomic<bool> finished{false};
     std::atomic<double> tappedAt{0.0};
     double shownAt = 0.0;
+    bool effectDrawn = false;
     int framesSinceTap = 0;  // drawn frames from the tap to the one showing it, that one too
     std::vector<std::uint8_t> before;
     std::vector<std::uint8_t> frame;
@@ -91,9 +93,14 @@ int main(int argc, char** argv) {
                 ++framesSinceTap;
             }
             if (shownAt == 0.0 && frame != before) {
-                shownAt = Now();
-                engine::QuitRequest::Request();
+                effectDrawn = true;
             } else if (shownAt == 0.0 && Now() - tappedAt > GIVE_UP_SECONDS) {
+                engine::QuitRequest::Request();
+            }
+        });
+        w.AddPresentListener([&] {
+            if (effectDrawn && shownAt == 0.0) {
+                shownAt = Now();
                 engine::QuitRequest::Request();
             }
         });
