@@ -93,12 +93,14 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.resetProgress = true;
         } else if (argument == "--headless") {
             options.headless = true;
+        } else if (argument == "--mute") {
+            options.mute = true;
         } else if (argument == "--scene" || argument == "--resources" || argument == "--data" ||
                    argument == "--dump-state" || argument == "--frames" ||
                    argument == "--fixed-dt" || argument == "--screenshot" || argument == "--size" ||
                    argument == "--script" || argument == "--lang" ||
-                   argument == "--mail-settings" || argument == "--task" ||
-                   argument == "--seed" || argument == "--monkey" ||
+                   argument == "--mail-settings" || argument == "--settings" ||
+                   argument == "--task" || argument == "--seed" || argument == "--monkey" ||
                    argument == "--monkey-script") {
             if (!value(text) || text.empty()) {
                 return {std::nullopt,
@@ -120,6 +122,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 options.language = text;
             } else if (argument == "--mail-settings") {
                 options.mailSettingsFile = text;
+            } else if (argument == "--settings") {
+                options.settingsFile = text;
             } else if (argument == "--task") {
                 if (!SplitTaskPath(text, options.taskUnitPath, options.taskFileName)) {
                     return {std::nullopt,
@@ -201,6 +205,9 @@ std::string CommandLineHelp() {
            "  --lang CODE        the language to play in (sk-sk, en-gb...), not the system's\n"
            "  --task FILE        the task to start with, a file of the data folder\n"
            "                     (world4/unitA/01.json), instead of the scene's own\n"
+           "  --mute             no sound this run (the mute button's saved choice is kept)\n"
+           "  --settings FILE    the child's settings, such as the mute button (default "
+           "~/.config/zefo/settings.json)\n"
            "  --mail-settings F  the mail account's JSON settings (default "
            "~/.config/zefo/mail.json)\n"
            "  --monkey STEPS     (headless, with --seed) tap at random like a child for STEPS\n"

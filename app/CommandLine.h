@@ -26,6 +26,8 @@ struct CommandLineOptions {
     std::string scriptFile;        // empty: no scripted input
     std::string language;          // --lang: the device language to use; empty: the system's
     std::string mailSettingsFile;  // empty: the default in the user's configuration folder
+    std::string settingsFile;      // --settings: the child's settings; empty: the default one
+    bool mute = false;             // --mute: no sound this run; the saved setting is kept
     // --task: the task to start with, a file of the data folder; empty: the scene's own choice.
     std::string taskUnitPath;  // "world4/unitA"
     std::string taskFileName;  // "01", without ".json"

@@ -11,7 +11,9 @@
 #include "engine/core/Log.h"
 #include "engine/resources/FileRoot.h"
 #include "engine/resources/Folders.h"
+#include "framework/GameSounds.h"
 #include "framework/StringFormat.h"
+#include "framework/UserSettings.h"
 #include "scene_common/DataFolders.h"
 #include "scene_common/FileManager.h"
 #include "scene_common/LocalizationManager.h"
@@ -60,6 +62,15 @@ GameRuntime::GameRuntime(const CommandLineOptions& options, bool headless)
         });
     }
     InstallSound(_runtime, headless);
+    std::string error;
+    UserSettings::Current() = UserSettings::Load(options.settingsFile.empty()
+                                                     ? UserSettings::DefaultFile()
+                                                     : std::filesystem::path(options.settingsFile),
+                                                 error);
+    if (!error.empty()) {
+        engine::Log::Warning(error);
+    }
+    GameSounds::SetMuted(options.mute || UserSettings::Current().Mute());
 }
 
 bool GameRuntime::StepUntil(const std::function<bool()>& done) {

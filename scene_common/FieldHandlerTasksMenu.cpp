@@ -18,6 +18,7 @@
 #include "framework/FrameworkException.h"
 #include "framework/GameEngine.h"
 #include "framework/GameObjectHandlerHelper.h"
+#include "framework/GameSounds.h"
 #include "framework/GlobalData.h"
 #include "framework/InputController.h"
 #include "framework/NotProcessedEnumTypeException.h"
@@ -366,6 +367,9 @@ void FieldHandlerTasksMenu::OnCommand(const std::string& eventName, const std::s
     if ((eventName == UNIT_CLICK || pageEvent) && SwipeDirection() != 0) {
         // The press was a swipe that began and ended on the same button: Update turns the page.
         return;
+    }
+    if (pageEvent || eventName == UNIT_CLICK || eventName == BACK_TO_MAIN_SCREEN) {
+        GameSounds::Play(SoundCue::MenuTap);
     }
     if (eventName == NEXT_PAGE) {
         ShowPage(_page + 1);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/EngineException.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -16,10 +15,10 @@
 #include "framework/GameEngine.h"
 #include "framework/GameException.h"
 #include "framework/GameObjectHandlerHelper.h"
+#include "framework/GameSounds.h"
 #include "framework/GlobalData.h"
 #include "framework/IDictionaryExtension.h"
 #include "framework/ObjectCommand.h"
-#include "framework/SoundManager.h"
 #include "framework/StringFormat.h"
 #include "scene_common/FileManager.h"
 #include "scene_common/GraphicButtonHandler.h"
@@ -62,8 +61,6 @@ constexpr const char* CLEAN_DRAWINGS_CLICK = "Clean-drawings-click";
 // Starts the search above any real distance, so a grid far from the robot still has a tile.
 constexpr float FIRST_BEST_DISTANCE = 1000.0f;
 
-constexpr const char* CHIME = "Sounds/Chime";
-constexpr float CHIME_VOLUME = 0.8f;
 // The next button grows and shrinks by this much, this many times a second.
 constexpr float PULSE_AMOUNT = 0.12f;
 constexpr float PULSE_PER_SECOND = 1.5f;
@@ -91,7 +88,7 @@ void FieldHandlerW4Play::Start() {
     for (const char* name :
          {ADD_NEW_ACTION, COMMANDS_CONTAINER_CLICK, ROBOT_DRAG_END, PROCEDURE_EDIT_BUTTON_CLICK,
           PROCEDURE_BACKGROUND_CONSUMER_CLICK, PROCEDURE_REFRESH, ERROR_FEEDBACK, ROBOT_CLICK,
-          MAIL_OPEN, MAIL_CLOSE, PAUSE_CLICK, CLEAN_DRAWINGS_CLICK}) {
+          MAIL_OPEN, MAIL_CLOSE, PAUSE_CLICK, TASK_DONE, CLEAN_DRAWINGS_CLICK}) {
         events.RegisterEventCommandListener(name, *this);
     }
     SetGameState(GameState::OnIdle);
@@ -173,6 +170,7 @@ void FieldHandlerW4Play::UndoHistory() {
         logic->MainProcedure().CommandsCount() <= 1) {
         return;
     }
+    GameSounds::Play(SoundCue::Undo);
     logic->RemoveLastFromHistory();
     representation->ResetScene(false);
     representation->RemoveLastCommandFromProcedurePanel();
@@ -194,6 +192,7 @@ void FieldHandlerW4Play::UndoBadCommands() {
     if (logic == nullptr || representation == nullptr || !_robot) {
         return;
     }
+    GameSounds::Play(SoundCue::Undo);
     const std::int32_t failed = logic->GetCountOfUnexecutedCommands();
     logic->RemoveCommandsFromEnd(failed);
     representation->RemoveCommandsFromEnd(failed);
@@ -341,11 +340,7 @@ void FieldHandlerW4Play::Celebrate() {
     if (engine::ParticleSystem* stars = _celebrationStars.Get()) {
         stars->Play();
     }
-    if (engine::AudioSystem* audio = engine::AudioSystem::CurrentOrNull()) {
-        if (const auto chime = audio->LoadClip(CHIME)) {
-            SoundManager::INSTANCE().playSingleSound(chime, CHIME_VOLUME);
-        }
-    }
+    GameEngine::INSTANCE().EventManager().TriggerEventCommand(TASK_DONE, "");
     _pulseTime = 0.0f;
 }
 
@@ -436,6 +431,8 @@ void FieldHandlerW4Play::OnCommand(const std::string& eventName, const std::stri
     } else if (eventName == CLEAN_DRAWINGS_CLICK) {
         // Once the representation has wiped them, whatever the order of the listeners.
         Invoke([this] { CheckDone(); }, 0.0f);
+    } else if (eventName == TASK_DONE) {
+        GameSounds::Play(SoundCue::Done);
     } else {
         FieldHandlerW::OnCommand(eventName, eventCommand, objectCommand);
     }
@@ -517,28 +514,28 @@ void FieldHandlerW4Play::OnRobotDragEnd() {
 
 void FieldHandlerW4Play::OnAddNewAction(ActionButtonHandlerW4* actionButton,
                                         const std::string& eventCommand) {
-    AddNewAction(actionButton, eventCommand);
+    GameSounds::Play(AddNewAction(actionButton, eventCommand) ? SoundCue::Tap : SoundCue::Refused);
     // Taken or refused, the sticker button shows the line state of the program.
     if (actionButton != nullptr && actionButton->ActionType() == ActionEnum::Sticker) {
         SetIconActionButtonStickerForActualPlannedProcedure();
     }
 }
 
-void FieldHandlerW4Play::AddNewAction(ActionButtonHandlerW4* actionButton,
+bool FieldHandlerW4Play::AddNewAction(ActionButtonHandlerW4* actionButton,
                                       const std::string& eventCommand) {
     LogicGameManagerW4* logic = _logicManager.Get();
     RepresentationManagerW4* representation = _repreManager.Get();
     if (actionButton == nullptr || logic == nullptr || representation == nullptr || !_robot ||
         _gameState == GameState::Error) {
-        return;
+        return false;
     }
     if (!representation->CanAddActionToProcedure(actionButton)) {
-        return;
+        return false;
     }
     const ActionEnum action = actionButton->ActionType();
     // Checked before the icon is shown, so the panel never shows what the program lacks.
     if (!logic->CanAddActionToPlan(action)) {
-        return;
+        return false;
     }
     std::optional<ProcedureNameEnum> called;
     if (action == ActionEnum::Procedure) {
@@ -546,12 +543,12 @@ void FieldHandlerW4Play::AddNewAction(ActionButtonHandlerW4* actionButton,
         if (!called || *called == ProcedureNameEnum::Main ||
             logic->FindPlannedProcedure(*called) == nullptr) {
             engine::Log::Info(FormatMessage("A call of ({0}) can't be planned", {eventCommand}));
-            return;
+            return false;
         }
     }
     // The panel and the program hold the same commands: no place for the icon, no command.
     if (!representation->OnAddNewAction(actionButton)) {
-        return;
+        return false;
     }
     switch (action) {
         case ActionEnum::SetPenWidth: {
@@ -596,6 +593,7 @@ void FieldHandlerW4Play::AddNewAction(ActionButtonHandlerW4* actionButton,
     if (_gameState == GameState::OnIdle) {
         GameStartMoving();
     }
+    return true;
 }
 
 void FieldHandlerW4Play::OnProgramCommandsContainerClick(
@@ -622,6 +620,7 @@ void FieldHandlerW4Play::OnProgramCommandsContainerClick(
             UndoHistory();
         }
     } else if (commandsContainer == representation->GetLastOccupiedContainer()) {
+        GameSounds::Play(SoundCue::Undo);
         representation->RemoveLastCommandFromProcedurePanel();
         logic->RemoveLastAction();
     }
@@ -826,6 +825,7 @@ void FieldHandlerW4Play::OnRobotClick() {
 }
 
 void FieldHandlerW4Play::OnErrorFeedback(const std::string& /*errorType*/) {
+    GameSounds::Play(SoundCue::Error);
     GameStopMoving();
     SetGameState(GameState::Error);
     Invoke([this] { TMPFixSad(); }, SAD_DELAY_SECONDS);

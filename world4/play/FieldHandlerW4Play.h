@@ -52,6 +52,8 @@ public:
     static constexpr float UNPAUSE_DELAY_SECONDS = 0.1f;
     // The shared-data key of the player's sub-procedures kept across a reload.
     static constexpr const char* PROCEDURES_ITEM = "procedures";
+    // Raise it (no command, no object) when the task's picture is finished: the chime plays.
+    static constexpr const char* TASK_DONE = "Task-done";
 
     FieldHandlerW4Play() : FieldHandlerW(SceneMode::Play) {}
 
@@ -175,7 +177,8 @@ private:
     void PulseNextButton();
     void RemoveGlobalDataProceduresItem();
 
-    void AddNewAction(ActionButtonHandlerW4* actionButton, const std::string& eventCommand);
+    // Whether the action was taken.
+    bool AddNewAction(ActionButtonHandlerW4* actionButton, const std::string& eventCommand);
     void OnRobotDragEnd();
     void OnRobotClick();
     // After a reload: the player's sub-procedures replace the task's.
