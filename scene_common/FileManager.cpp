@@ -128,7 +128,7 @@ void FileManager::SetTaskAndRefreshTasksNames(const std::string& dirPath,
         } else {
             engine::Log::Error(FormatMessage(
                 "Task structure entry ({0}) of unit ({1}) is left out: it is no plain file name.",
-                {ToJsonText(entry), DataFileNames::Printable(dirPath)}));
+                {ToJsonExcerpt(entry), DataFileNames::Printable(dirPath)}));
         }
     }
     _filesNames = std::move(names);
@@ -211,7 +211,7 @@ std::vector<std::string> FileManager::GetUnitsNames(WorldEnum world) const {
     if (!found->is_object()) {
         throw TypeMismatchException(FormatMessage(
             "value under key ({0}) has the wrong kind, expected (dictionary of units), found ({1})",
-            {name->second, ToJsonText(*found)}));
+            {name->second, ToJsonExcerpt(*found)}));
     }
     for (const auto& [unit, files] : found->items()) {
         if (DataFileNames::IsPlainName(unit)) {

@@ -1,5 +1,7 @@
 #include "engine/resources/JsonFile.h"
 
+#include <string>
+
 #include "engine/resources/FileFormatError.h"
 
 namespace engine {
@@ -33,8 +35,39 @@ nlohmann::ordered_json ParseJson(std::string_view text, std::string_view path) {
     }
 }
 
+nlohmann::ordered_json ParseJson(std::string_view text, std::string_view path, JsonLimits limits) {
+    const std::string shown(path);
+    if (text.size() > limits.maxBytes) {
+        throw FileFormatError(shown, "JSON file (" + shown + ") is too large: the limit is " +
+                                         std::to_string(limits.maxBytes) + " bytes, found " +
+                                         std::to_string(text.size()) + ".");
+    }
+    // The callback sees the depth of every value as it is parsed; an array or object opened
+    // at depth d nests d + 1 deep.
+    const int maxDepth = limits.maxDepth;
+    const auto bound = [maxDepth, &shown](int depth, nlohmann::ordered_json::parse_event_t event,
+                                          nlohmann::ordered_json&) {
+        using Event = nlohmann::ordered_json::parse_event_t;
+        if ((event == Event::object_start || event == Event::array_start) && depth + 1 > maxDepth) {
+            throw FileFormatError(shown, "JSON file (" + shown + ") is nested too deep: the limit is " +
+                                             std::to_string(maxDepth) + " levels, found " +
+                                             std::to_string(depth + 1) + ".");
+        }
+        return true;
+    };
+    try {
+        return nlohmann::ordered_json::parse(text.begin(), text.end(), bound);
+    } catch (const nlohmann::ordered_json::exception& error) {
+        throw FileFormatError(shown, "JSON file (" + shown + ") is broken: " + WithoutId(error.what()));
+    }
+}
+
 nlohmann::ordered_json ReadJsonFile(const FileRoot& root, std::string_view path) {
     return ParseJson(ReadTextFile(root, path), Shown(root, path));
+}
+
+nlohmann::ordered_json ReadJsonFile(const FileRoot& root, std::string_view path, JsonLimits limits) {
+    return ParseJson(ReadTextFile(root, path, limits.maxBytes), Shown(root, path), limits);
 }
 
 std::string DumpJson(const nlohmann::ordered_json& value, std::string_view path) {

@@ -28,6 +28,7 @@
 #include "world4/play/ProcedureBackgroundConsumerHandlerW4.h"
 #include "world4/task/ProcedureRecord.h"
 #include "world4/task/TaskFile.h"
+#include "world4/task/TaskValidator.h"
 
 namespace zefo {
 
@@ -193,10 +194,16 @@ void FieldHandlerW4Play::Bind(engine::FieldBinder& binder) {
     FieldHandlerW::Bind(binder);
     binder.Field("dragIcon", _dragIcon);
     binder.Field("pausedSign", _pausedSign);
+    binder.Field("refusalCard", _refusalCard);
+    binder.Field("refusalReason", _refusalReason);
 }
 
 void FieldHandlerW4Play::LoadLevel(const ConfigDict& levelDict) {
-    TaskFile::Validate(levelDict);
+    if (const std::optional<TaskRefusal> refusal =
+            ValidateTask(levelDict, FileManager::INSTANCE().GetActualOrDefaultRelativePath())) {
+        RefuseLevel(refusal->Message());
+        return;
+    }
     FieldHandlerW::LoadLevel(levelDict);
     GameConfigW4::INSTANCE().Initialize(levelDict[TaskFile::GAME_CONFIG]);
     SetTaskText(FileManager::INSTANCE().GetFileTaskText());
@@ -224,6 +231,17 @@ void FieldHandlerW4Play::LoadLevel(const ConfigDict& levelDict) {
     // took them. On the next frame, once the new buttons have started (their start would undo
     // the layer that lifts them above the click catcher).
     _openOnStart = config.ActiveProcedureOnStart();
+}
+
+void FieldHandlerW4Play::RefuseLevel(const std::string& message) {
+    FieldHandlerW::RefuseLevel(message);
+    _refusal = message;
+    if (_refusalReason) {
+        _refusalReason->SetText(message);
+    }
+    if (_refusalCard) {
+        _refusalCard->gameObject()->SetActive(true);
+    }
 }
 
 void FieldHandlerW4Play::BuildActionButtons(const ConfigDict& actionButtonsNode) {
@@ -267,6 +285,11 @@ void FieldHandlerW4Play::FindRobotAndPlaceDragIcon() {
 
 void FieldHandlerW4Play::OnCommand(const std::string& eventName, const std::string& eventCommand,
                                    const std::any& objectCommand) {
+    if (_refusal) {
+        // Nothing of the task was built: only the navigation is left to answer.
+        FieldHandlerW::OnCommand(eventName, eventCommand, objectCommand);
+        return;
+    }
     if (eventName == ADD_NEW_ACTION) {
         OnAddNewAction(ObjectDynamicAs<ActionButtonHandlerW4, GameObjectHandler>(objectCommand),
                        eventCommand);

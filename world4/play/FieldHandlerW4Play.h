@@ -10,6 +10,7 @@
 #include "framework/ConfigDict.h"
 #include "framework/GameObjectHandler.h"
 #include "scene_common/FieldHandlerW.h"
+#include "scene_common/TextHandlerWF.h"
 #include "scene_common/TileHandlerW4.h"
 #include "world4/play/RepresentationManagerW4.h"
 #include "world4/display/RobotHandlerW4Play.h"
@@ -27,8 +28,10 @@ namespace zefo {
 // with its tiles, scenery, templates and robot, the paper and the action buttons), keeps the
 // game state and turns the player's events into changes of the program.
 //
-// Template fields: those of FieldHandlerW, "dragIcon" (shown when the robot may be dragged) and
-// "pausedSign" (optional; shown while the game is paused, except for the mail form).
+// Template fields: those of FieldHandlerW, "dragIcon" (shown when the robot may be dragged),
+// "pausedSign" (optional; shown while the game is paused, except for the mail form),
+// "refusalCard" and "refusalReason" (optional; the card shown in the playground instead of a
+// task that can't be opened, and the label on it that gives the reason).
 class FieldHandlerW4Play final : public FieldHandlerW {
 public:
     static constexpr int CLICKS_PER_SECOND = 30;
@@ -52,13 +55,19 @@ public:
     void Update() override;
     void Bind(engine::FieldBinder& binder) override;
 
-    // Validates the whole task before anything is built, so a broken task leaves the scene
-    // empty instead of half built; then the header, the configuration, the task text, the
+    // Validates the whole task before anything is built (ValidateTask, with the scene's
+    // templates and sprites), so a broken task is refused (RefuseLevel) instead of half built;
+    // then the header, the configuration, the task text, the
     // play area and the paper under the playground container, the action buttons and the
     // robot with its drag icon (GameException when the area holds no robot); the panels and
     // the button row, the program logic, the player's procedures after a reload, and the
     // task's active procedure on start opened for editing.
     void LoadLevel(const ConfigDict& levelDict) override;
+    // The base refusal (logged, navigation set), then the refusal card with the reason; the
+    // play events are ignored from then on, the navigation still works.
+    void RefuseLevel(const std::string& message) override;
+    // The reason shown on the refusal card; no value while the task is open.
+    const std::optional<std::string>& Refusal() const { return _refusal; }
     void OnCommand(const std::string& eventName, const std::string& eventCommand,
                    const std::any& objectCommand) override;
 
@@ -118,6 +127,7 @@ public:
     RobotHandlerW4Play* Robot() const { return _robot.Get(); }
     GameObjectHandler* DragIcon() const { return _dragIcon.Get(); }
     GameObjectHandler* PausedSign() const { return _pausedSign.Get(); }
+    GameObjectHandler* RefusalCard() const { return _refusalCard.Get(); }
     // The offered buttons as the task lists them, for laying them out.
     const std::vector<ActionButtonRecord>& ActionButtonRecords() const {
         return _actionButtonRecords;
@@ -166,6 +176,9 @@ private:
     engine::ObjectRef<RobotHandlerW4Play> _robot;
     engine::ObjectRef<GameObjectHandler> _dragIcon;
     engine::ObjectRef<GameObjectHandler> _pausedSign;
+    engine::ObjectRef<GameObjectHandler> _refusalCard;
+    engine::ObjectRef<TextHandlerWF> _refusalReason;
+    std::optional<std::string> _refusal;
     std::vector<ActionButtonRecord> _actionButtonRecords;
 };
 
