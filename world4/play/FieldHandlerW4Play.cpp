@@ -236,11 +236,17 @@ void FieldHandlerW4Play::LoadLevel(const ConfigDict& levelDict) {
 void FieldHandlerW4Play::RefuseLevel(const std::string& message) {
     FieldHandlerW::RefuseLevel(message);
     _refusal = message;
-    if (_refusalReason) {
-        _refusalReason->SetText(message);
+    for (GameObjectHandler* icon : {_dragIcon.Get(), _workbookIcon.Get(), _starIcon.Get()}) {
+        if (icon != nullptr) {
+            icon->gameObject()->SetActive(false);
+        }
     }
+    // Shown first: the label takes its renderer when its object wakes.
     if (_refusalCard) {
         _refusalCard->gameObject()->SetActive(true);
+    }
+    if (_refusalReason) {
+        _refusalReason->SetText(message);
     }
 }
 
