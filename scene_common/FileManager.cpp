@@ -95,11 +95,13 @@ engine::Routine FileManager::ReadStructure() {
     const engine::FileRoot root = DataFolder();
     const std::string path = STRUCTURE_PATH;
     const engine::FileRequest request =
-        engine::FileRequest::Start(root, Relative(root, PathHelper::WebRequestPath(path)));
+        engine::FileRequest::Start(root, Relative(root, PathHelper::WebRequestPath(path)),
+                                   engine::JsonLimits::Structure().maxBytes);
     // Observed on a later frame even when the read was quick, so callers see one order.
     co_await engine::NextFrame{};
     co_await request;
-    _tasksStructure = DataFileReader::ReadObject(request, path, "Can't read file.");
+    _tasksStructure = DataFileReader::ReadObject(request, path, "Can't read file.",
+                                                 engine::JsonLimits::Structure());
     _initialize = true;
 }
 

@@ -33,31 +33,10 @@ std::string StoredText(const ConfigDict& texts, std::string_view key) {
 }
 
 // Starts a read of a file named by its full path (data folder text joined with the rest).
+// Both files are far smaller than the text file limit.
 engine::FileRequest Request(const engine::FileRoot& root, const std::string& path) {
-    return engine::FileRequest::Start(root, root.ToRelative(PathHelper::WebRequestPath(path)));
-}
-
-// Drops entries whose code could not name a text file, or whose name is not a text; a list
-// with nothing left fails.
-void KeepValidLanguages(ConfigDict& languages, const std::string& path) {
-    std::vector<std::string> refused;
-    for (auto entry = languages.begin(); entry != languages.end();) {
-        if (DataFileNames::IsPlainName(entry.key()) && entry.value().is_string()) {
-            ++entry;
-        } else {
-            refused.push_back(entry.key());
-            entry = languages.erase(entry);
-        }
-    }
-    for (const std::string& code : refused) {
-        engine::Log::Error(FormatMessage(
-            "Language ({0}) in file ({1}) is left out: a code is a plain name and its display "
-            "name a text.",
-            {DataFileNames::Printable(code), path}));
-    }
-    if (languages.empty()) {
-        throw GameException(FormatMessage("File ({0}) offers no language.", {path}));
-    }
+    return engine::FileRequest::Start(root, root.ToRelative(PathHelper::WebRequestPath(path)),
+                                      engine::JsonLimits::Texts().maxBytes);
 }
 
 }  // namespace
@@ -150,9 +129,9 @@ engine::Routine LocalizationManager::LoadLanguages() {
     // Observed on a later frame even when the read was quick, so callers see one order.
     co_await engine::NextFrame{};
     co_await request;
-    ConfigDict languages =
-        DataFileReader::ReadObject(request, path, FormatMessage("Can't read file ({0}).", {path}));
-    KeepValidLanguages(languages, path);
+    ConfigDict languages = DataFileReader::ReadObject(
+        request, path, FormatMessage("Can't read file ({0}).", {path}), engine::JsonLimits::Languages());
+    DataFileReader::KeepValidLanguages(languages, path);
     _languagesDict = std::move(languages);
     _isLanguagesInitialized = true;
     // A code chosen before the list was known may not be offered at all.
@@ -171,8 +150,10 @@ engine::Routine LocalizationManager::LoadText() {
     const engine::FileRequest request = Request(root, path);
     co_await engine::NextFrame{};
     co_await request;
-    _textDict =
-        DataFileReader::ReadObject(request, path, FormatMessage("Can't read file ({0}).", {path}));
+    ConfigDict texts = DataFileReader::ReadObject(
+        request, path, FormatMessage("Can't read file ({0}).", {path}), engine::JsonLimits::Texts());
+    DataFileReader::KeepTexts(texts, path);
+    _textDict = std::move(texts);
     _isInitialized = true;
 }
 

@@ -379,7 +379,7 @@ void FieldHandlerWAdmin::SaveTaskFiles(const std::string& dirPath, const std::st
     FilesSnapshot snapshot(root);
     const bool unitExisted = engine::IsDirectory(root, dirPath);
     try {
-        texts = engine::ReadJsonFile(root, languagePath);
+        texts = engine::ReadJsonFile(root, languagePath, engine::JsonLimits::Texts());
         if (!texts.is_object()) {
             throw GameException(
                 FormatMessage("Language file ({0}) doesn't hold a JSON object.", {languagePath}));
