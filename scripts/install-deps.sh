@@ -11,6 +11,7 @@ PACKAGES=(
   fonts-dejavu-core
   python3 python3-aiosmtpd openssl ca-certificates curl
   xvfb xauth x11-utils imagemagick sox
+  clang-16 libclang-rt-16-dev
 )
 
 missing=()
