@@ -136,16 +136,23 @@ void TaskValidator::CheckTask(const ConfigDict& task) {
     }
 }
 
-ConfigList TaskValidator::Children(const ConfigDict& node) {
-    ConfigList children = tfv::ReadOptionalList(node, "children").value_or(ConfigList{});
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        if (!children[i].is_object()) {
+const ConfigDict& TaskValidator::Children(const ConfigDict& node) {
+    static const ConfigDict NONE = ConfigDict::array();
+    const ConfigDict* children = tfv::Find(node, "children");
+    if (children == nullptr || children->is_null()) {
+        return NONE;
+    }
+    if (!children->is_array()) {
+        tfv::ThrowWrongKind("children", "list or null", *children);
+    }
+    for (std::size_t i = 0; i < children->size(); ++i) {
+        if (!(*children)[i].is_object()) {
             Step step(*this, "children");
-            Step index(*this, IndexSegment(i, children[i]));
-            tfv::ThrowWrongKind("children", "dictionary", children[i]);
+            Step index(*this, IndexSegment(i, (*children)[i]));
+            tfv::ThrowWrongKind("children", "dictionary", (*children)[i]);
         }
     }
-    return children;
+    return *children;
 }
 
 void TaskValidator::CheckNode(const ConfigDict& node, int depth) {
@@ -191,7 +198,7 @@ void TaskValidator::CheckNode(const ConfigDict& node, int depth) {
             }
         }
     }
-    const ConfigList children = Children(node);
+    const ConfigDict& children = Children(node);
     for (std::size_t i = 0; i < children.size(); ++i) {
         Step step(*this, "children");
         Step index(*this, IndexSegment(i, children[i]));
@@ -218,7 +225,7 @@ void TaskValidator::CheckVector(const ConfigDict& node, std::string_view key, bo
 }
 
 void TaskValidator::CheckScalableArea(const ConfigDict& area) {
-    const ConfigList parts = Children(area);
+    const ConfigDict& parts = Children(area);
     const ConfigDict* tiles = nullptr;
     const ConfigDict* visualTiles = nullptr;
     const ConfigDict* drawings = nullptr;
@@ -247,7 +254,7 @@ void TaskValidator::CheckScalableArea(const ConfigDict& area) {
     const auto walk = [this](const ConfigDict& holder, const char* name, std::size_t limit,
                              const char* what, void (TaskValidator::*check)(const ConfigDict&)) {
         Step step(*this, name);
-        const ConfigList children = Children(holder);
+        const ConfigDict& children = Children(holder);
         tfv::CheckCount("children", what, children.size(), limit);
         for (std::size_t i = 0; i < children.size(); ++i) {
             Step index(*this, IndexSegment(i, children[i]));
@@ -283,7 +290,7 @@ void TaskValidator::CheckTile(const ConfigDict& tile) {
     }
     CheckGridPosition(tile);
     IDictionaryExtension::GetOrNull<std::optional<bool>>(tile, "is-visible");
-    const ConfigList children = Children(tile);
+    const ConfigDict& children = Children(tile);
     for (std::size_t i = 0; i < children.size(); ++i) {
         Step step(*this, "children");
         Step index(*this, IndexSegment(i, children[i]));
@@ -325,7 +332,13 @@ void TaskValidator::CheckDrawing(const ConfigDict& drawing) {
         if (tfv::ReadBool(drawing, "has-filling", false)) {
             tfv::ReadColor(drawing, "filling-color");
         }
-        const ConfigList points = tfv::ReadOptionalList(drawing, "points").value_or(ConfigList{});
+        static const ConfigDict NO_POINTS = ConfigDict::array();
+        const ConfigDict* pointList = tfv::Find(drawing, "points");
+        if (pointList != nullptr && !pointList->is_null() && !pointList->is_array()) {
+            tfv::ThrowWrongKind("points", "list or null", *pointList);
+        }
+        const ConfigDict& points =
+            pointList == nullptr || pointList->is_null() ? NO_POINTS : *pointList;
         tfv::CheckCount("points", "points", points.size(), MAX_LINE_POINTS);
         _points += points.size();
         tfv::CheckCount("points", "points in all lines of the task", _points, MAX_POINTS);
@@ -408,7 +421,7 @@ void TaskValidator::CheckActionButtons(const ConfigDict& actionButtons) {
         }
     }
     CheckNode(holder, 0);
-    const ConfigList buttons = Children(actionButtons);
+    const ConfigDict& buttons = Children(actionButtons);
     tfv::CheckCount("children", "action buttons", buttons.size(), MAX_BUTTONS);
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         Step step(*this, "children");

@@ -55,8 +55,9 @@ private:
     void CheckActionButtons(const ConfigDict& actionButtons);
     void CheckTemplate(const std::string& templatePath);
     void CheckSprite(const std::string& spriteReference);
-    // The node's children, checked to be a list of dictionaries.
-    ConfigList Children(const ConfigDict& node);
+    // The node's children (an empty list when it has none), checked to be a list of
+    // dictionaries; read in place, as the task can be large.
+    const ConfigDict& Children(const ConfigDict& node);
 
     // Path of the check under way; left as it is when a check throws, so the catch can name it.
     class Step;
