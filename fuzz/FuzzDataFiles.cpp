@@ -6,10 +6,17 @@
 #include <exception>
 #include <string_view>
 
+#include "engine/core/Log.h"
 #include "framework/GameException.h"
 #include "scene_common/DataFileReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // The checks log what they leave out; a fuzzing run would only print.
+    static const bool muted = [] {
+        engine::Log::SetStandardErrorEnabled(false);
+        return true;
+    }();
+    (void)muted;
     if (size == 0) {
         return 0;
     }
