@@ -51,11 +51,8 @@ std::string IndexSegment(std::size_t index, const ConfigDict& node) {
     std::string segment = "[" + std::to_string(index) + "]";
     const ConfigDict* name = tfv::Find(node, "name");
     if (name != nullptr && name->is_string()) {
-        segment += " \"" + ToJsonExcerpt(*name, 40).substr(1);
-        if (segment.back() == '"') {
-            segment.pop_back();
-        }
-        segment += "\"";
+        // Quoted and cut as in any message.
+        segment += " " + ToJsonExcerpt(*name, 40);
     }
     return segment;
 }
