@@ -70,7 +70,32 @@ engine::Routine FieldHandlerMainScreen::Initialize() {
 }
 
 bool FieldHandlerMainScreen::IsLocalizationUp() const {
-    return LocalizationManager::INSTANCE().IsInitialize();
+    // The language list is enough: the texts may come later, or be those of another language
+    // when the chosen one's cannot be read.
+    return LocalizationManager::INSTANCE().IsLanguagesInitialize();
+}
+
+void FieldHandlerMainScreen::Update() {
+    FieldHandlerWF::Update();
+    if (_initialized) {
+        ShowCurrentLanguage();
+    }
+}
+
+void FieldHandlerMainScreen::ShowCurrentLanguage() {
+    engine::Dropdown* dropdown = _dropdownLanguage.Get();
+    if (dropdown == nullptr) {
+        return;
+    }
+    const std::string& currentCode = LocalizationManager::INSTANCE().LanguageCode();
+    for (std::size_t i = 0; i < _languagesDict.size(); ++i) {
+        if (_languagesDict[i].first == currentCode) {
+            if (dropdown->value() != static_cast<int>(i)) {
+                dropdown->SetValueWithoutNotify(static_cast<int>(i));
+            }
+            return;
+        }
+    }
 }
 
 void FieldHandlerMainScreen::InitializeDropdownLanguage() {

@@ -17,7 +17,7 @@ namespace zefo {
 
 // The root of the main screen: the program version, the language list (shown only when there
 // are at least two languages), the world options and quitting. Input stays frozen until the
-// languages are ready.
+// language list is read (not the texts, which may be missing for a language).
 //
 // Template fields: those of FieldHandlerWF and "versionText", "dropdownLanguage" (a dropdown
 // on an object that starts inactive).
@@ -31,6 +31,9 @@ public:
     // The base start, input frozen, the version shown, then the Initialize routine.
     void Start() override;
     void Bind(engine::FieldBinder& binder) override;
+    // The language list follows the language in use, which changes when a language's texts
+    // cannot be read and another one takes its place.
+    void Update() override;
 
     // Fills the dropdown with the display names, selects the current language and, with two
     // or more, shows it and listens to its changes.
@@ -56,6 +59,7 @@ private:
     // Waits for the languages, fills the language list and unfreezes input.
     engine::Routine Initialize();
     bool IsLocalizationUp() const;
+    void ShowCurrentLanguage();
 
     engine::ObjectRef<engine::TextRenderer> _versionText;
     engine::ObjectRef<engine::Dropdown> _dropdownLanguage;

@@ -62,7 +62,7 @@ void FieldHandlerW::Start() {
 void FieldHandlerW::Update() {
     FieldHandlerWF::Update();
     const engine::Input* input = engine::Input::Current();
-    if (input != nullptr && input->GetKeyDown(engine::Key::Space)) {
+    if (input != nullptr && input->GetKeyDown(engine::Key::Space) && CanSwitchPauseByKey()) {
         SwitchOnOffPause();
     }
 }

@@ -65,6 +65,8 @@ public:
     void SetTaskTextTextmesh(engine::TextRenderer* textMesh) { _taskTextTextmesh = textMesh; }
 
 protected:
+    // Whether Space may pause or resume now.
+    virtual bool CanSwitchPauseByKey() const { return true; }
     virtual void SetDataBeforeBackToMenu() {}
     virtual void SetDataBeforeNextTask() {}
     virtual void SetDataBeforePreviousTask() {}

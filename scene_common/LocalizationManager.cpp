@@ -1,5 +1,6 @@
 #include "scene_common/LocalizationManager.h"
 
+#include <algorithm>
 #include <cctype>
 #include <utility>
 #include <vector>
@@ -145,16 +146,48 @@ engine::Routine LocalizationManager::LoadLanguages() {
 engine::Routine LocalizationManager::LoadText() {
     co_await engine::WaitUntil{[this] { return _isLangcodeInitialized; }};
     const engine::FileRoot root = DataFolder();
-    const std::string path = PathHelper::Join(root.Text(), LOCALIZATION_DIR,
-                                              FormatMessage("text_{0}.json", {_langCode}));
-    const engine::FileRequest request = Request(root, path);
-    co_await engine::NextFrame{};
-    co_await request;
-    ConfigDict texts = DataFileReader::ReadObject(
-        request, path, FormatMessage("Can't read file ({0}).", {path}), engine::JsonLimits::Texts());
-    DataFileReader::KeepTexts(texts, path);
-    _textDict = std::move(texts);
-    _isInitialized = true;
+    // A language whose texts cannot be read must not leave the game without texts: the
+    // language shown before comes next, then every other one offered, in the list's order.
+    std::vector<std::string> candidates{_langCode};
+    if (!_textCode.empty()) {
+        candidates.push_back(_textCode);
+    }
+    for (const auto& entry : _languagesDict.items()) {
+        candidates.push_back(entry.key());
+    }
+    std::vector<std::string> tried;
+    for (const std::string& code : candidates) {
+        if (std::find(tried.begin(), tried.end(), code) != tried.end() || !Offers(code)) {
+            continue;
+        }
+        tried.push_back(code);
+        const std::string path =
+            PathHelper::Join(root.Text(), LOCALIZATION_DIR, FormatMessage("text_{0}.json", {code}));
+        const engine::FileRequest request = Request(root, path);
+        co_await engine::NextFrame{};
+        co_await request;
+        ConfigDict texts;
+        try {
+            texts = DataFileReader::ReadObject(request, path,
+                                               FormatMessage("Can't read file ({0}).", {path}),
+                                               engine::JsonLimits::Texts());
+        } catch (const GameException& e) {
+            engine::Log::Error(e.what());
+            continue;
+        }
+        DataFileReader::KeepTexts(texts, path);
+        if (code != tried.front()) {
+            engine::Log::Warning(FormatMessage(
+                "The texts of language ({0}) can't be read; language ({1}) is used instead.",
+                {tried.front(), code}));
+        }
+        _textDict = std::move(texts);
+        _textCode = code;
+        _langCode = code;
+        _isInitialized = true;
+        co_return;
+    }
+    engine::Log::Error("No language offered has texts that can be read.");
 }
 
 }  // namespace zefo

@@ -17,7 +17,9 @@ namespace zefo {
 // Reads "Localization/languages.json" (language code -> display name; the first entry is the
 // fallback) and "Localization/text_<code>.json" (text key -> text) from the data folder through
 // file requests, in two routines that resume on later frames. The language is chosen once from
-// the device's language and changed by Reinitialize; it is not stored between runs.
+// the device's language and changed by Reinitialize; it is not stored between runs. When a
+// language's text file cannot be read, the language shown before (else the first offered whose
+// file can be read) is used instead.
 class LocalizationManager final : public SingletonComponent<LocalizationManager> {
 public:
     static constexpr std::string_view DEFAULT_LANG = "en-gb";
@@ -27,6 +29,9 @@ public:
     void Initialize();
     // The texts of the current language have been read.
     bool IsInitialize() const { return _isInitialized; }
+    // The language list has been read and a language chosen; its texts may still be coming,
+    // and when they cannot be read another language takes its place.
+    bool IsLanguagesInitialize() const { return _isLangcodeInitialized; }
     // The current code; "" until one has been chosen.
     const std::string& LanguageCode() const { return _langCode; }
     // DEFAULT_LANG before the language list was read; else the current code once chosen; else
@@ -61,6 +66,7 @@ private:
     ConfigDict _languagesDict = ConfigDict::object();
     ConfigDict _textDict = ConfigDict::object();
     std::string _langCode;
+    std::string _textCode;  // the language _textDict belongs to; "" before any was read
     bool _isLanguagesInitialized = false;
     bool _isLangcodeInitialized = false;
     bool _isInitialized = false;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test: the debug build first, then the
-# same suites under the address and undefined-behaviour sanitizers.
-# Usage: scripts/test.sh [preset...]   (default: dev asan)
+# Installs what is missing, builds and runs every test under the address and
+# undefined-behaviour sanitizers (a debug build, so it covers what the plain debug build does).
+# Usage: scripts/test.sh [preset...]   (default: asan; `scripts/test.sh dev` for the quicker
+# debug build while working)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -9,7 +10,7 @@ bash scripts/install-deps.sh
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
 presets=("$@")
-[[ ${#presets[@]} -gt 0 ]] || presets=(dev asan)
+[[ ${#presets[@]} -gt 0 ]] || presets=(asan)
 for preset in "${presets[@]}"; do
   echo "== ${preset} =="
   cmake --workflow --preset "${preset}"

@@ -565,14 +565,15 @@ Runtime::ParsedScene Runtime::ReadScene(std::string_view name) const {
         throw SceneException("unknown scene '" + sceneName + "': no file '" + file + "'");
     }
     try {
-        parsed.document = TemplateStore::ReadJsonFile(parsed.file);
+        parsed.document =
+            std::make_shared<const nlohmann::ordered_json>(TemplateStore::ReadJsonFile(parsed.file));
     } catch (const EngineException& e) {
         throw SceneException("scene '" + sceneName + "': " + e.what());
     }
     const auto fail = [&](const std::string& problem) {
         throw SceneException("scene '" + sceneName + "' (file '" + file + "'): " + problem);
     };
-    const nlohmann::ordered_json& document = parsed.document;
+    const nlohmann::ordered_json& document = *parsed.document;
     if (!document.is_object()) {
         fail("the file does not hold a JSON object");
     }
@@ -630,7 +631,7 @@ void Runtime::BuildScene(ParsedScene parsed) {
     const auto fail = [&](const std::string& problem) {
         throw SceneException("scene '" + parsed.name + "' (file '" + file + "'): " + problem);
     };
-    const nlohmann::ordered_json& document = parsed.document;
+    const nlohmann::ordered_json& document = *parsed.document;
     if (const auto layers = document.find("sorting-layers"); layers != document.end()) {
         scene._sortingLayers = layers->get<std::vector<std::string>>();
     }

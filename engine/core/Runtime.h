@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -153,7 +153,8 @@ private:
     struct ParsedScene {
         std::string name;
         std::filesystem::path file;
-        nlohmann::ordered_json document;
+        // Shared so the header needs only the JSON forward declarations.
+        std::shared_ptr<const nlohmann::ordered_json> document;
     };
 
     void RunStages(FramePhase phase);

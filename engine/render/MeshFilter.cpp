@@ -1,5 +1,6 @@
 #include "engine/render/MeshFilter.h"
 
+#include <nlohmann/json.hpp>
 #include <cmath>
 
 #include "engine/core/FieldBinder.h"

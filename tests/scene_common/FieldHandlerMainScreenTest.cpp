@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -5,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/platform/QuitRequest.h"
 #include "engine/resources/FileRoot.h"
 #include "engine/resources/JsonFile.h"
@@ -67,11 +69,12 @@ TEST_F(FieldHandlerMainScreenTest, ASingleLanguageHidesTheList) {
 TEST_F(FieldHandlerMainScreenTest, ChoosingALanguageTextsTheSceneAgain) {
     runtime.LoadSceneNow("MainScreen");
     ASSERT_TRUE(UntilInitialized());
+    LocalizationManager& localization = LocalizationManager::INSTANCE();
+    ASSERT_TRUE(StepUntil(runtime, [&localization] { return localization.IsInitialize(); }));
     runtime.Step();
     EXPECT_EQ(Text("Field/World4Option/Caption"), "Draw with Zefo");
     EXPECT_EQ(Text("Field/Quit/Caption"), "Quit");
 
-    LocalizationManager& localization = LocalizationManager::INSTANCE();
     ASSERT_TRUE(Dropdown().UserSelect(0));
     EXPECT_TRUE(localization.IsInitialize()) << "the language in use is not loaded again";
 
@@ -81,6 +84,44 @@ TEST_F(FieldHandlerMainScreenTest, ChoosingALanguageTextsTheSceneAgain) {
     runtime.Step();
     EXPECT_EQ(Text("Field/World4Option/Caption"), "Kresli so Zefom");
     EXPECT_EQ(Text("Field/Quit/Caption"), "Koniec");
+}
+
+TEST_F(FieldHandlerMainScreenTest, ALanguageWithoutItsTextFileGivesWayAndTheScreenStaysUsable) {
+    std::filesystem::remove(folder.Path() / "Localization/text_en-gb.json");
+    engine::LogCapture log;
+    runtime.LoadSceneNow("MainScreen");
+    ASSERT_TRUE(UntilInitialized()) << "the screen waits for the language list only";
+    LocalizationManager& localization = LocalizationManager::INSTANCE();
+    ASSERT_TRUE(StepUntil(runtime, [&localization] { return localization.IsInitialize(); }));
+    runtime.Step();
+    EXPECT_EQ(localization.LanguageCode(), "sk-sk");
+    EXPECT_EQ(Dropdown().captionText(), "Slovenčina") << "the list shows the language in use";
+    EXPECT_EQ(Text("Field/World4Option/Caption"), "Kresli so Zefom");
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "language (sk-sk) is used instead"), 1u);
+
+    EXPECT_FALSE(runtime.FindFirstComponent<InputController>()->IsFrozen());
+    Tap(*runtime.Find("Field/World4Option"));
+    runtime.Step();
+    EXPECT_EQ(runtime.activeScene().name(), "TasksMenu");
+}
+
+TEST_F(FieldHandlerMainScreenTest, ChoosingALanguageWithoutTextsKeepsTheOneShownBefore) {
+    Put("Localization/languages.json",
+        R"({"cs-cz": "Čeština", "en-gb": "English", "sk-sk": "Slovenčina"})");
+    Put("Localization/text_cs-cz.json", R"({"menu_world4": "Kresli se Zefem"})");
+    std::filesystem::remove(folder.Path() / "Localization/text_sk-sk.json");
+    runtime.LoadSceneNow("MainScreen");
+    ASSERT_TRUE(UntilInitialized());
+    LocalizationManager& localization = LocalizationManager::INSTANCE();
+    ASSERT_TRUE(StepUntil(runtime, [&localization] { return localization.IsInitialize(); }));
+    EXPECT_EQ(localization.LanguageCode(), "en-gb");
+
+    ASSERT_TRUE(Dropdown().UserSelect(2));
+    ASSERT_TRUE(StepUntil(runtime, [&localization] { return localization.IsInitialize(); }));
+    runtime.Step();
+    EXPECT_EQ(localization.LanguageCode(), "en-gb") << "not the first language of the list";
+    EXPECT_EQ(Dropdown().captionText(), "English");
+    EXPECT_EQ(Text("Field/World4Option/Caption"), "Draw with Zefo");
 }
 
 TEST_F(FieldHandlerMainScreenTest, AWorldOptionOpensTheTasksMenuOfThatWorld) {
@@ -127,7 +168,8 @@ TEST(ShippedMainScreenTest, SpeaksTheChosenLanguage) {
     runtime.LoadSceneNow("MainScreen");
     ASSERT_TRUE(StepUntil(runtime, [&runtime] {
         const auto* screen = runtime.FindFirstComponent<FieldHandlerMainScreen>();
-        return screen != nullptr && screen->IsInitialized();
+        return screen != nullptr && screen->IsInitialized() &&
+               LocalizationManager::INSTANCE().IsInitialize();
     }));
     runtime.Step();
     LocalizationManager::SetSystemLanguageSource({});

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <deque>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -10,10 +11,14 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/core/Object.h"
+#include "engine/input/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/FrameworkException.h"
 #include "framework/GameEngine.h"
 #include "framework/GameException.h"
+#include "framework/InputController.h"
 #include "framework/SpriteHandler.h"
 #include "scene_common/FieldHandlerTasksMenu.h"
 #include "scene_common/GraphicButtonWithTextHandler.h"
@@ -63,26 +68,73 @@ TEST(FieldHandlerTasksMenuLayoutTest, UnitsSpreadOverThePositions) {
     }
 }
 
+TEST(FieldHandlerTasksMenuLayoutTest, MoreUnitsThanPositionsGoOnPagesSharedOutEvenly) {
+    struct Case {
+        int units;
+        int positions;
+        std::vector<Place> places;
+    };
+    const std::vector<Case> cases = {
+        // 5 on the first page (spread as 5 on 8), 4 on the second.
+        {9,
+         8,
+         {{0, true, 0},
+          {2, true, 0},
+          {4, true, 0},
+          {6, false, 0},
+          {7, false, 0},
+          {0, false, 1},
+          {2, false, 1},
+          {4, false, 1},
+          {6, false, 1}}},
+        {5, 2, {{0, false, 0}, {1, false, 0}, {0, false, 1}, {1, false, 1}, {0, false, 2}}},
+        {4, 1, {{0, false, 0}, {0, false, 1}, {0, false, 2}, {0, false, 3}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.units) + " on " + std::to_string(c.positions));
+        EXPECT_THAT(FieldHandlerTasksMenu::PlaceUnits(c.units, c.positions),
+                    ElementsAreArray(c.places));
+    }
+}
+
 TEST(FieldHandlerTasksMenuLayoutTest, NoTwoUnitsShareAPlaceAndNoneLeavesThePositions) {
     for (int positions = 1; positions <= 24; ++positions) {
-        for (int units = 1; units <= positions; ++units) {
+        for (int units = 1; units <= 3 * positions + 1; ++units) {
             SCOPED_TRACE(std::to_string(units) + " on " + std::to_string(positions));
             const std::vector<Place> places = FieldHandlerTasksMenu::PlaceUnits(units, positions);
             ASSERT_EQ(places.size(), static_cast<std::size_t>(units));
+            const int pages = FieldHandlerTasksMenu::PageCountFor(units, positions);
+            EXPECT_EQ(pages, (units + positions - 1) / positions);
+            EXPECT_EQ(places.front().page, 0);
+            EXPECT_EQ(places.back().page, pages - 1);
+            std::vector<int> perPage(static_cast<std::size_t>(pages), 0);
             float last = -1.0f;
+            int lastPage = 0;
             for (const Place& place : places) {
+                ASSERT_GE(place.page, lastPage) << "pages in the units' order";
+                ASSERT_LT(place.page, pages);
+                if (place.page != lastPage) {
+                    last = -1.0f;
+                    lastPage = place.page;
+                }
+                ++perPage[static_cast<std::size_t>(place.page)];
                 const float at = static_cast<float>(place.position) + (place.between ? 0.5f : 0.0f);
                 EXPECT_GT(at, last);
                 EXPECT_LT(place.position + (place.between ? 1 : 0), positions);
                 last = at;
             }
+            const auto [fewest, most] = std::minmax_element(perPage.begin(), perPage.end());
+            EXPECT_LE(*most - *fewest, 1) << "pages shared out evenly";
+            EXPECT_GE(*fewest, 1) << "no empty page";
         }
     }
 }
 
-TEST(FieldHandlerTasksMenuLayoutTest, MoreUnitsThanPositionsFail) {
+TEST(FieldHandlerTasksMenuLayoutTest, UnitsWithoutAnyPositionFail) {
+    EXPECT_EQ(FieldHandlerTasksMenu::PageCountFor(0, 0), 1);
+    EXPECT_TRUE(FieldHandlerTasksMenu::PlaceUnits(0, 0).empty());
     try {
-        FieldHandlerTasksMenu::PlaceUnits(4, 3);
+        FieldHandlerTasksMenu::PlaceUnits(1, 0);
         FAIL() << "no failure";
     } catch (const FrameworkException& e) {
         EXPECT_STREQ(e.what(), "Not enough positions for tasks!");
@@ -123,6 +175,12 @@ class FieldHandlerTasksMenuTest : public MenuSceneTest {
 protected:
     std::vector<TasksSetHandler*> Units() const {
         return runtime.FindAllComponents<TasksSetHandler>();
+    }
+    // A child of the menu's root, shown or not.
+    engine::GameObject& Control(const std::string& name) const {
+        engine::Transform* found = runtime.Find("Field")->transform()->Find(name);
+        EXPECT_NE(found, nullptr) << name;
+        return *found->gameObject();
     }
     static std::string HatOf(const TasksSetHandler& unit) {
         return unit.BackgroundHat()->GetSpriteRenderer().sprite()->Name();
@@ -219,13 +277,240 @@ TEST_F(FieldHandlerTasksMenuTest, ManyUnitsNeverPutTheSameHatSideBySide) {
     }
 }
 
-TEST_F(FieldHandlerTasksMenuTest, MoreUnitsThanPlacesFailAndNoButtonIsMade) {
-    WriteUnits({"unit1", "unit2", "unit3", "unit4", "unit5", "unit6", "unit7", "unit8", "unit9"});
-    engine::LogCapture captured;
+// A world-space box.
+struct Box {
+    engine::Vector2 min;
+    engine::Vector2 max;
+    bool Overlaps(const Box& other) const {
+        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y &&
+               other.min.y < max.y;
+    }
+    bool Inside(const Box& other) const {
+        return min.x >= other.min.x && max.x <= other.max.x && min.y >= other.min.y &&
+               max.y <= other.max.y;
+    }
+    void Add(const Box& other) {
+        min = {std::min(min.x, other.min.x), std::min(min.y, other.min.y)};
+        max = {std::max(max.x, other.max.x), std::max(max.y, other.max.y)};
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Box& box) {
+    return out << "(" << box.min.x << ", " << box.min.y << ")-(" << box.max.x << ", " << box.max.y
+               << ")";
+}
+
+// Local bounds through the object's transform.
+Box WorldBox(const engine::Transform& transform, engine::Vector2 min, engine::Vector2 max) {
+    Box box{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+    for (const engine::Vector2 corner :
+         {min, max, engine::Vector2{min.x, max.y}, engine::Vector2{max.x, min.y}}) {
+        const engine::Vector3 at = transform.TransformPoint({corner.x, corner.y, 0.0f});
+        box.Add({{at.x, at.y}, {at.x, at.y}});
+    }
+    return box;
+}
+
+// What the object shows: the boxes of its sprites and those of its children, joined.
+std::optional<Box> ShownBox(const engine::GameObject& object) {
+    std::optional<Box> shown;
+    for (const engine::SpriteRenderer* renderer :
+         object.GetComponentsInChildren<engine::SpriteRenderer>()) {
+        engine::Vector2 min;
+        engine::Vector2 max;
+        if (renderer->LocalBounds(min, max)) {
+            const Box box = WorldBox(*renderer->gameObject()->transform(), min, max);
+            if (shown) {
+                shown->Add(box);
+            } else {
+                shown = box;
+            }
+        }
+    }
+    return shown;
+}
+
+// Where the object takes taps.
+std::optional<Box> TappedBox(const engine::GameObject& object) {
+    const auto* collider = object.GetComponentInChildren<engine::Collider2D>();
+    engine::Vector2 min;
+    engine::Vector2 max;
+    if (collider == nullptr || !collider->LocalBounds(min, max)) {
+        return std::nullopt;
+    }
+    return WorldBox(*collider->gameObject()->transform(), min, max);
+}
+
+std::vector<std::string> UnitNames(int count) {
+    std::vector<std::string> names;
+    for (int i = 1; i <= count; ++i) {
+        names.push_back("unit" + std::to_string(i));
+    }
+    return names;
+}
+
+TEST_F(FieldHandlerTasksMenuTest, EveryUnitOfManyGetsAVisibleTappableHatOnSomePage) {
+    for (int count = 1; count <= 30; ++count) {
+        SCOPED_TRACE(std::to_string(count) + " units");
+        WriteUnits(UnitNames(count));
+        // The structure is read once per run: the next menu reads this one.
+        if (FileManager::HasInstance()) {
+            engine::Destroy(FileManager::INSTANCE().gameObject());
+            runtime.Step();
+        }
+        FieldHandlerTasksMenu& menu = Enter<FieldHandlerTasksMenu>("TasksMenu");
+        const int pages = (count + 7) / 8;
+        ASSERT_EQ(menu.PageCount(), pages);
+        const engine::Camera& camera = *engine::Camera::main();
+        const auto corner = [&camera](float x, float y) {
+            const engine::Vector3 at = camera.ScreenToWorldPoint({x, y, 0.0f});
+            return engine::Vector2{at.x, at.y};
+        };
+        const Box screen{corner(0, static_cast<float>(camera.pixelHeight())),
+                         corner(static_cast<float>(camera.pixelWidth()), 0)};
+        auto* input = runtime.FindFirstComponent<InputController>();
+        ASSERT_NE(input, nullptr);
+
+        std::vector<std::string> seen;
+        for (int page = 0; page < pages; ++page) {
+            SCOPED_TRACE("page " + std::to_string(page));
+            if (page > 0) {
+                Tap(Control("PageNext"));
+                runtime.Step();  // hats shown now take taps from the next frame
+            }
+            ASSERT_EQ(menu.Page(), page);
+            EXPECT_EQ(Control("PagePrevious").activeInHierarchy(), page > 0);
+            EXPECT_EQ(Control("PageNext").activeInHierarchy(), page + 1 < pages);
+            // Where the controls shown on this page take taps.
+            std::vector<std::pair<std::string, Box>> controls;
+            for (const char* name : {"Home", "Zefo", "PagePrevious", "PageNext"}) {
+                const engine::GameObject& control = Control(name);
+                if (control.activeInHierarchy()) {
+                    controls.emplace_back(name, *TappedBox(control));
+                }
+            }
+            const engine::Transform& dots = *runtime.Find("Field/PageDots")->transform();
+            EXPECT_EQ(dots.childCount(), pages > 1 ? static_cast<std::size_t>(pages) : 0u);
+            for (std::size_t d = 0; d < dots.childCount(); ++d) {
+                const engine::GameObject& dot = *dots.GetChild(d)->gameObject();
+                controls.emplace_back(dot.name(), *TappedBox(dot));
+            }
+
+            std::vector<Box> shown;
+            for (const TasksSetHandler* unit : Units()) {
+                const std::string name = unit->Button()->EventCommand();
+                SCOPED_TRACE(name);
+                EXPECT_EQ(menu.PageOf(*unit), page);
+                seen.push_back(name);
+                const std::optional<Box> hat = ShownBox(*unit->gameObject());
+                const std::optional<Box> tapped = TappedBox(*unit->gameObject());
+                ASSERT_TRUE(hat && tapped);
+                EXPECT_TRUE(hat->Inside(screen)) << *hat << " on " << screen;
+                // The hat's outline, where it takes taps, against the other hats and controls.
+                for (const Box& other : shown) {
+                    EXPECT_FALSE(tapped->Overlaps(other)) << *tapped << " and " << other;
+                }
+                for (const auto& [control, box] : controls) {
+                    EXPECT_FALSE(tapped->Overlaps(box))
+                        << *tapped << " and " << control << " " << box;
+                }
+                shown.push_back(*tapped);
+
+                // Nothing lies over the hat where a tap lands.
+                const auto* collider =
+                    unit->gameObject()->GetComponentInChildren<engine::Collider2D>();
+                const std::optional<engine::Vector2> centre = collider->WorldCenter();
+                ASSERT_TRUE(centre.has_value());
+                inputModule.input().InjectPointerMove(*engine::WorldToScreen(*centre));
+                runtime.Step();
+                const InteractableHandler* top = input->ProcessInteraction(
+                    [](InteractableHandler&, engine::Vector2) { return true; });
+                ASSERT_NE(top, nullptr);
+                EXPECT_EQ(top->gameObject(), collider->gameObject());
+            }
+        }
+        std::sort(seen.begin(), seen.end());
+        std::vector<std::string> all = UnitNames(count);
+        std::sort(all.begin(), all.end());
+        EXPECT_EQ(seen, all) << "each unit once, on one page";
+        if (HasFailure()) {
+            return;
+        }
+    }
+    // The last unit of the last page opens.
+    const std::vector<TasksSetHandler*> last = Units();
+    ASSERT_FALSE(last.empty());
+    Tap(*last.back()->gameObject());
+    EXPECT_EQ(FileManager::INSTANCE().GetDirPath(), "world4/unit30");
+}
+
+TEST_F(FieldHandlerTasksMenuTest, PagesTurnByArrowsDotsSwipesAndKeys) {
+    WriteUnits(UnitNames(20));  // three pages: 7, 7 and 6
     FieldHandlerTasksMenu& menu = Enter<FieldHandlerTasksMenu>("TasksMenu");
-    EXPECT_EQ(captured.Count(engine::LogLevel::Error, "Not enough positions for tasks!"), 1u);
-    EXPECT_TRUE(Units().empty());
-    EXPECT_THROW(menu.CreateUnitStructure(WorldEnum::World4), FrameworkException);
+    ASSERT_EQ(menu.PageCount(), 3);
+    const auto shownUnits = [this] {
+        std::vector<std::string> names;
+        for (const TasksSetHandler* unit : Units()) {
+            names.push_back(unit->Button()->EventCommand());
+        }
+        return names;
+    };
+    EXPECT_THAT(shownUnits(), ElementsAreArray(UnitNames(7)));
+
+    Tap(*runtime.Find("Field/PageDots/Dot2"));
+    runtime.Step();  // the arrow shown now takes taps from the next frame
+    EXPECT_EQ(menu.Page(), 2);
+    EXPECT_THAT(shownUnits(),
+                ElementsAreArray({"unit15", "unit16", "unit17", "unit18", "unit19", "unit20"}));
+    Tap(Control("PagePrevious"));
+    runtime.Step();
+    EXPECT_EQ(menu.Page(), 1);
+
+    // A press moved to the side turns the page the way the finger went, even when it began
+    // and ended on a hat, which then does not open.
+    const auto swipe = [this](engine::Vector2 from, engine::Vector2 to) {
+        inputModule.input().InjectButtonDown(engine::MouseButton::Left,
+                                             *engine::WorldToScreen(from));
+        runtime.Step();
+        inputModule.input().InjectPointerMove(*engine::WorldToScreen(to));
+        runtime.Step();
+        inputModule.input().InjectButtonUp(engine::MouseButton::Left, *engine::WorldToScreen(to));
+        runtime.Step();
+    };
+    const std::string taskBefore = FileManager::INSTANCE().GetDirPath();
+    ASSERT_FALSE(Units().empty());
+    const auto* hat = Units().front()->gameObject()->GetComponentInChildren<engine::Collider2D>();
+    const engine::Vector2 centre = *hat->WorldCenter();
+    swipe({centre.x + 0.7f, centre.y}, {centre.x - 0.7f, centre.y});
+    EXPECT_EQ(menu.Page(), 2);
+    EXPECT_EQ(FileManager::INSTANCE().GetDirPath(), taskBefore);
+    EXPECT_EQ(runtime.activeScene().name(), "TasksMenu");
+    swipe({-2.0f, -4.0f}, {2.0f, -4.3f});
+    EXPECT_EQ(menu.Page(), 1);
+    swipe({-2.0f, -4.0f}, {-1.5f, -4.1f});  // too short
+    swipe({0.0f, 2.0f}, {1.5f, -2.0f});     // mostly up and down
+    EXPECT_EQ(menu.Page(), 1);
+
+    inputModule.input().InjectKeyDown(engine::Key::Left);
+    runtime.Step();
+    inputModule.input().InjectKeyUp(engine::Key::Left);
+    runtime.Step();
+    EXPECT_EQ(menu.Page(), 0);
+    EXPECT_FALSE(Control("PagePrevious").activeInHierarchy());
+    menu.ShowPage(-3);
+    EXPECT_EQ(menu.Page(), 0);
+    menu.ShowPage(9);
+    EXPECT_EQ(menu.Page(), 2) << "past the ends, the first or last page";
+}
+
+TEST_F(FieldHandlerTasksMenuTest, OnePageShowsNoPageControls) {
+    WriteUnits(UnitNames(8));
+    FieldHandlerTasksMenu& menu = Enter<FieldHandlerTasksMenu>("TasksMenu");
+    EXPECT_EQ(menu.PageCount(), 1);
+    EXPECT_EQ(Units().size(), 8u);
+    EXPECT_FALSE(Control("PagePrevious").activeInHierarchy());
+    EXPECT_FALSE(Control("PageNext").activeInHierarchy());
+    EXPECT_EQ(runtime.Find("Field/PageDots")->transform()->childCount(), 0u);
 }
 
 TEST_F(FieldHandlerTasksMenuTest, TappingAHatMakesTheUnitsFirstTaskCurrent) {

@@ -75,10 +75,6 @@ void InstructionQueueW4::ResetDrawingState() {
         pin->SetScale(0.0f);
     }
     HideFillColorIndicator();
-    // An oblique line left open by the reset would keep the robot from being dragged for ever.
-    if (RobotHandlerW4Play* robot = _robot.Get()) {
-        robot->SetTemporaryBlockDraggable(false);
-    }
 }
 
 void InstructionQueueW4::AddCommand(const std::shared_ptr<RobotCommand>& robotCommand) {
@@ -306,11 +302,7 @@ void InstructionQueueW4::DrawLineMove(engine::Vector2 position) {
 
 void InstructionQueueW4::CreateSticker() {
     _stickersCount += 1;
-    RobotHandlerW4Play* robot = _robot.Get();
     if (_stickersCount % 2 != 0) {
-        if (robot != nullptr) {
-            robot->SetTemporaryBlockDraggable(true);
-        }
         if (_pushPin.Get() == nullptr) {
             _pushPin = GameObjectHandlerHelper::CreateAndGetFromPrefab<GameObjectHandler>(
                 PathsW4::Paths::PUSHPIN, std::nullopt);
@@ -325,9 +317,6 @@ void InstructionQueueW4::CreateSticker() {
             _replicateLastPoint = true;
         }
     } else {
-        if (robot != nullptr) {
-            robot->SetTemporaryBlockDraggable(false);
-        }
         if (GameObjectHandler* pin = _pushPin.Get()) {
             pin->SetScale(0.0f);
         }

@@ -1,32 +1,21 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 
-#include "engine/core/ObjectRef.h"
 #include "engine/core/Vector2.h"
-#include "world4/display/InstructionW4.h"
-#include "world4/display/RobotHandlerW4Play.h"
+#include "world4/display/InstructionRobotPlacement.h"
 
 namespace zefo {
 
-class InstructionQueueW4;
-
 // One step of a jump: the robot moves without drawing, and the fill colour indicator hides.
-class InstructionRobotMove final : public InstructionW4 {
+class InstructionRobotMove final : public InstructionRobotPlacement {
 public:
     InstructionRobotMove(InstructionQueueW4& manager, RobotHandlerW4Play* robot,
                          engine::Vector2 position, bool canSkip)
-        : InstructionW4(canSkip, false), _manager(manager), _robot(robot), _position(position) {}
+        : InstructionRobotPlacement(manager, robot, position, canSkip, false) {}
 
     void Execute() override;
     std::string ToString() const override;
-    engine::Vector2 Position() const { return _position; }
-
-private:
-    InstructionQueueW4& _manager;
-    engine::ObjectRef<RobotHandlerW4Play> _robot;
-    engine::Vector2 _position;
 };
 
 }  // namespace zefo

@@ -61,10 +61,14 @@ std::string InstructionRobotAnimateW4::ToString() const {
     return "[InstructionRobotAnimateW4]: " + std::string(EnumName(_animation)) + Skip(CanSkip());
 }
 
-void InstructionRobotMove::Execute() {
+void InstructionRobotPlacement::PlaceRobot() const {
     if (RobotHandlerW4Play* robot = _robot.Get()) {
         InstructionQueueW4::PlaceRobot(*robot, _position);
     }
+}
+
+void InstructionRobotMove::Execute() {
+    PlaceRobot();
     _manager.HideFillColorIndicator();
 }
 std::string InstructionRobotMove::ToString() const {
@@ -73,9 +77,7 @@ std::string InstructionRobotMove::ToString() const {
 
 void InstructionRobotMoveAndLineDraw::Execute() {
     _manager.DrawLineMove(_position);
-    if (RobotHandlerW4Play* robot = _robot.Get()) {
-        InstructionQueueW4::PlaceRobot(*robot, _position);
-    }
+    PlaceRobot();
 }
 std::string InstructionRobotMoveAndLineDraw::ToString() const {
     return "[InstructionRobotMoveAndLineDraw]: " + Vector(_position) + Skip(CanSkip());
@@ -155,9 +157,7 @@ std::string InstructionSetFill::ToString() const {
 }
 
 void InstructionRobotSetPosition::Execute() {
-    if (RobotHandlerW4Play* robot = _robot.Get()) {
-        InstructionQueueW4::PlaceRobot(*robot, _position);
-    }
+    PlaceRobot();
     _manager.RobotWasDragged();
 }
 std::string InstructionRobotSetPosition::ToString() const {
@@ -165,9 +165,7 @@ std::string InstructionRobotSetPosition::ToString() const {
 }
 
 void InstructionRobotDragRobot::Execute() {
-    if (RobotHandlerW4Play* robot = _robot.Get()) {
-        InstructionQueueW4::PlaceRobot(*robot, _position);
-    }
+    PlaceRobot();
     _manager.RobotWasDragged();
     _manager.HideFillColorIndicator();
     _manager.DisableFillButton();

@@ -1,5 +1,6 @@
 #include "world4/display/RobotDragHandlerW4Play.h"
 
+#include "engine/core/Transform.h"
 #include "framework/EventTrigger.h"
 #include "world4/display/RobotHandlerW4Play.h"
 
@@ -27,11 +28,17 @@ bool RobotDragHandlerW4Play::OnDragStart(engine::Vector2 position) {
 
 bool RobotDragHandlerW4Play::OnDragEnd(engine::Vector2, Interactable*) {
     RobotHandlerW4Play* robot = _robotHandler.Get();
-    if (robot != nullptr && robot->IsDraggable() && robot->IsDragged()) {
-        robot->SetPreviousAnimation();
-        robot->ResetDraggedTriggerForAnimator();
+    if (robot == nullptr || !robot->IsDragged()) {
+        return true;
+    }
+    robot->SetPreviousAnimation();
+    robot->ResetDraggedTriggerForAnimator();
+    robot->SetIsDragged(false);
+    if (robot->IsDraggable()) {
         TriggerNodeEvent(DRAG_END_EVENT, "", nullptr);
-        robot->SetIsDragged(false);
+    } else {
+        // The moment passed while the robot was held: it goes back, and the program is untouched.
+        robot->transform()->SetPosition(_originalPosition);
     }
     return true;
 }

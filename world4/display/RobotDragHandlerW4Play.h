@@ -9,7 +9,8 @@ class RobotHandlerW4Play;
 
 // Lets the player carry the play robot to another tile. A refused start leaves the robot where
 // it is; at the end the robot stays where it was released and "Robot-drag-end" asks the play
-// controller to snap it to a tile.
+// controller to snap it to a tile, unless the robot may no longer be dragged: then it goes back
+// to where the drag began.
 class RobotDragHandlerW4Play : public DragHandler {
 public:
     static constexpr const char* DRAG_END_EVENT = "Robot-drag-end";
@@ -17,7 +18,7 @@ public:
     // Finds the robot of the object.
     void CheckAndAddComponents() override;
     bool OnDragStart(engine::Vector2 position) override;
-    // Always true; never moves the robot back.
+    // Always true.
     bool OnDragEnd(engine::Vector2 position, Interactable* dropInteractable) override;
 
 private:

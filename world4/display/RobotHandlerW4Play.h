@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
 #include "framework/SpriteHandler.h"
@@ -24,10 +26,14 @@ public:
     // Never while dragged.
     bool CanUpdateFunnyAnimations() const override;
 
-    bool IsDraggable() const { return _isDraggable && !_isTemporaryBlockDraggable; }
+    // Whether a drag may start or end now: the task lets the robot be dragged and the scene's
+    // rule (when one is set) agrees.
+    bool IsDraggable() const { return _isDraggable && (!_dragRule || _dragRule()); }
+    // What the task says, whatever the moment.
+    bool TaskAllowsDrag() const { return _isDraggable; }
     void SetIsDraggable(bool draggable) { _isDraggable = draggable; }
-    void SetTemporaryBlockDraggable(bool blocked) { _isTemporaryBlockDraggable = blocked; }
-    bool IsTemporaryBlockDraggable() const { return _isTemporaryBlockDraggable; }
+    // The scene's one rule for the moment; asked at every drag start and end.
+    void SetDragRule(std::function<bool()> rule) { _dragRule = std::move(rule); }
     bool IsDragged() const { return _isDragged; }
     void SetIsDragged(bool dragged) { _isDragged = dragged; }
     RobotHeadingEnum Heading() const { return _heading; }
@@ -51,7 +57,7 @@ private:
 
     RobotHeadingEnum _heading = RobotHeadingEnum::North;
     bool _isDraggable = false;
-    bool _isTemporaryBlockDraggable = false;
+    std::function<bool()> _dragRule;
     bool _isDragged = false;
     engine::ObjectRef<engine::ParticleSystem> _stampParticleSystem;
     engine::ObjectRef<engine::ParticleSystem> _pencilDrawParticleSystem;

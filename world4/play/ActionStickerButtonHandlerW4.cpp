@@ -5,11 +5,17 @@
 namespace zefo {
 
 void ActionStickerButtonHandlerW4::OnActionButtonClick(const std::optional<std::string>&) {
+    const bool wasPressed = _isPressed;
+    _pictureSet = false;
     Raise(ADD_NEW_ACTION);
-    SetSpriteIconAction(_isPressed);
+    // A listener that knows whether the sticker was taken sets the picture itself.
+    if (!_pictureSet) {
+        SetSpriteIconAction(wasPressed);
+    }
 }
 
 void ActionStickerButtonHandlerW4::SetSpriteIconAction(bool defaultState) {
+    _pictureSet = true;
     _isPressed = !defaultState;
     if (SpriteHandler* icon = _iconAction.Get()) {
         icon->SetSprite(engine::RenderResources::Get().Resolve(defaultState ? _spriteIconAction1

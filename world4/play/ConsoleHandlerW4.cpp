@@ -32,6 +32,7 @@ void ConsoleHandlerW4::Clear() {
     if (GameObjectHandler* holder = _commandsHolder.Get()) {
         holder->transform()->SetLocalPosition(holder->InitLocalPosition());
     }
+    _firstShownIndex = 0;
     UpdateVisibilityForTextInCounters();
 }
 

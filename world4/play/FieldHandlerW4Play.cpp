@@ -6,7 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Collider2D.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputModule.h"
+#include "engine/input/Physics2D.h"
 #include "framework/FrameworkException.h"
 #include "framework/GameEngine.h"
 #include "framework/GameException.h"
@@ -80,16 +84,16 @@ void FieldHandlerW4Play::Start() {
 
 void FieldHandlerW4Play::Update() {
     FieldHandlerW::Update();
-    if (engine::Time::timeScale() != 0.0f) {
-        // Space may have ended the pause already.
-        _pausedByButton = false;
+    if (engine::Time::timeScale() != 0.0f || _mailOpen) {
+        _resumeRequested = false;
+    } else if (_resumeRequested) {
+        // A frame after the releasing tap, so the input taken again does not see that tap.
+        _resumeRequested = false;
+        SetPause(false);
     } else {
         const engine::Input* input = engine::Input::Current();
-        if (_pausedByButton && input != nullptr &&
-            input->GetMouseButtonDown(engine::MouseButton::Left)) {
-            _pausedByButton = false;
-            SetPause(false);
-        }
+        _resumeRequested = input != nullptr && input->GetMouseButtonUp(engine::MouseButton::Left) &&
+                           IsPointerOnPauseControls();
     }
     ShowPausedSign(engine::Time::timeScale() == 0.0f && !_mailOpen);
     if (_openOnStart && IsLevelLoadEnded() && _repreManager) {
@@ -194,6 +198,7 @@ void FieldHandlerW4Play::Bind(engine::FieldBinder& binder) {
     FieldHandlerW::Bind(binder);
     binder.Field("dragIcon", _dragIcon);
     binder.Field("pausedSign", _pausedSign);
+    binder.Field("pauseButton", _pauseButton);
     binder.Field("refusalCard", _refusalCard);
     binder.Field("refusalReason", _refusalReason);
 }
@@ -276,10 +281,15 @@ void FieldHandlerW4Play::FindRobotAndPlaceDragIcon() {
     if (!_robot) {
         throw GameException("The task has no robot: one tile of its play area must carry it.");
     }
+    engine::ObjectRef<FieldHandlerW4Play> self = this;
+    _robot->SetDragRule([self] {
+        const FieldHandlerW4Play* field = self.Get();
+        return field != nullptr && field->CanRobotBeDragged();
+    });
     if (!_dragIcon) {
         return;
     }
-    if (_robot->IsDraggable()) {
+    if (_robot->TaskAllowsDrag()) {
         if (!GameConfigW4::INSTANCE().WorkbookConnection() && _workbookIcon) {
             _dragIcon->SetPosition(_workbookIcon->Position());
         }
@@ -328,13 +338,21 @@ void FieldHandlerW4Play::OnCommand(const std::string& eventName, const std::stri
 
 void FieldHandlerW4Play::SetGameState(GameState gameState) {
     _gameState = gameState;
-    if (!_robot) {
-        return;
-    }
-    // A drag while an oblique line is open would tear the line from its pin.
+}
+
+bool FieldHandlerW4Play::CanRobotBeDragged() const {
     const LogicGameManagerW4* logic = _logicManager.Get();
-    const bool obliqueOpen = logic != nullptr && logic->IsStillDrawingObliqueLine();
-    _robot->SetTemporaryBlockDraggable(gameState != GameState::OnIdle || obliqueOpen);
+    const RepresentationManagerW4* representation = _repreManager.Get();
+    if (!_robot || !_robot->TaskAllowsDrag() || logic == nullptr || representation == nullptr) {
+        return false;
+    }
+    // A drag is an action of the main program: not while it runs or waits for its undo, not
+    // while a procedure is written, not while an open oblique line would be torn from its pin,
+    // and not while the fill picker waits for a colour for the shape the robot stands on.
+    return _gameState == GameState::OnIdle && representation->IsConsoleActive() &&
+           logic->ActivePlannedProcedure() == &logic->MainProcedure() &&
+           !logic->IsStillDrawingObliqueLine() && representation->StickersCount() % 2 == 0 &&
+           !representation->IsFillColorPickerOpen();
 }
 
 TileHandlerW4* FieldHandlerW4Play::GetNearestTile() const {
@@ -360,17 +378,28 @@ TileHandlerW4* FieldHandlerW4Play::GetNearestTile() const {
 }
 
 void FieldHandlerW4Play::OnRobotDragEnd() {
+    LogicGameManagerW4* logic = _logicManager.Get();
+    RepresentationManagerW4* representation = _repreManager.Get();
+    if (logic == nullptr || representation == nullptr || !_robot) {
+        return;
+    }
+    if (!CanRobotBeDragged()) {
+        // Not a drag the program can take: the robot stays where the program has it.
+        if (_gameState != GameState::Moving) {
+            if (const TileHandlerW4* at = logic->LastVisitedTile()) {
+                const engine::Vector3 place = at->Position();
+                _robot->SetPosition(
+                    engine::Vector3{place.x, place.y - ROBOT_DIST_ON_TILE, place.z});
+            }
+        }
+        return;
+    }
     TileHandlerW4* tile = GetNearestTile();
     if (tile == nullptr) {
         return;
     }
     const engine::Vector3 place = tile->Position();
     _robot->SetPosition(engine::Vector3{place.x, place.y - ROBOT_DIST_ON_TILE, place.z});
-    LogicGameManagerW4* logic = _logicManager.Get();
-    RepresentationManagerW4* representation = _repreManager.Get();
-    if (logic == nullptr || representation == nullptr || !_robot) {
-        return;
-    }
     if (tile != logic->LastVisitedTile()) {
         representation->RobotWasDragged();
         representation->AddRobotDragPanelCommand();
@@ -383,6 +412,15 @@ void FieldHandlerW4Play::OnRobotDragEnd() {
 
 void FieldHandlerW4Play::OnAddNewAction(ActionButtonHandlerW4* actionButton,
                                         const std::string& eventCommand) {
+    AddNewAction(actionButton, eventCommand);
+    // Taken or refused, the sticker button shows the line state of the program.
+    if (actionButton != nullptr && actionButton->ActionType() == ActionEnum::Sticker) {
+        SetIconActionButtonStickerForActualPlannedProcedure();
+    }
+}
+
+void FieldHandlerW4Play::AddNewAction(ActionButtonHandlerW4* actionButton,
+                                      const std::string& eventCommand) {
     LogicGameManagerW4* logic = _logicManager.Get();
     RepresentationManagerW4* representation = _repreManager.Get();
     if (actionButton == nullptr || logic == nullptr || representation == nullptr || !_robot ||
@@ -520,6 +558,7 @@ void FieldHandlerW4Play::OnProcedureEditButtonClick(ProcedureHandlerW4* procedur
     representation->SelectProgramProcedure(name, true);
     representation->UpdateProcedureButtons(name);
     logic->SelectProgramProcedure(name, true);
+    ShowButtonsForActiveProcedure();
     if (name == ProcedureNameEnum::Main) {
         return;
     }
@@ -535,7 +574,20 @@ void FieldHandlerW4Play::OnProcedureEditButtonClick(ProcedureHandlerW4* procedur
     }
     _robot->SetAnimation(RobotAnimationEnum::sleep);
     _robot->TurnParticleSleepEffect(true);
+}
+
+void FieldHandlerW4Play::ShowButtonsForActiveProcedure() {
+    LogicGameManagerW4* logic = _logicManager.Get();
+    RepresentationManagerW4* representation = _repreManager.Get();
+    const ProcedurePlannedCommand* active =
+        logic != nullptr ? logic->ActivePlannedProcedure() : nullptr;
+    if (representation == nullptr || active == nullptr) {
+        return;
+    }
     SetIconActionButtonStickerForActualPlannedProcedure();
+    // The procedure's own stickers decide the oblique-line rule, and its calls the recursion.
+    representation->SetEnalbedOrDisabledAfterUndoClick(
+        active->GetCountOfSelectedAction(ActionEnum::Sticker));
 }
 
 void FieldHandlerW4Play::CheckOddStickersAndAddStickerToEvenCount() {
@@ -573,12 +625,18 @@ void FieldHandlerW4Play::OnProcedureBackgroundConsumerClick() {
         engine::Destroy(consumer->gameObject());
     }
     _procedureBackgroundConsumer = nullptr;
-    SetIconActionButtonStickerForActualPlannedProcedure();
+    // The closing sticker was checked against the procedure's calls: the main program's
+    // buttons follow its own program again.
+    ShowButtonsForActiveProcedure();
 }
 
 void FieldHandlerW4Play::OnProcedureRefresh(ProcedureHandlerW4* procedure) {
     LogicGameManagerW4* logic = _logicManager.Get();
-    if (procedure == nullptr || logic == nullptr || !procedure->ProcedureName()) {
+    const RepresentationManagerW4* representation = _repreManager.Get();
+    // Only the procedure being written shows its restore button.
+    if (procedure == nullptr || logic == nullptr || representation == nullptr ||
+        !procedure->ProcedureName() || _gameState != GameState::Sleeping ||
+        procedure != representation->ActiveProcedure()) {
         return;
     }
     const ProcedureNameEnum name = *procedure->ProcedureName();
@@ -591,12 +649,18 @@ void FieldHandlerW4Play::OnProcedureRefresh(ProcedureHandlerW4* procedure) {
     }
     procedure->SetIsSelected(true);
     procedure->SetSortingLayer(ProcedureHandlerW4::LAYER_DRAG);
+    // The restored version may open or close an oblique line the child's version had not.
+    ShowButtonsForActiveProcedure();
 }
 
 void FieldHandlerW4Play::SaveProceduresBeforeReloadTask() {
     const RepresentationManagerW4* representation = _repreManager.Get();
     if (representation == nullptr) {
         return;
+    }
+    // A procedure being written is kept as leaving it would keep it: its oblique line closed.
+    if (_gameState == GameState::Sleeping) {
+        OnProcedureBackgroundConsumerClick();
     }
     const std::vector<ProcedureHandlerW4*> panels = representation->Procedures();
     bool anyEditable = false;
@@ -671,8 +735,30 @@ void FieldHandlerW4Play::TMPFixSad() {
     _robot->TurnOnParticleSadEffect();
 }
 
+bool FieldHandlerW4Play::IsPointerOnPauseControls() const {
+    const std::optional<engine::Vector2> at = engine::PointerWorldPosition();
+    if (!at) {
+        return false;
+    }
+    const engine::Transform* sign = _pausedSign ? _pausedSign->transform() : nullptr;
+    const engine::Transform* button = _pauseButton ? _pauseButton->transform() : nullptr;
+    for (const engine::Collider2D* collider : engine::Physics2D::OverlapPointAll(runtime(), *at)) {
+        for (const engine::Transform* part = collider->transform(); part != nullptr;
+             part = part->parent()) {
+            if (part == sign || part == button) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool FieldHandlerW4Play::CanSwitchPauseByKey() const {
+    // Space is typed into the mail form; its pause ends when the form closes.
+    return !_mailOpen;
+}
+
 void FieldHandlerW4Play::OnMailOpen() {
-    _pausedByButton = false;
     _mailOpen = true;
     SetPause(true);
     if (RepresentationManagerW4* representation = _repreManager.Get()) {
@@ -682,7 +768,6 @@ void FieldHandlerW4Play::OnMailOpen() {
 
 void FieldHandlerW4Play::OnPauseClick() {
     SetPause(true);
-    _pausedByButton = true;
 }
 
 void FieldHandlerW4Play::OnMailClose() {

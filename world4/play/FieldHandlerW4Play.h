@@ -30,8 +30,10 @@ namespace zefo {
 //
 // Template fields: those of FieldHandlerW, "dragIcon" (shown when the robot may be dragged),
 // "pausedSign" (optional; shown while the game is paused, except for the mail form),
-// "refusalCard" and "refusalReason" (optional; the card shown in the playground instead of a
-// task that can't be opened, and the label on it that gives the reason).
+// "pauseButton" (optional; while paused, touches are ignored except a tap on the paused sign or
+// the pause button, which resumes), "refusalCard" and "refusalReason" (optional; the card shown
+// in the playground instead of a task that can't be opened, and the label on it that gives the
+// reason).
 class FieldHandlerW4Play final : public FieldHandlerW {
 public:
     static constexpr int CLICKS_PER_SECOND = 30;
@@ -50,8 +52,9 @@ public:
     void CheckAndAddComponents() override;
     // The base start step, the play events and the idle state.
     void Start() override;
-    // The base per-frame step; a tap anywhere ends a pause the pause button began, and the
-    // paused sign follows the pause; then, when the timer ticks, one step of the run.
+    // The base per-frame step; a tap on the paused sign or the pause button ends a pause (not
+    // the mail form's), and the paused sign follows the pause; then, when the timer ticks, one
+    // step of the run.
     void Update() override;
     void Bind(engine::FieldBinder& binder) override;
 
@@ -72,8 +75,11 @@ public:
                    const std::any& objectCommand) override;
 
     GameState GetGameState() const { return _gameState; }
-    // Stores the state; the robot may be dragged only while idle and no oblique line is open.
     void SetGameState(GameState gameState);
+    // The one rule for dragging the robot, asked by its drag handle at a drag's start and end
+    // and by the drag's end here: the task allows it, the robot is idle, no procedure is being
+    // written, no oblique line is open and the fill picker is closed.
+    bool CanRobotBeDragged() const;
 
     // The robot starts (or goes on) running the main program on the timer.
     void GameStartMoving();
@@ -134,6 +140,7 @@ public:
     }
 
 protected:
+    bool CanSwitchPauseByKey() const override;
     void SetDataBeforeBackToMenu() override;
     void SetDataBeforeNextTask() override;
     void SetDataBeforePreviousTask() override;
@@ -146,17 +153,22 @@ private:
     void FindRobotAndPlaceDragIcon();
     void RemoveGlobalDataProceduresItem();
 
+    void AddNewAction(ActionButtonHandlerW4* actionButton, const std::string& eventCommand);
     void OnRobotDragEnd();
     void OnRobotClick();
     // After a reload: the player's sub-procedures replace the task's.
     void RestoreProceduresAfterReload();
     // The sticker button's picture follows the stickers of the procedure actions go to.
     void SetIconActionButtonStickerForActualPlannedProcedure();
+    // The sticker picture and the enabled buttons follow the procedure actions go to.
+    void ShowButtonsForActiveProcedure();
     void CheckOddStickersAndAddStickerToEvenCount();
     void OnErrorFeedback(const std::string& errorType);
     void OnMailOpen();
     void OnMailClose();
     void OnPauseClick();
+    // Whether the pointer is over the paused sign or the pause button.
+    bool IsPointerOnPauseControls() const;
     void ShowPausedSign(bool shown);
 
     GameState _gameState = GameState::OnIdle;
@@ -165,9 +177,8 @@ private:
     engine::ObjectRef<RepresentationManagerW4> _repreManager;
     engine::ObjectRef<GameObjectHandler> _procedureBackgroundConsumer;
     std::optional<ProcedureNameEnum> _openOnStart;
-    // Paused from the pause button: input is frozen then, so the button itself can't be
-    // tapped again and a tap anywhere resumes instead. Mail pauses are not ended this way.
-    bool _pausedByButton = false;
+    // A tap on the pause controls was released while paused: the pause ends on the next frame.
+    bool _resumeRequested = false;
     bool _mailOpen = false;
     std::optional<bool> _pausedSignShown;
     engine::ObjectRef<GameObjectHandler> _scalableAreaContainer;
@@ -179,6 +190,7 @@ private:
     engine::ObjectRef<GameObjectHandler> _refusalCard;
     engine::ObjectRef<TextHandlerWF> _refusalReason;
     std::optional<std::string> _refusal;
+    engine::ObjectRef<GameObjectHandler> _pauseButton;
     std::vector<ActionButtonRecord> _actionButtonRecords;
 };
 

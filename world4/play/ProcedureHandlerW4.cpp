@@ -1,5 +1,7 @@
 #include "world4/play/ProcedureHandlerW4.h"
 
+#include <algorithm>
+
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderResources.h"
@@ -47,7 +49,9 @@ void SetSpritesLayer(const GameObjectHandler* handler, const std::string& sortin
 
 }  // namespace
 
-void ProcedureHandlerW4::Initialize(const ConfigDict& initDict) {
+void ProcedureHandlerW4::Initialize(const ConfigDict& givenDict) {
+    // The panel shows the program's order: no empty container between two commands.
+    const ConfigDict initDict = ProcedureRecord::WithoutGaps(givenDict);
     // Read whole first: a bad record leaves the panel as it was.
     const ProcedureRecord record = ProcedureRecord::Read(initDict);
     // What a previous record built goes first, its scroll undone with the sizes it had.
@@ -77,8 +81,6 @@ void ProcedureHandlerW4::Initialize(const ConfigDict& initDict) {
 
     if (record.containers) {
         const ConfigList& lists = initDict.at("containers").get_ref<const ConfigList&>();
-        SetActive(_topGradient.Get(),
-                  static_cast<std::int32_t>(lists.size()) > _maxShownContainers);
         for (const ConfigDict& list : lists) {
             auto* container =
                 GameObjectHandlerHelper::CreateAndGetFromPrefab<CommandsContainerHandlerW4>(
@@ -105,14 +107,7 @@ void ProcedureHandlerW4::Initialize(const ConfigDict& initDict) {
                 break;
             }
         }
-        const auto excess =
-            static_cast<std::int32_t>(_commandsContainers.size()) - _maxShownContainers;
-        if (excess > 0) {
-            if (GameObjectHandler* holder = _commandsHolder.Get()) {
-                holder->MoveIn({0.0f, DIST_TO_NEXT * static_cast<float>(excess), 0.0f});
-            }
-        }
-        UpdateVisibilityForTextInCounters();
+        ScrollToNewest();
     } else {
         SetContainersCount(UNLIMITED);
     }
@@ -157,17 +152,13 @@ std::vector<CommandsContainerHandlerW4*> ProcedureHandlerW4::CommandsContainers(
 }
 
 bool ProcedureHandlerW4::AddCommand(CommandHandlerW4* command) {
-    const std::size_t before = _commandsContainers.size();
     CommandsContainerHandlerW4* container = GetContainerForNextCommandOrNull(command);
     if (container == nullptr) {
         return false;
     }
     container->AddCommand(command);
     container->SetSortingLayer(IsSubProcedure() ? LAYER_DRAG : LAYER_PANELS);
-    if (_commandsContainers.size() > before &&
-        static_cast<std::int32_t>(_commandsContainers.size()) > _maxShownContainers) {
-        Scroll(1.0f);
-    }
+    ScrollToNewest();
     return true;
 }
 
@@ -270,10 +261,9 @@ void ProcedureHandlerW4::RemoveLastCommand() {
         const CommandsContainerHandlerW4* secondToLast = _commandsContainers[count - 2].Get();
         if (secondToLast == nullptr || secondToLast->CommandsCount() == 0) {
             DropLastContainer(DESTROY_DELAY);
-            Scroll(-1.0f);
         }
     }
-    UpdateTopGradient();
+    ScrollToNewest();
 }
 
 void ProcedureHandlerW4::RemoveAllCommands() {
@@ -283,26 +273,21 @@ void ProcedureHandlerW4::RemoveAllCommands() {
     if (_containersCount == UNLIMITED) {
         while (static_cast<std::int32_t>(_commandsContainers.size()) > _maxShownContainers) {
             DropLastContainer(DESTROY_DELAY);
-            Scroll(-1.0f);
         }
     }
-    UpdateTopGradient();
+    ScrollToNewest();
 }
 
 void ProcedureHandlerW4::DestroyAllCommandsContainers() {
+    ScrollTo(0);
     while (!_commandsContainers.empty()) {
-        if (_containersCount == UNLIMITED &&
-            static_cast<std::int32_t>(_commandsContainers.size()) > _maxShownContainers) {
-            if (GameObjectHandler* holder = _commandsHolder.Get()) {
-                holder->MoveIn({0.0f, -DIST_TO_NEXT, 0.0f});
-            }
-        }
         DropLastContainer(0.0f);
     }
 }
 
 void ProcedureHandlerW4::SetContainersCount(std::int32_t count) {
     _containersCount = count;
+    ScrollTo(0);
     for (CommandsContainerHandlerW4* container : CommandsContainers()) {
         engine::Destroy(container->gameObject());
     }
@@ -316,7 +301,7 @@ void ProcedureHandlerW4::SetContainersCount(std::int32_t count) {
         _commandsContainers.emplace_back(container);
         PlaceContainer(container, _commandsContainers.size() - 1);
     }
-    UpdateTopGradient();
+    ScrollToNewest();
 }
 
 CommandsContainerHandlerW4* ProcedureHandlerW4::CreateNewContainer() {
@@ -354,28 +339,48 @@ void ProcedureHandlerW4::UpdateVisibilityForTextInCounters() {
         if (container == nullptr) {
             continue;
         }
-        const bool shown = k >= count - _maxShownContainers;
+        // Only the window of the panel shows: nothing above its top or below its bottom edge.
+        const bool shown = k >= _firstShownIndex && k < _firstShownIndex + _maxShownContainers;
         container->gameObject()->SetActive(shown);
         container->SetVisibleCounter(shown);
     }
 }
 
-void ProcedureHandlerW4::Scroll(float direction) {
-    if (GameObjectHandler* holder = _commandsHolder.Get()) {
-        holder->MoveIn({0.0f, DIST_TO_NEXT * direction, 0.0f});
+void ProcedureHandlerW4::ScrollToNewest() {
+    const auto count = static_cast<std::int32_t>(_commandsContainers.size());
+    // The newest command and the place after it (an unlimited panel's spare) are in view.
+    std::int32_t focus = 0;
+    for (std::int32_t k = 0; k < count; ++k) {
+        const CommandsContainerHandlerW4* container =
+            _commandsContainers[static_cast<std::size_t>(k)].Get();
+        if (container != nullptr && container->CommandsCount() > 0) {
+            focus = std::min(k + 1, count - 1);
+        }
     }
+    const std::int32_t last = std::max(0, count - _maxShownContainers);
+    ScrollTo(std::clamp(focus + 1 - _maxShownContainers, 0, last));
+}
+
+void ProcedureHandlerW4::ScrollTo(std::int32_t firstShownIndex) {
+    if (GameObjectHandler* holder = _commandsHolder.Get()) {
+        holder->MoveIn(
+            {0.0f, DIST_TO_NEXT * static_cast<float>(firstShownIndex - _firstShownIndex), 0.0f});
+    }
+    _firstShownIndex = firstShownIndex;
     UpdateVisibilityForTextInCounters();
+    UpdateTopGradient();
 }
 
 void ProcedureHandlerW4::UpdateTopGradient() {
-    SetActive(_topGradient.Get(),
-              static_cast<std::int32_t>(_commandsContainers.size()) > _maxShownContainers);
+    SetActive(_topGradient.Get(), _firstShownIndex > 0);
 }
 
 void ProcedureHandlerW4::DropLastContainer(float delay) {
     engine::ObjectRef<CommandsContainerHandlerW4> last = _commandsContainers.back();
     _commandsContainers.pop_back();
     if (CommandsContainerHandlerW4* container = last.Get()) {
+        // Out of the column at once: a scroll must not show it below the panel meanwhile.
+        container->gameObject()->SetActive(false);
         engine::Destroy(container->gameObject(), delay);
     }
 }

@@ -41,7 +41,7 @@ public:
     // A procedure record ("procedure-name", "max-shown-containers", "containers-count",
     // "containers", "is-available", "is-shown", "is-editable"; all optional). A bad record
     // throws GameException before the panel changes.
-    void Initialize(const ConfigDict& initDict) override;
+    void Initialize(const ConfigDict& givenDict) override;
     // The procedure record (the same keys as a task file's).
     ConfigDict SaveStatus() override;
 
@@ -108,9 +108,13 @@ protected:
     virtual bool IsSubProcedure() const { return true; }
     // Puts a new container under the holder at its place in the column.
     void PlaceContainer(CommandsContainerHandlerW4* container, std::size_t index);
-    // The newest containers are the ones in view.
+    // The containers of the window (from _firstShownIndex, _maxShownContainers of them) show.
     void UpdateVisibilityForTextInCounters();
-    void Scroll(float direction);
+    // Scrolls so that the newest command and the place after it are in view, from the top when
+    // they fit.
+    void ScrollToNewest();
+    void ScrollTo(std::int32_t firstShownIndex);
+    // Shown while containers are scrolled out above the top.
     void UpdateTopGradient();
     // Removes the last container from the list and destroys it after delay.
     void DropLastContainer(float delay);
@@ -118,6 +122,8 @@ protected:
     std::vector<engine::ObjectRef<CommandsContainerHandlerW4>> _commandsContainers;
     std::int32_t _containersCount = UNLIMITED;
     std::int32_t _maxShownContainers = MAX_SHOWN_CONTAINERS;
+    // The topmost container in view; the holder is moved up by that many places.
+    std::int32_t _firstShownIndex = 0;
 
     engine::ObjectRef<GameObjectHandler> _commandsHolder;
     engine::ObjectRef<GameObjectHandler> _backgroundHolder;

@@ -386,18 +386,35 @@ bool RepresentationManagerW4::CanAddActionToProcedure(ActionButtonHandlerW4* act
         return false;
     }
     const std::int32_t limit = active->MaxContainersCount();
-    if (limit == ProcedureHandlerW4::UNLIMITED || active->OccupiedContainersCount() < limit) {
+    if (limit == ProcedureHandlerW4::UNLIMITED) {
         return true;
     }
     const CommandHandlerW4* last = active->GetLastCommandOrNull();
-    if (last == nullptr) {
-        return false;
-    }
-    if (Stacks(action) && last->ActionType() == action) {
+    const bool joinsLast = last != nullptr && ((Stacks(action) && last->ActionType() == action) ||
+                                               (action == ActionEnum::Procedure &&
+                                                last->ActionType() == ActionEnum::Procedure &&
+                                                called && last->ProcedureName() == called));
+    if (joinsLast) {
         return true;
     }
-    return action == ActionEnum::Procedure && last->ActionType() == ActionEnum::Procedure &&
-           called && last->ProcedureName() == called;
+    // An oblique line begun in a procedure is closed in it (leaving adds the closing sticker),
+    // so while one is open, or with the sticker that opens one, a place stays free for it.
+    const bool lineOpen = StickersOnPanel(*active) % 2 != 0;
+    std::int32_t needed = 1;
+    if (action == ActionEnum::Sticker ? !lineOpen : lineOpen) {
+        needed = 2;
+    }
+    return limit - active->OccupiedContainersCount() >= needed;
+}
+
+std::int32_t RepresentationManagerW4::StickersOnPanel(const ProcedureHandlerW4& panel) {
+    std::int32_t stickers = 0;
+    for (const CommandsContainerHandlerW4* container : panel.CommandsContainers()) {
+        for (const CommandHandlerW4* command : container->Commands()) {
+            stickers += command->ActionType() == ActionEnum::Sticker ? 1 : 0;
+        }
+    }
+    return stickers;
 }
 
 bool RepresentationManagerW4::OnAddNewAction(ActionButtonHandlerW4* actionButton) {
@@ -586,11 +603,6 @@ void RepresentationManagerW4::SetEnalbedOrDisabledAfterButtonClick(
                 button->SetEnabled(!pressed);
             }
         }
-        if (action == ActionEnum::SetFill) {
-            if (RobotHandlerW4Play* robot = _robot.Get()) {
-                robot->SetTemporaryBlockDraggable(pressed || _stickersCount % 2 != 0);
-            }
-        }
     }
     const ProcedureHandlerW4* active = _activeProcedure.Get();
     if (!IsConsoleActive() && active->ProcedureName()) {
@@ -691,6 +703,9 @@ void RepresentationManagerW4::CleanDrawings() {
     DrawingManagerW4Play::INSTANCE().RemoveDrawings();
     _createNewLine = true;
     _replicateLastPoint = false;
+    // No line is left to fill.
+    HideFillColorIndicator();
+    CheckAndSetVisibilityForFillButton(false);
 }
 
 void RepresentationManagerW4::ShowHideMailForm(bool show) {

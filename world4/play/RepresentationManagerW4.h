@@ -117,8 +117,10 @@ public:
     void UpdateProcedureButtons(ProcedureNameEnum actualProcedureName);
     void SetVisibilityForProcedureButton(ProcedureNameEnum procedureName, bool visibility);
     // Whether the active panel takes the button's command; a call of the edited procedure
-    // itself returns to the console instead.
+    // itself returns to the console instead. A full panel takes only a command that joins its
+    // last one, and a limited panel keeps a place for the sticker that closes an open line.
     bool CanAddActionToProcedure(ActionButtonHandlerW4* actionButton);
+    static std::int32_t StickersOnPanel(const ProcedureHandlerW4& panel);
     // The button's command icon on the active panel, then the buttons' rules. False when no
     // container took the icon (nothing changed then).
     bool OnAddNewAction(ActionButtonHandlerW4* actionButton);

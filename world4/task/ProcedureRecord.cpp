@@ -1,5 +1,6 @@
 #include "world4/task/ProcedureRecord.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <string>
@@ -45,6 +46,42 @@ void CheckTaskCommands(const ConfigDict& record, ProcedureNameEnum procedure) {
             }
             if (action == ActionEnum::Procedure) {
                 ReadSubProcedureName(command);
+            }
+        }
+    }
+}
+
+// The index just past the last list of lists that is not empty (0 when all are).
+template <class Lists>
+std::size_t EndOfOccupied(const Lists& lists) {
+    std::size_t end = 0;
+    for (std::size_t k = 0; k < lists.size(); ++k) {
+        if (!lists[k].empty()) {
+            end = k + 1;
+        }
+    }
+    return end;
+}
+
+// Every call in an available procedure must reach an available one: the program has no other.
+void CheckCallsReachAvailable(const std::vector<ProcedureRecord>& procedures) {
+    std::array<bool, PROCEDURE_COUNT> available{};
+    for (const ProcedureRecord& procedure : procedures) {
+        if (procedure.isAvailable) {
+            available[static_cast<std::size_t>(*procedure.procedureName)] = true;
+        }
+    }
+    for (const ProcedureRecord& procedure : procedures) {
+        if (!procedure.isAvailable) {
+            continue;
+        }
+        for (const CommandRecord& command : procedure.Commands()) {
+            if (command.actionType == ActionEnum::Procedure &&
+                !available[static_cast<std::size_t>(*command.procedureName)]) {
+                throw GameException(FormatMessage(
+                    "procedure ({0}) calls ({1}), which the task does not offer: no available "
+                    "procedure has that name",
+                    {EnumName(*procedure.procedureName), EnumName(*command.procedureName)}));
             }
         }
     }
@@ -155,8 +192,31 @@ ProcedureRecord ProcedureRecord::Read(const ConfigDict& record) {
                 commands.push_back(CommandRecord::Read(command));
             }
         }
+        std::vector<Container>& read = *procedure.containers;
+        const auto end = read.begin() + static_cast<std::ptrdiff_t>(EndOfOccupied(read));
+        read.erase(std::remove_if(read.begin(), end,
+                                  [](const Container& container) { return container.empty(); }),
+                   end);
     }
     return procedure;
+}
+
+ConfigDict ProcedureRecord::WithoutGaps(const ConfigDict& record) {
+    ConfigDict closed = record;
+    const auto found = closed.find("containers");
+    if (found == closed.end() || !found->is_array()) {
+        return closed;
+    }
+    const std::size_t end = EndOfOccupied(*found);
+    ConfigDict lists = ConfigDict::array();
+    for (std::size_t k = 0; k < found->size(); ++k) {
+        const ConfigDict& list = (*found)[k];
+        if (k >= end || !list.is_array() || !list.empty()) {
+            lists.push_back(list);
+        }
+    }
+    *found = std::move(lists);
+    return closed;
 }
 
 ConfigDict ProcedureRecord::Write() const {
@@ -213,6 +273,7 @@ std::vector<ProcedureRecord> ProcedureRecord::ReadTaskProcedures(const ConfigLis
         }
         alreadySeen = true;
     }
+    CheckCallsReachAvailable(records);
     CycleFinder(records).Check(records);
     return records;
 }

@@ -38,8 +38,14 @@ struct ProcedureRecord {
 
     // Every key optional. A "containers-count" outside -1 to MAX_CONTAINERS, a
     // "max-shown-containers" outside 1 to MAX_CONTAINERS, more than MAX_CONTAINERS containers or
-    // more than MAX_COMMANDS_IN_CONTAINER commands in one throw GameException.
+    // more than MAX_COMMANDS_IN_CONTAINER commands in one throw GameException. Empty containers
+    // before the last occupied one are left out (see WithoutGaps).
     static ProcedureRecord Read(const ConfigDict& record);
+    // The record with the empty containers before its last occupied one left out: a panel puts
+    // a new command into its first empty container while the program appends it, so a gap
+    // would show the commands in another order than they run. Empty places after the last
+    // command stay.
+    static ConfigDict WithoutGaps(const ConfigDict& record);
     // "is-available", "is-shown", "is-editable", "procedure-name" (when set),
     // "containers-count", "containers" (when set), in this order.
     ConfigDict Write() const;
@@ -51,8 +57,9 @@ struct ProcedureRecord {
     // the task loads rather than when a procedure runs. Beyond Read, each record must give
     // "procedure-name" (a sub-procedure, Proc1 to Proc3) and "is-available"; and it throws
     // GameException for a RobotDrag command (it has no tile), a call without "procedure-name"
-    // or of Main, two available records of one procedure, and available procedures that call
-    // each other in a cycle (the program would search for ever).
+    // or of Main, two available records of one procedure, a call in an available procedure of
+    // one the task does not offer (not listed, or not available), and available procedures that
+    // call each other in a cycle (the program would search for ever).
     static std::vector<ProcedureRecord> ReadTaskProcedures(const ConfigList& procedures);
 
     bool operator==(const ProcedureRecord&) const = default;

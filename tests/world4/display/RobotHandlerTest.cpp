@@ -370,8 +370,9 @@ TEST_F(RobotTest, TheTaskSaysWhetherItMayBeDragged) {
     EXPECT_FALSE(robot->IsDraggable());
     robot->Initialize(ConfigDict{{"draggable", true}});
     EXPECT_TRUE(robot->IsDraggable());
-    robot->SetTemporaryBlockDraggable(true);
-    EXPECT_FALSE(robot->IsDraggable());
+    robot->SetDragRule([] { return false; });
+    EXPECT_FALSE(robot->IsDraggable()) << "the scene's rule says not now";
+    EXPECT_TRUE(robot->TaskAllowsDrag());
 }
 
 TEST_F(RobotTest, ARefusedDragLeavesTheRobotWhereItIs) {
@@ -379,7 +380,7 @@ TEST_F(RobotTest, ARefusedDragLeavesTheRobotWhereItIs) {
         SCOPED_TRACE(blocked ? "blocked" : "not draggable");
         RobotHandlerW4Play* robot = PlaceRobot();
         robot->SetIsDraggable(blocked);
-        robot->SetTemporaryBlockDraggable(blocked);
+        robot->SetDragRule([blocked] { return !blocked; });
         robot->SetAnimation(RobotAnimationEnum::onIdleUp);
         EventLog log;
         log.Listen("Robot-drag-end");

@@ -204,6 +204,9 @@ TEST_F(FieldHandlerW4PlayTest, TheHeaderShowsTheTaskAndItsNeighbours) {
 TEST_F(FieldHandlerW4PlayTest, ADraggedRobotSnapsToTheNearestTile) {
     FieldHandlerW4Play* field = LoadPlayScene();
     ASSERT_NE(field, nullptr);
+    // The task opens Proc1 for writing; a drag belongs to the main program.
+    GameEngine::INSTANCE().EventManager().TriggerEventCommand("Procedure-background-consumer-click",
+                                                              "");
     RobotHandlerW4Play* robot = field->Robot();
     ASSERT_NE(robot, nullptr);
     const auto tile = [&](const std::string& name) {
@@ -236,6 +239,10 @@ TEST_F(FieldHandlerW4PlayTest, ADraggedRobotSnapsToTheNearestTile) {
         const engine::Vector3 snapped = tile(c.expected)->Position();
         EXPECT_NEAR(robot->Position().x, snapped.x, 1e-5f);
         EXPECT_NEAR(robot->Position().y, snapped.y, 1e-5f);
+        // The drag runs as an action; the next one waits for the robot to be idle again.
+        for (int frame = 0; frame < 600 && !field->IsIdle(); ++frame) {
+            runtime.Step();
+        }
     }
 }
 
@@ -251,6 +258,10 @@ TEST_F(FieldHandlerW4PlayTest, AnErrorBlocksDraggingAndSaddensTheRobotAMomentLat
     runtime.RunFrames(9);  // 0.15 s
     EXPECT_EQ(robot->ActualAnimation(), "sad");
 
+    // The task opens Proc1 for writing, which blocks dragging too: the main program is active.
+    field->SetGameState(GameState::Sleeping);
+    GameEngine::INSTANCE().EventManager().TriggerEventCommand("Procedure-background-consumer-click",
+                                                              "");
     for (GameState state : {GameState::Moving, GameState::Sleeping, GameState::OnIdle}) {
         field->SetGameState(state);
         EXPECT_EQ(robot->IsDraggable(), state == GameState::OnIdle);
@@ -295,8 +306,16 @@ TEST_F(FieldHandlerW4PlayTest, ThePauseButtonFreezesTheGameUntilTheNextTap) {
     EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "no tap yet";
     EXPECT_TRUE(sign->gameObject()->activeSelf());
 
+    // Touches are ignored while paused; a tap on the sign resumes.
     input.input().InjectButtonDown(engine::MouseButton::Left, {10, 10});
-    runtime.Step();
+    input.input().InjectButtonUp(engine::MouseButton::Left, {10, 10});
+    runtime.RunFrames(3);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    const engine::Vector3 at = sign->Position();
+    const engine::Vector2 screen = engine::WorldToScreen({at.x, at.y}).value();
+    input.input().InjectButtonDown(engine::MouseButton::Left, screen);
+    input.input().InjectButtonUp(engine::MouseButton::Left, screen);
+    runtime.RunFrames(3);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_FALSE(controller->IsFrozen());
     EXPECT_FALSE(sign->gameObject()->activeSelf());

@@ -262,14 +262,11 @@ TEST_F(RunTest, BetweenTwoPinsTheMovesStretchOneStraightSegmentFromThePin) {
         Play({A::Sticker, A::Forward, A::RotateRight, A::Forward});
         RunToEnd();
         EXPECT_TRUE(representation->IsPushPinShown());
-        EXPECT_TRUE(robot->IsTemporaryBlockDraggable());
-        EXPECT_FALSE(robot->IsDraggable());
         EXPECT_FALSE(logic->CanAddActionToPlan(A::SetFill));
 
         Add(A::Sticker);
         RunToEnd();
         EXPECT_FALSE(representation->IsPushPinShown());
-        EXPECT_FALSE(robot->IsTemporaryBlockDraggable());
         ASSERT_EQ(Lines().size(), 1u);
         const std::vector<engine::Vector2> points = WorldPoints(*Lines().front());
         ASSERT_EQ(points.size(), c.points.size());

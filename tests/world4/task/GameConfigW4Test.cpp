@@ -217,7 +217,8 @@ TEST(GameConfigW4Test, SavedProceduresGetTheirMemberNamesBack) {
               R"("procedure-name":"Main"}],)"
               R"([{"icon-reference":"f","action-type":"Forward"}],[]],"procedure-name":"Proc2"})");
     EXPECT_EQ(procedures[1].dump(), R"({"procedure-name":"Proc3"})");
-    EXPECT_NO_THROW(ProcedureRecord::ReadTaskProcedures({procedures[0]}))
+    EXPECT_NO_THROW(ProcedureRecord::ReadTaskProcedures(
+        {procedures[0], ConfigDict::parse(R"({"procedure-name": "Proc1", "is-available": true})")}))
         << "read again like a task's procedures";
 }
 

@@ -90,10 +90,13 @@ TEST(PlannedProcedureRecordsTest, MissingProceduresAreLoggedAndSkipped) {
     engine::LogCapture log;
     Program program;
     ConfigList procedures = Task01Procedures();
-    // Proc1 calls Proc3, which the task does not have.
+    AddPlannedProcedures(program.procedures, procedures);
+    program.procedures[1]->Clear();
+    // A kept record (after a reload) is not read as a task's: Proc1 calls Proc3, which the task
+    // does not have.
     procedures[0]["containers"][5] = ConfigDict::parse(
         R"([{"action-type":"Procedure","procedure-name":"Proc3","icon-reference":"p"}])");
-    AddPlannedProcedures(program.procedures, procedures);
+    InitializePlannedProcedure(program.procedures, ProcedureRecord::Read(procedures[0]));
     EXPECT_EQ(Describe(*program.procedures[1]).size(), 6u) << "the call is not added";
     EXPECT_TRUE(log.Contains("Procedure with name (Proc3) doesn't exist in planned procedures."));
 

@@ -50,11 +50,10 @@ TEST(ProcedureRecordTest, WritesInThePanelsOrderWithoutMaxShownContainers) {
               R"({"action-type":"Forward","icon-reference":"f"}],[],[]]})");
 }
 
-TEST(ProcedureRecordTest, TaskProceduresAcceptCallsForwardAndOfUnavailableProcedures) {
+TEST(ProcedureRecordTest, TaskProceduresAcceptCallsForwardAndUnavailableRecords) {
     const auto records = ProcedureRecord::ReadTaskProcedures(Procedures(R"([
         {"procedure-name": "Proc1", "is-available": true, "containers": [
-            [{"action-type": "Procedure", "procedure-name": "Proc2", "icon-reference": "p"}],
-            [{"action-type": "Procedure", "procedure-name": "Proc3", "icon-reference": "p"}]]},
+            [{"action-type": "Procedure", "procedure-name": "Proc2", "icon-reference": "p"}]]},
         {"procedure-name": "Proc2", "is-available": true},
         {"procedure-name": "Proc3", "is-available": false, "containers": [
             [{"action-type": "Procedure", "procedure-name": "Proc1", "icon-reference": "p"}]]},
@@ -149,13 +148,75 @@ TEST(ProcedureRecordTest, BadTaskProceduresFailBeforeTheTaskStarts) {
     }
 }
 
-TEST(ProcedureRecordTest, ACycleThroughAnUnavailableProcedureIsNoCycle) {
-    // Calls of a procedure the task does not have are skipped, so they can't close a cycle.
-    EXPECT_NO_THROW(ProcedureRecord::ReadTaskProcedures(Procedures(R"([
-        {"procedure-name": "Proc1", "is-available": true, "containers": [
-            [{"action-type": "Procedure", "procedure-name": "Proc2", "icon-reference": "p"}]]},
-        {"procedure-name": "Proc2", "is-available": false, "containers": [
-            [{"action-type": "Procedure", "procedure-name": "Proc1", "icon-reference": "p"}]]}])")));
+TEST(ProcedureRecordTest, ACallOfAProcedureTheTaskDoesNotOfferIsRefused) {
+    // The program would have no procedure for the call, and the panel would show one.
+    const struct {
+        const char* name;
+        const char* list;
+        const char* message;  // empty: accepted
+    } cases[] = {
+        {"the callee is not available", R"([
+            {"procedure-name": "Proc1", "is-available": true, "containers": [
+                [{"action-type": "Procedure", "procedure-name": "Proc2", "icon-reference": "p"}]]},
+            {"procedure-name": "Proc2", "is-available": false, "containers": [
+                [{"action-type": "Procedure", "procedure-name": "Proc1", "icon-reference": "p"}]]}])",
+         "procedure (Proc1) calls (Proc2), which the task does not offer: no available procedure "
+         "has that name"},
+        {"the callee is not listed", R"([
+            {"procedure-name": "Proc2", "is-available": true, "containers": [[],
+                [{"action-type": "Procedure", "procedure-name": "Proc3", "icon-reference": "p"}]]}])",
+         "procedure (Proc2) calls (Proc3), which the task does not offer: no available procedure "
+         "has that name"},
+        {"a procedure that is not played may call anything", R"([
+            {"procedure-name": "Proc1", "is-available": false, "containers": [
+                [{"action-type": "Procedure", "procedure-name": "Proc3", "icon-reference": "p"}]]}])",
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ConfigList procedures = Procedures(c.list);
+        if (std::string(c.message).empty()) {
+            EXPECT_NO_THROW(ProcedureRecord::ReadTaskProcedures(procedures));
+        } else {
+            EXPECT_EQ(FailureMessage([&] { ProcedureRecord::ReadTaskProcedures(procedures); },
+                                     Failure::Game),
+                      c.message);
+        }
+    }
+}
+
+TEST(ProcedureRecordTest, EmptyContainersBetweenCommandsAreClosedWhenRead) {
+    const char* f = R"({"action-type": "Forward", "icon-reference": "f"})";
+    const char* l = R"({"action-type": "RotateLeft"})";
+    const struct {
+        const char* name;
+        std::string containers;
+        std::string closed;
+    } cases[] = {
+        {"a gap between two", "[[F], [], [L]]", "[[F],[L]]"},
+        {"gaps first and twice", "[[], [F], [], [], [L], []]", "[[F],[L],[]]"},
+        {"places after the last command stay", "[[F], [], []]", "[[F],[],[]]"},
+        {"all empty", "[[], []]", "[[],[]]"},
+    };
+    const auto expand = [&](const std::string& text) {
+        std::string full;
+        for (const char part : text) {
+            full += part == 'F'   ? std::string(f)
+                    : part == 'L' ? std::string(l)
+                                  : std::string(1, part);
+        }
+        return full;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ConfigDict record = ConfigDict::parse(
+            R"({"procedure-name": "Proc1", "containers-count": 6, "containers": )" +
+            expand(c.containers) + "}");
+        const ConfigDict closed = ProcedureRecord::WithoutGaps(record);
+        EXPECT_EQ(closed["containers"], ConfigDict::parse(expand(c.closed)));
+        EXPECT_EQ(closed["containers-count"], 6) << "the rest of the record stays";
+        EXPECT_EQ(ProcedureRecord::Read(record), ProcedureRecord::Read(closed));
+    }
 }
 
 }  // namespace
