@@ -31,8 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 break;
             }
             case 1: {
-                zefo::ConfigDict languages = dfr::ParseObject(
-                    text, "Localization/languages.json", engine::JsonLimits::Languages());
+                zefo::ConfigDict languages = dfr::ParseObject(text, "Localization/languages.json",
+                                                              engine::JsonLimits::Languages());
                 dfr::KeepValidLanguages(languages, "Localization/languages.json");
                 break;
             }

@@ -1,8 +1,6 @@
 // The whole play-scene load of a task file, as the game does it: the packaged scene and art
 // over a data folder whose first task is the input. A fault is a crash, a sanitizer report, a
 // hang, or a task that is neither refused nor built with its robot (half built).
-#include <unistd.h>
-
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +10,8 @@
 #include <memory>
 #include <string>
 #include <thread>
+
+#include <unistd.h>
 
 #include "app/GameSetup.h"
 #include "engine/core/GameObject.h"

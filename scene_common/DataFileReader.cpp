@@ -1,14 +1,14 @@
 #include "scene_common/DataFileReader.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/resources/FileFormatError.h"
 #include "engine/resources/JsonFile.h"
 #include "framework/GameException.h"
 #include "framework/StringFormat.h"
 #include "scene_common/DataFileNames.h"
-
-#include <string>
-#include <vector>
 
 namespace zefo::DataFileReader {
 

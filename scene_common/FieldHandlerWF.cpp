@@ -200,7 +200,8 @@ engine::Routine FieldHandlerWF::LoadFileOnRequest() {
     try {
         parsed = engine::ParseJson(request.Text(), relativePath, engine::JsonLimits::Task());
     } catch (const std::exception& e) {
-        RefuseLevel(FormatMessage("Task file ({0}) can't be opened: {1}", {relativePath, e.what()}));
+        RefuseLevel(
+            FormatMessage("Task file ({0}) can't be opened: {1}", {relativePath, e.what()}));
         co_return;
     }
     if (!parsed.is_object()) {

@@ -130,8 +130,9 @@ engine::Routine LocalizationManager::LoadLanguages() {
     // Observed on a later frame even when the read was quick, so callers see one order.
     co_await engine::NextFrame{};
     co_await request;
-    ConfigDict languages = DataFileReader::ReadObject(
-        request, path, FormatMessage("Can't read file ({0}).", {path}), engine::JsonLimits::Languages());
+    ConfigDict languages =
+        DataFileReader::ReadObject(request, path, FormatMessage("Can't read file ({0}).", {path}),
+                                   engine::JsonLimits::Languages());
     DataFileReader::KeepValidLanguages(languages, path);
     _languagesDict = std::move(languages);
     _isLanguagesInitialized = true;

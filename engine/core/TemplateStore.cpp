@@ -48,7 +48,8 @@ nlohmann::ordered_json TemplateStore::ReadJsonFile(const std::filesystem::path& 
     const auto bound = [](int depth, nlohmann::ordered_json::parse_event_t event,
                           nlohmann::ordered_json&) {
         using Event = nlohmann::ordered_json::parse_event_t;
-        if ((event == Event::object_start || event == Event::array_start) && depth + 1 > MAX_DEPTH) {
+        if ((event == Event::object_start || event == Event::array_start) &&
+            depth + 1 > MAX_DEPTH) {
             throw nlohmann::ordered_json::out_of_range::create(
                 406, "nested too deep: the limit is " + std::to_string(MAX_DEPTH) + " levels",
                 static_cast<const nlohmann::ordered_json*>(nullptr));

@@ -93,8 +93,8 @@ bool ReadFile(const std::filesystem::path& file, MailSettings& settings, std::st
         }
         content.append(chunk, static_cast<std::size_t>(count));
         if (content.size() > limits.maxBytes) {
-            error = name + " is too large: the limit is " + std::to_string(limits.maxBytes) +
-                    " bytes";
+            error =
+                name + " is too large: the limit is " + std::to_string(limits.maxBytes) + " bytes";
             return false;
         }
     }
@@ -111,7 +111,8 @@ bool ReadFile(const std::filesystem::path& file, MailSettings& settings, std::st
         return false;
     }
     if (const auto password = json.find("password");
-        password != json.end() && password->is_string() && !password->get_ref<const std::string&>().empty() &&
+        password != json.end() && password->is_string() &&
+        !password->get_ref<const std::string&>().empty() &&
         (info.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
         // As ssh does with keys: a password others can read is not used.
         error = name + " holds a password that other users can read or change; run chmod 600 " +

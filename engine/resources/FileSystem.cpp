@@ -73,9 +73,9 @@ Buffer ReadWhole(const FileRoot& root, std::string_view path,
     }
     if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
         throw FileError(FileErrorKind::ReadFailed, std::string(path),
-                        "Can't read file " + Describe(path, root) + ": it is too large, the limit is " +
-                            std::to_string(maxBytes) + " bytes, found " +
-                            std::to_string(info.st_size) + ".");
+                        "Can't read file " + Describe(path, root) +
+                            ": it is too large, the limit is " + std::to_string(maxBytes) +
+                            " bytes, found " + std::to_string(info.st_size) + ".");
     }
     Buffer content;
     content.reserve(static_cast<std::size_t>(info.st_size));

@@ -66,7 +66,8 @@ public:
 private:
     void Enter() {
         if (++_depth > _maxDepth) {
-            throw FileFormatError(_path, "JSON file (" + _path + ") is nested too deep: the limit is " +
+            throw FileFormatError(_path, "JSON file (" + _path +
+                                             ") is nested too deep: the limit is " +
                                              std::to_string(_maxDepth) + " levels, found " +
                                              std::to_string(_depth) + ".");
         }
@@ -105,7 +106,8 @@ nlohmann::ordered_json ParseJson(std::string_view text, std::string_view path, J
     try {
         nlohmann::ordered_json::sax_parse(text.begin(), text.end(), &sax);
     } catch (const nlohmann::ordered_json::exception& error) {
-        throw FileFormatError(shown, "JSON file (" + shown + ") is broken: " + WithoutId(error.what()));
+        throw FileFormatError(shown,
+                              "JSON file (" + shown + ") is broken: " + WithoutId(error.what()));
     }
     return result;
 }
@@ -114,7 +116,8 @@ nlohmann::ordered_json ReadJsonFile(const FileRoot& root, std::string_view path)
     return ParseJson(ReadTextFile(root, path), Shown(root, path));
 }
 
-nlohmann::ordered_json ReadJsonFile(const FileRoot& root, std::string_view path, JsonLimits limits) {
+nlohmann::ordered_json ReadJsonFile(const FileRoot& root, std::string_view path,
+                                    JsonLimits limits) {
     return ParseJson(ReadTextFile(root, path, limits.maxBytes), Shown(root, path), limits);
 }
 

@@ -117,7 +117,7 @@ TEST_F(FieldHandlerWFTest, ATaskFileThatIsNotJsonEndsTheLoadWithAMessage) {
     EXPECT_FALSE(root.LevelDictionary().has_value());
     EXPECT_EQ(root.loadLevelCalls, 0);
     EXPECT_EQ(captured.Count(engine::LogLevel::Error,
-                            "Task file (world4/unitA/01.json) can't be opened: JSON file"),
+                             "Task file (world4/unitA/01.json) can't be opened: JSON file"),
               1u);
     // The scene goes on: the developer keys still work.
     PressKeys({Key::LeftAlt, Key::LeftControl, Key::A});

@@ -12,15 +12,15 @@
 #include "scene_common/FieldHandlerW.h"
 #include "scene_common/TextHandlerWF.h"
 #include "scene_common/TileHandlerW4.h"
-#include "world4/play/RepresentationManagerW4.h"
 #include "world4/display/RobotHandlerW4Play.h"
 #include "world4/display/Timer.h"
 #include "world4/logic/GameState.h"
-#include "world4/play/LogicGameManagerW4.h"
 #include "world4/play/ActionButtonHandlerW4.h"
-#include "world4/task/ActionButtonRecord.h"
 #include "world4/play/CommandsContainerHandlerW4.h"
+#include "world4/play/LogicGameManagerW4.h"
 #include "world4/play/ProcedureHandlerW4.h"
+#include "world4/play/RepresentationManagerW4.h"
+#include "world4/task/ActionButtonRecord.h"
 
 namespace zefo {
 

@@ -173,8 +173,8 @@ ProcedureRecord ProcedureRecord::Read(const ConfigDict& record) {
     procedure.isEditable = tfv::ReadBool(record, "is-editable", true);
     procedure.containersCount = tfv::ReadIntInRange(
         record, "containers-count", {UNLIMITED_CONTAINERS, MAX_CONTAINERS}, UNLIMITED_CONTAINERS);
-    procedure.maxShownContainers =
-        tfv::ReadIntInRange(record, "max-shown-containers", {1, MAX_CONTAINERS}, MAX_SHOWN_CONTAINERS);
+    procedure.maxShownContainers = tfv::ReadIntInRange(record, "max-shown-containers",
+                                                       {1, MAX_CONTAINERS}, MAX_SHOWN_CONTAINERS);
     if (const auto containers = tfv::ReadOptionalList(record, "containers")) {
         CheckCount("containers", "containers", containers->size(),
                    static_cast<std::size_t>(MAX_CONTAINERS));

@@ -11,7 +11,6 @@
 
 namespace zefo::TaskFile {
 
-
 namespace {
 
 [[noreturn]] void ThrowForFile(std::string_view pattern, std::string_view path,

@@ -19,8 +19,8 @@ inline constexpr std::string_view ACTION_BUTTONS = "action-buttons";
 // fault.
 void Validate(const ConfigDict& taskFile);
 
-// Parses the text of a task file within the task file limits and validates it. Any fault, broken JSON included, throws
-// GameException "task file ({0}) can't be loaded: {1}" naming the file.
+// Parses the text of a task file within the task file limits and validates it. Any fault, broken
+// JSON included, throws GameException "task file ({0}) can't be loaded: {1}" naming the file.
 ConfigDict Parse(std::string_view text, std::string_view path);
 // Reads a task file inside the root (a file that can't be read fails the same way) and parses it.
 ConfigDict Read(const engine::FileRoot& root, std::string_view path);

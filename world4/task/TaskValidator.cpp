@@ -42,10 +42,18 @@ bool IsTemplate(const ConfigDict& node, std::string_view suffix) {
     return false;
 }
 
-bool IsRobot(const ConfigDict& node) { return IsTemplate(node, "/Prefabs/Robot/Primary"); }
-bool IsCoulisse(const ConfigDict& node) { return IsTemplate(node, "/Prefabs/Coulisse/Primary"); }
-bool IsLine(const ConfigDict& node) { return IsTemplate(node, "/Prefabs/LineDrawing/Primary"); }
-bool IsStamp(const ConfigDict& node) { return IsTemplate(node, "/Prefabs/StampDrawing/Primary"); }
+bool IsRobot(const ConfigDict& node) {
+    return IsTemplate(node, "/Prefabs/Robot/Primary");
+}
+bool IsCoulisse(const ConfigDict& node) {
+    return IsTemplate(node, "/Prefabs/Coulisse/Primary");
+}
+bool IsLine(const ConfigDict& node) {
+    return IsTemplate(node, "/Prefabs/LineDrawing/Primary");
+}
+bool IsStamp(const ConfigDict& node) {
+    return IsTemplate(node, "/Prefabs/StampDrawing/Primary");
+}
 
 std::string IndexSegment(std::size_t index, const ConfigDict& node) {
     std::string segment = "[" + std::to_string(index) + "]";
@@ -57,7 +65,9 @@ std::string IndexSegment(std::size_t index, const ConfigDict& node) {
     return segment;
 }
 
-[[noreturn]] void Refuse(const std::string& message) { throw GameException(message); }
+[[noreturn]] void Refuse(const std::string& message) {
+    throw GameException(message);
+}
 
 }  // namespace
 
@@ -167,8 +177,9 @@ void TaskValidator::CheckNode(const ConfigDict& node, int depth) {
             }
         }
     } else if (!prefab) {
-        Refuse("the node has only an editor template (prefab-admin-reference); the play scene "
-               "needs one under key (prefab-reference)");
+        Refuse(
+            "the node has only an editor template (prefab-admin-reference); the play scene "
+            "needs one under key (prefab-reference)");
     }
     if (prefab) {
         CheckTemplate(*prefab);
@@ -240,8 +251,9 @@ void TaskValidator::CheckScalableArea(const ConfigDict& area) {
         }
         *slot = &part;
     }
-    for (const auto& [node, name] : {std::pair{tiles, "Tiles"}, std::pair{visualTiles, "VisualTiles"},
-                                     std::pair{drawings, "DrawingsContainer"}}) {
+    for (const auto& [node, name] :
+         {std::pair{tiles, "Tiles"}, std::pair{visualTiles, "VisualTiles"},
+          std::pair{drawings, "DrawingsContainer"}}) {
         if (node == nullptr) {
             Refuse(FormatMessage(
                 "the play area needs a node named ({0}) among its children, found none", {name}));

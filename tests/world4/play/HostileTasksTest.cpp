@@ -91,7 +91,8 @@ TEST_F(HostileTasksTest, EachIsRefusedNamingTheFileAndTheNextTaskStillPlays) {
         {"a task file of 5 MB",
          [&] {
              std::string text = good;
-             return text.insert(text.find('{') + 1, "\"pad\": \"" + std::string(5 << 20, 'x') + "\", ");
+             return text.insert(text.find('{') + 1,
+                                "\"pad\": \"" + std::string(5 << 20, 'x') + "\", ");
          },
          "too large, the limit is 4194304 bytes"},
         {"no JSON object", [] { return std::string("[1, 2, 3]"); }, "doesn't hold a JSON object"},

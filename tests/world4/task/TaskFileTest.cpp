@@ -111,8 +111,9 @@ TEST(TaskFileTest, BrokenOrMissingFilesFailNamingTheFile) {
                            0),
               0u)
         << broken;
-    EXPECT_EQ(FailureMessage([] { TaskFile::Parse("[1, 2]", "a.json"); }, Failure::Game),
-              "task file (a.json) can't be loaded: the file must hold a JSON object, found ([1,2])");
+    EXPECT_EQ(
+        FailureMessage([] { TaskFile::Parse("[1, 2]", "a.json"); }, Failure::Game),
+        "task file (a.json) can't be loaded: the file must hold a JSON object, found ([1,2])");
     const std::string missing = FailureMessage(
         [] { TaskFile::Read(engine::FileRoot(PlayDataRoot()), "Missing.json"); }, Failure::Game);
     EXPECT_EQ(missing.rfind("task file (Missing.json) can't be loaded: ", 0), 0u) << missing;

@@ -35,9 +35,15 @@ private:
     }
 };
 
-ConfigDict& Tiles(ConfigDict& task) { return task["scalable-area"]["children"][0]["children"]; }
-ConfigDict& Drawings(ConfigDict& task) { return task["scalable-area"]["children"][2]["children"]; }
-ConfigDict& Line(ConfigDict& task) { return Drawings(task)[0]; }
+ConfigDict& Tiles(ConfigDict& task) {
+    return task["scalable-area"]["children"][0]["children"];
+}
+ConfigDict& Drawings(ConfigDict& task) {
+    return task["scalable-area"]["children"][2]["children"];
+}
+ConfigDict& Line(ConfigDict& task) {
+    return Drawings(task)[0];
+}
 ConfigDict& RobotTile(ConfigDict& task) {
     for (ConfigDict& tile : Tiles(task)) {
         for (const ConfigDict& child : tile["children"]) {
@@ -48,7 +54,9 @@ ConfigDict& RobotTile(ConfigDict& task) {
     }
     throw std::logic_error("the fixture has a robot");
 }
-ConfigDict& Robot(ConfigDict& task) { return RobotTile(task)["children"].back(); }
+ConfigDict& Robot(ConfigDict& task) {
+    return RobotTile(task)["children"].back();
+}
 ConfigDict& Command(ConfigDict& task) {
     return task["game-config"]["procedures"][1]["containers"][0][0];
 }
@@ -75,10 +83,10 @@ TEST(TaskValidatorTest, EachFaultIsRefusedWithItsKeyPathAndWhatWasFound) {
         const char* reason;
     };
     const Case cases[] = {
-        {"no robot", [](ConfigDict& t) { RobotTile(t)["children"].erase(RobotTile(t)["children"].size() - 1); },
+        {"no robot",
+         [](ConfigDict& t) { RobotTile(t)["children"].erase(RobotTile(t)["children"].size() - 1); },
          "scalable-area", "the task has no robot"},
-        {"two robots",
-         [](ConfigDict& t) { Tiles(t)[0]["children"].push_back(Robot(t)); },
+        {"two robots", [](ConfigDict& t) { Tiles(t)[0]["children"].push_back(Robot(t)); },
          "scalable-area › Tiles[", "second robot"},
         {"a tile using the robot template",
          [](ConfigDict& t) { Tiles(t)[0]["prefab-reference"] = Robot(t)["prefab-reference"]; },
@@ -95,14 +103,15 @@ TEST(TaskValidatorTest, EachFaultIsRefusedWithItsKeyPathAndWhatWasFound) {
          [](ConfigDict& t) { RobotTile(t)["children"][0].erase("coulisse-sprite-reference"); },
          "› children[0] \"Coulisse\"", "value under key (coulisse-sprite-reference) doesn't exist"},
         {"scenery with an unknown sprite",
-         [](ConfigDict& t) { RobotTile(t)["children"][0]["coulisse-sprite-reference"] = "A/Missing"; },
+         [](ConfigDict& t) {
+             RobotTile(t)["children"][0]["coulisse-sprite-reference"] = "A/Missing";
+         },
          "› children[0] \"Coulisse\"", "Can't find sprite (A/Missing)"},
         {"a template that can't be loaded",
          [](ConfigDict& t) { t["background-paper"]["prefab-reference"] = "SceneW4/Missing"; },
          "background-paper", "can't load prefab for path"},
-        {"a node without cls or template",
-         [](ConfigDict& t) { t["action-buttons"].erase("cls"); }, "action-buttons",
-         "value under key (cls) doesn't exist"},
+        {"a node without cls or template", [](ConfigDict& t) { t["action-buttons"].erase("cls"); },
+         "action-buttons", "value under key (cls) doesn't exist"},
         {"an unknown class", [](ConfigDict& t) { t["action-buttons"]["cls"] = "Missing"; },
          "action-buttons", "unknown class (Missing)"},
         {"line width 0", [](ConfigDict& t) { Line(t)["width"] = 0; },
@@ -124,8 +133,7 @@ TEST(TaskValidatorTest, EachFaultIsRefusedWithItsKeyPathAndWhatWasFound) {
         {"icon of an unknown texture",
          [](ConfigDict& t) { Command(t)["icon-reference"] = "SceneW4/Missing/ActionIcons_5"; },
          "game-config › procedures[1] › containers[0][0] › icon-reference", "Can't find sprite"},
-        {"a command without action",
-         [](ConfigDict& t) { Command(t).erase("action-type"); },
+        {"a command without action", [](ConfigDict& t) { Command(t).erase("action-type"); },
          "game-config › procedures[1] › containers[0][0]",
          "value under key (action-type) doesn't exist"},
         {"containers-count beyond the panel",
@@ -199,7 +207,8 @@ TEST(TaskValidatorTest, TheMessageNamesTheFileThePathAndTheReason) {
     const TaskRefusal refusal{"world4/unitB/02.json", "game-config › procedures[1]", "why"};
     EXPECT_EQ(refusal.Message(),
               "Task file (world4/unitB/02.json) can't be opened: game-config › procedures[1]: why");
-    EXPECT_EQ((TaskRefusal{"a.json", "", "why"}).Message(), "Task file (a.json) can't be opened: why");
+    EXPECT_EQ((TaskRefusal{"a.json", "", "why"}).Message(),
+              "Task file (a.json) can't be opened: why");
 }
 
 }  // namespace
