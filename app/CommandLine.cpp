@@ -96,7 +96,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
                    argument == "--fixed-dt" || argument == "--screenshot" || argument == "--size" ||
                    argument == "--script" || argument == "--lang" ||
                    argument == "--mail-settings" || argument == "--task" ||
-                   argument == "--seed") {
+                   argument == "--seed" || argument == "--monkey" ||
+                   argument == "--monkey-script") {
             if (!value(text) || text.empty()) {
                 return {std::nullopt,
                         "zefo: option '" + argument + "' needs a value (see zefo --help)"};
@@ -133,6 +134,17 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
                             "zefo: --seed needs a whole number from 0, not '" + text + "'"};
                 }
                 options.seed = seed;
+            } else if (argument == "--monkey") {
+                int steps = 0;
+                const auto [end, error] =
+                    std::from_chars(text.data(), text.data() + text.size(), steps);
+                if (error != std::errc() || end != text.data() + text.size() || steps < 1) {
+                    return {std::nullopt,
+                            "zefo: --monkey needs a number of steps from 1, not '" + text + "'"};
+                }
+                options.monkeySteps = steps;
+            } else if (argument == "--monkey-script") {
+                options.monkeyScriptFile = text;
             } else if (argument == "--size") {
                 if (!ParseSize(text, options.width, options.height)) {
                     return {std::nullopt,
@@ -151,6 +163,12 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
         } else {
             return {std::nullopt, "zefo: unknown option '" + argument + "' (see zefo --help)"};
         }
+    }
+    if (options.monkeySteps > 0 && (!options.headless || !options.seed)) {
+        return {std::nullopt, "zefo: --monkey runs headless with a --seed (see zefo --help)"};
+    }
+    if (!options.monkeyScriptFile.empty() && options.monkeySteps == 0) {
+        return {std::nullopt, "zefo: --monkey-script goes with --monkey (see zefo --help)"};
     }
     return {options, {}};
 }
@@ -178,7 +196,11 @@ std::string CommandLineHelp() {
            "  --task FILE        the task to start with, a file of the data folder\n"
            "                     (world4/unitA/01.json), instead of the scene's own\n"
            "  --mail-settings F  the mail account's JSON settings (default "
-           "~/.config/zefo/mail.json)\n";
+           "~/.config/zefo/mail.json)\n"
+           "  --monkey STEPS     (headless, with --seed) tap at random like a child for STEPS\n"
+           "                     steps in the play scene, checking the game's rules after each\n"
+           "  --monkey-script F  where the checker writes the steps that broke a rule\n"
+           "                     (default monkey-replay.json)\n";
 }
 
 }  // namespace zefo

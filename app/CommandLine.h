@@ -27,6 +27,8 @@ struct CommandLineOptions {
     std::string taskUnitPath;  // "world4/unitA"
     std::string taskFileName;  // "01", without ".json"
     std::optional<std::uint64_t> seed;  // --seed: repeatable random choices; none: random device
+    int monkeySteps = 0;            // --monkey: random steps to check; 0: no check
+    std::string monkeyScriptFile;   // --monkey-script: the replay of a broken rule
     int width = 1280;          // --size: the picture headless, the window otherwise
     int height = 800;
 };

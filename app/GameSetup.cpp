@@ -5,42 +5,19 @@
 #include <filesystem>
 #include <thread>
 
-#include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioModule.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/EngineException.h"
 #include "engine/core/Log.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/resources/FileRoot.h"
-#include "engine/ui/WidgetTree.h"
-#include "framework/FrameworkComponents.h"
 #include "framework/StringFormat.h"
 #include "scene_common/FileManager.h"
 #include "scene_common/LocalizationManager.h"
-#include "scene_common/SceneCommonComponents.h"
-#include "world4/display/World4DisplayComponents.h"
-#include "world4/drawing/DrawingComponents.h"
-#include "world4/editor/EditorComponents.h"
 #include "scene_common/MenuRandom.h"
 #include "world4/logic/RandomSource.h"
 #include "world4/play/MailService.h"
-#include "world4/play/PlayComponents.h"
 
 namespace zefo {
-
-void RegisterGameComponents(engine::ComponentRegistry& registry) {
-    engine::RegisterRenderComponents(registry);
-    engine::RegisterAnimComponents(registry);
-    engine::RegisterAudioComponents(registry);
-    engine::RegisterInputComponents(registry);
-    engine::RegisterUiComponents(registry);
-    RegisterFrameworkComponents(registry);
-    RegisterSceneCommonComponents(registry);
-    RegisterWorld4DisplayComponents(registry);
-    RegisterWorld4DrawingComponents(registry);
-    RegisterPlayComponents(registry);
-    RegisterEditorComponents(registry);
-}
 
 int InstallSound(engine::Runtime& runtime, bool headless) {
     engine::AudioSettings settings;

@@ -5,14 +5,12 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/GameComponents.h"
 #include "app/ScriptRunner.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputModule.h"
 
 namespace zefo {
-
-// Registers the component types of every module, so scene files and templates can name them.
-void RegisterGameComponents(engine::ComponentRegistry& registry);
 
 // Installs the process's sound for a run: the device in a window, silence when headless.
 // Returns the id of the audio frame stage.

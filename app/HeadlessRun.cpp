@@ -1,8 +1,11 @@
 #include "app/HeadlessRun.h"
 
 #include <filesystem>
+#include <iostream>
 
 #include "app/GameSetup.h"
+#include "app/MonkeyRun.h"
+#include "app/SceneByMeaning.h"
 #include "app/ScriptRunner.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/StateDump.h"
@@ -11,12 +14,14 @@
 #include "engine/resources/FileSystem.h"
 
 namespace zefo {
-bool WriteStateDump(const engine::Runtime& runtime, const std::string& file, std::string& error) {
+bool WriteStateDump(engine::Runtime& runtime, const std::string& file, std::string& error) {
     // Atomic, so that a reader never sees half a dump.
     const std::filesystem::path path = std::filesystem::absolute(file);
     try {
+        nlohmann::ordered_json state = engine::DumpState(runtime);
+        SceneByMeaning::AddTo(runtime, state);
         engine::WriteTextFile(engine::FileRoot(path.parent_path()), path.filename().string(),
-                              engine::DumpState(runtime).dump(2) + "\n");
+                              state.dump(2) + "\n");
     } catch (const engine::FileError& e) {
         error = std::string("cannot write the state dump: ") + e.what();
         return false;
@@ -31,6 +36,9 @@ int RunHeadless(const CommandLineOptions& options, std::ostream& errors) {
         return 1;
     }
     engine::HeadlessFrontend frontend(runtime, options.width, options.height);
+    if (options.monkeySteps > 0) {
+        return MonkeyRun::Run(game, options, std::cout, errors);
+    }
     const auto dump = [&runtime](const std::string& file, std::string& error) {
         return WriteStateDump(runtime, file, error);
     };

@@ -41,16 +41,22 @@ struct ScriptRunner::Step {
     double seconds = 0.0;
     Json widgetValue;  // the value of "click", "value", "option" or "text"
     std::string widgetAction;
+    Json record;  // a step by meaning as written
 };
 
 namespace {
 
 constexpr double LONGEST_WAIT_SECONDS = 24.0 * 3600.0;
+// How long a button's picker may take to show its options.
+constexpr int PICKER_FRAMES = 5;
 
 std::string Show(const Json& value) {
     std::string text = value.dump();
     return text.size() > 60 ? text.substr(0, 57) + "..." : text;
 }
+
+class StepReader;
+void ParseMeaning(StepReader& reader, ScriptRunner::Step& step, const Json& record);
 
 class StepReader {
 public:
@@ -146,8 +152,78 @@ private:
     std::set<std::string> _used;
 };
 
-const char* const ACTIONS[] = {"tap",     "tap_at", "drag",       "key",        "frames",
-                               "seconds", "widget", "until_idle", "screenshot", "dump"};
+void ParseMeaning(StepReader& reader, ScriptRunner::Step& step, const Json& record) {
+    const std::string& a = step.action;
+    const auto flag = [&reader](const char* key) {
+        const Json& value = reader.Require(key);
+        if (value != true) {
+            reader.Fail(std::string("\"") + key + "\" must be true, not " + Show(value));
+        }
+    };
+    if (a == "button") {
+        step.target = reader.String("button");
+        if (reader.Optional("procedure") != nullptr) {
+            reader.String("procedure");
+        }
+        if (reader.Optional("option") != nullptr) {
+            reader.String("option");
+        }
+    } else if (a == "option" || a == "tap_panel" || a == "edit_procedure" || a == "nav" ||
+               a == "tool") {
+        step.target = reader.String(a.c_str());
+    } else if (a == "drag_robot") {
+        const Json& to = reader.Require("drag_robot");
+        if (to == true) {
+            step.point = reader.Point("to");
+        } else if (!to.is_array() || to.size() != 2 || !to[0].is_number_integer() ||
+                   !to[1].is_number_integer()) {
+            reader.Fail("\"drag_robot\" must be [row, column] or true with \"to\": [x, y], not " +
+                        Show(to));
+        }
+        step.frames = ScriptRunner::DEFAULT_DRAG_FRAMES;
+        if (const Json* frames = reader.Optional("frames")) {
+            step.frames = std::max(reader.Count("frames", *frames), 1);
+        }
+    } else {
+        flag(a.c_str());
+    }
+    step.record = record;
+}
+
+const char* const ACTIONS[] = {"tap",
+                               "tap_at",
+                               "drag",
+                               "key",
+                               "frames",
+                               "seconds",
+                               "widget",
+                               "until_idle",
+                               "screenshot",
+                               "dump",
+                               "button",
+                               "option",
+                               "close_picker",
+                               "tap_console",
+                               "tap_panel",
+                               "tap_robot",
+                               "drag_robot",
+                               "edit_procedure",
+                               "leave_procedure",
+                               "nav",
+                               "tool"};
+// Steps that tap a part of the play scene found by what it is.
+const char* const MEANING_ACTIONS[] = {
+    "button",     "option",         "close_picker",    "tap_console", "tap_panel", "tap_robot",
+    "drag_robot", "edit_procedure", "leave_procedure", "nav",         "tool"};
+
+bool IsMeaningAction(std::string_view action) {
+    for (const char* meaning : MEANING_ACTIONS) {
+        if (action == meaning) {
+            return true;
+        }
+    }
+    return false;
+}
 const char* const WIDGET_ACTIONS[] = {"click", "value", "option", "text"};
 
 std::string WidgetKind(const engine::Widget& widget) {
@@ -210,9 +286,14 @@ std::vector<ScriptRunner::Step> ScriptRunner::Parse(const Json& script) {
         Step step;
         step.number = number;
         for (const char* action : ACTIONS) {
-            // In a drag, "frames" is how long it takes.
-            const bool dragFrames = std::string_view(action) == "frames" && record.contains("drag");
-            if (record.contains(action) && !dragFrames) {
+            // In a drag, "frames" is how long it takes; with a button or a widget, "option" is
+            // what is chosen.
+            const std::string_view name(action);
+            const bool dragFrames =
+                name == "frames" && (record.contains("drag") || record.contains("drag_robot"));
+            const bool chosenOption =
+                name == "option" && (record.contains("button") || record.contains("widget"));
+            if (record.contains(action) && !dragFrames && !chosenOption) {
                 if (!step.action.empty()) {
                     reader.Fail("has both \"" + step.action + "\" and \"" + action + "\"");
                 }
@@ -222,7 +303,7 @@ std::vector<ScriptRunner::Step> ScriptRunner::Parse(const Json& script) {
         if (step.action.empty()) {
             reader.Fail(
                 "has no action (tap, tap_at, drag, key, frames, seconds, widget, "
-                "until_idle, screenshot, dump): " +
+                "until_idle, screenshot, dump, or a step by meaning such as button): " +
                 Show(record));
         }
         const std::string& a = step.action;
@@ -258,6 +339,8 @@ std::vector<ScriptRunner::Step> ScriptRunner::Parse(const Json& script) {
             }
         } else if (a == "screenshot" || a == "dump") {
             step.target = reader.String(a.c_str());
+        } else if (IsMeaningAction(a)) {
+            ParseMeaning(reader, step, record);
         } else if (a == "widget") {
             step.target = reader.String("widget");
             for (const char* action : WIDGET_ACTIONS) {
@@ -302,6 +385,11 @@ void ScriptRunner::Run(const Json& script) {
                               "): " + error.what());
         }
     }
+}
+
+void ScriptRunner::RunOne(const Json& step) {
+    const std::vector<Step> steps = Parse(Json::array({step}));
+    RunStep(steps.front());
 }
 
 void ScriptRunner::Frames(int count) {
@@ -432,6 +520,38 @@ void ScriptRunner::RunStep(const Step& step) {
     } else if (a == "widget") {
         DoWidget(step);
         Frames(1);
+    } else if (a == "button") {
+        Json button{{"button", step.record["button"]}};
+        if (step.record.contains("procedure")) {
+            button["procedure"] = step.record["procedure"];
+        }
+        Press(Locate(button), {}, {});
+        if (step.record.contains("option")) {
+            // A picker just opened fits its options' touch areas when they start, a frame on.
+            const Json option{{"option", step.record["option"]}, {"of", step.record["button"]}};
+            for (int frame = 0; frame < PICKER_FRAMES; ++frame) {
+                try {
+                    Locate(option);
+                    break;
+                } catch (const ScriptError&) {
+                    Frames(1);
+                }
+            }
+            Press(Locate(option), {}, {});
+        }
+    } else if (a == "drag_robot") {
+        const Vector2 start = Locate(Json{{"tap_robot", true}});
+        const Vector2 end = step.record["drag_robot"] == true
+                                ? step.point
+                                : Locate(Json{{"tile", step.record["drag_robot"]}});
+        std::vector<Vector2> path;
+        for (int i = 1; i <= step.frames; ++i) {
+            path.push_back(
+                Vector2::Lerp(start, end, static_cast<float>(i) / static_cast<float>(step.frames)));
+        }
+        Press(start, path, {});
+    } else if (IsMeaningAction(a)) {
+        Press(Locate(step.record), {}, {});
     }
 }
 

@@ -37,6 +37,16 @@ public:
 //                                              scene: its robot waits, nothing queued)
 //   {"screenshot": "f.png"}, {"dump": "f.json"}
 //   {"widget": "NAME", "click": true | "value": 0.4 | "option": "North" | "text": "05"}
+// and steps by meaning in the play scene, each a press and release at the centre of the part's
+// touch area (a disabled button is tapped all the same):
+//   {"button": "Forward"}, {"button": "Procedure", "procedure": "Proc2"},
+//   {"button": "SetPenColor", "option": "color-3"}   the button, then the option of its picker
+//   {"option": "width-2"}, {"close_picker": true}     in the open picker
+//   {"tap_console": true}, {"tap_panel": "Proc1"}     their last occupied container
+//   {"tap_robot": true}, {"drag_robot": [row, column]}, {"drag_robot": true, "to": [x, y]}
+//   {"edit_procedure": "Proc1"}, {"leave_procedure": true}
+//   {"nav": "next" | "previous" | "reload" | "menu"}, {"tool": "speed" | "clean" | "pause" |
+//   "mail"}
 // The whole script is checked before the first step runs; objects are looked up when their
 // step comes (active objects, by name or path).
 class ScriptRunner {
@@ -61,13 +71,17 @@ public:
 
     ScriptRunner(engine::Runtime& runtime, engine::Input& input, Hooks hooks);
 
+    struct Step;
+
     // Reads and runs the file; throws ScriptError naming the file and the step.
     void RunFile(const std::filesystem::path& file);
     // Checks, then runs; throws ScriptError naming the step ("step 3 (tap): ...").
     void Run(const nlohmann::ordered_json& script);
 
+    // Runs one step of a checked script (the random-input checker's way in).
+    void RunOne(const nlohmann::ordered_json& step);
+
 private:
-    struct Step;
     static std::vector<Step> Parse(const nlohmann::ordered_json& script);
     void RunStep(const Step& step);
 
@@ -77,6 +91,9 @@ private:
     void Press(engine::Vector2 worldStart, const std::vector<engine::Vector2>& path,
                const std::vector<engine::Key>& hold);
     void DoWidget(const Step& step);
+    // The world point of a part of the play scene named by meaning; ScriptError saying what is
+    // missing when the scene does not show it.
+    engine::Vector2 Locate(const nlohmann::ordered_json& query) const;
 
     engine::Runtime& _runtime;
     engine::Input& _input;

@@ -61,15 +61,16 @@ void FieldHandlerWF::Update() {
         CheckAndSetCameraSizeBasedOnAspectRatio();
     }
     const engine::Input* input = engine::Input::Current();
-    if (input == nullptr || !input->GetKey(engine::Key::LeftAlt) ||
-        !input->GetKey(engine::Key::LeftControl)) {
+    // Alt + Ctrl chords are never typing: they work while a text field has the keyboard.
+    if (input == nullptr || !input->RawKey(engine::Key::LeftAlt) ||
+        !input->RawKey(engine::Key::LeftControl)) {
         return;
     }
-    if (input->GetKeyDown(engine::Key::A)) {
+    if (input->RawKeyDown(engine::Key::A)) {
         SwitchPlayAndAdminScene();
     }
-    if (input->GetKeyDown(engine::Key::I)) {
-        if (input->GetKey(engine::Key::LeftShift)) {
+    if (input->RawKeyDown(engine::Key::I)) {
+        if (input->RawKey(engine::Key::LeftShift)) {
             ScreenShotToFileV2();
         } else {
             ScreenShotToFile();

@@ -20,6 +20,7 @@
 #include "scene_common/DataFileNames.h"
 #include "scene_common/DataFileReader.h"
 #include "scene_common/LocalizationManager.h"
+#include "scene_common/SaveJournal.h"
 
 namespace zefo {
 
@@ -85,6 +86,10 @@ void FileManager::SetPaths() {
 
 void FileManager::Initialize() {
     SetPaths();
+    // A save cut short by a crash is completed before anything reads the folder.
+    for (const std::string& line : SaveJournal(DataFolder()).Recover()) {
+        engine::Log::Info(line);
+    }
     if (_reading.IsRunning()) {
         return;
     }
@@ -196,8 +201,10 @@ std::string FileManager::GetCodeForActualTask() {
     return FormatMessage("(task-code){0}_{1}_{2}", {worldCode, unitLabel, _fileName.substr(0, 2)});
 }
 
-std::string FileManager::GetFileTaskText() {
-    return LocalizationManager::INSTANCE().GetTaskText(GetCodeForActualTask());
+std::string FileManager::GetFileTaskText(bool fallback) {
+    const LocalizationManager& localization = LocalizationManager::INSTANCE();
+    const std::string code = GetCodeForActualTask();
+    return fallback ? localization.GetTaskTextOrFallback(code) : localization.GetTaskText(code);
 }
 
 std::vector<std::string> FileManager::GetUnitsNames(WorldEnum world) const {
@@ -293,10 +300,10 @@ ConfigDict FileManager::ReadAndCreateWorldStructure(const std::string& worldPath
     const std::string world = Relative(root, worldPath);
     ConfigDict units = ConfigDict::object();
     for (const std::string& unit : engine::ListDirectory(root, world).directories) {
-        if (!DataFileNames::IsPlainName(unit)) {
-            engine::Log::Error(
-                FormatMessage("Folder ({0}) of ({1}) is left out: it is no plain name.",
-                              {DataFileNames::Printable(unit), worldPath}));
+        if (!DataFileNames::IsUnitName(unit)) {
+            engine::Log::Info(FormatMessage(
+                "Folder ({0}) of ({1}) is left out: a unit is \"unit\" and one letter or digit.",
+                {DataFileNames::Printable(unit), worldPath}));
             continue;
         }
         ConfigDict names = ConfigDict::array();
@@ -304,17 +311,40 @@ ConfigDict FileManager::ReadAndCreateWorldStructure(const std::string& worldPath
         for (const std::string& file :
              engine::ListDirectory(root, unitPath, JSON_EXTENSION).files) {
             const std::string name = file.substr(0, file.find(JSON_EXTENSION));
-            if (DataFileNames::IsPlainName(name)) {
+            if (DataFileNames::IsTaskFileName(name)) {
                 names.push_back(name);
             } else {
-                engine::Log::Error(
-                    FormatMessage("File ({0}) of ({1}) is left out: it is no plain task name.",
-                                  {DataFileNames::Printable(file), unitPath}));
+                engine::Log::Info(FormatMessage(
+                    "File ({0}) of ({1}) is left out: a task file is named by its two-digit "
+                    "number, optionally with \"_\" and a language code.",
+                    {DataFileNames::Printable(file), unitPath}));
             }
         }
         units[unit] = std::move(names);
     }
     return units;
+}
+
+ConfigDict FileManager::StructureAfterSaving(const std::string& dirPath,
+                                             const std::string& fileName) const {
+    CheckTaskPath(dirPath, fileName);
+    const std::vector<std::string> parts = SplitAtSlash(dirPath);
+    ConfigDict structure = ReadAndCreateTasksStructure(TASKS_PATH);
+    ConfigDict& units = structure[parts[0]];
+    if (!units.is_object()) {
+        units = ConfigDict::object();
+    }
+    ConfigDict& names = units[parts[1]];
+    if (!names.is_array()) {
+        names = ConfigDict::array();
+    }
+    std::vector<std::string> listed = names.get<std::vector<std::string>>();
+    if (std::find(listed.begin(), listed.end(), fileName) == listed.end()) {
+        // In the scan's order: by name.
+        listed.insert(std::upper_bound(listed.begin(), listed.end(), fileName), fileName);
+        names = listed;
+    }
+    return structure;
 }
 
 void FileManager::RefreshStructureAndStructureFile() {

@@ -123,6 +123,11 @@ std::string LocalizationManager::GetTaskText(std::string_view taskCode) const {
     return StoredText(_textDict, taskCode);
 }
 
+std::string LocalizationManager::GetTaskTextOrFallback(std::string_view taskCode) const {
+    std::string text = StoredText(_textDict, taskCode);
+    return text.empty() ? StoredText(_fallbackTextDict, taskCode) : text;
+}
+
 engine::Routine LocalizationManager::LoadLanguages() {
     const engine::FileRoot root = DataFolder();
     const std::string path = PathHelper::Join(root.Text(), LOCALIZATION_DIR, LANGUAGES_FILE);
@@ -185,10 +190,30 @@ engine::Routine LocalizationManager::LoadText() {
         _textDict = std::move(texts);
         _textCode = code;
         _langCode = code;
+        co_await LoadFallbackText(root);
         _isInitialized = true;
         co_return;
     }
     engine::Log::Error("No language offered has texts that can be read.");
+}
+
+engine::Routine LocalizationManager::LoadFallbackText(engine::FileRoot root) {
+    _fallbackTextDict = ConfigDict::object();
+    const std::string first = _languagesDict.empty() ? std::string() : _languagesDict.begin().key();
+    if (first.empty() || first == _langCode) {
+        co_return;
+    }
+    const std::string path =
+        PathHelper::Join(root.Text(), LOCALIZATION_DIR, FormatMessage("text_{0}.json", {first}));
+    const engine::FileRequest fallback = Request(root, path);
+    co_await fallback;
+    try {
+        _fallbackTextDict =
+            DataFileReader::ReadObject(fallback, path, FormatMessage("Can't read file ({0}).", {path}));
+    } catch (const std::exception& e) {
+        // Without the fallback a missing text stays empty, as before.
+        engine::Log::Warning(e.what());
+    }
 }
 
 }  // namespace zefo

@@ -1,23 +1,15 @@
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
-#include "engine/render/RenderComponents.h"
-#include "framework/FrameworkComponents.h"
-#include "framework/GameEngine.h"
-#include "framework/GameFrameworkEventManager.h"
 #include "framework/GameObjectHandlerHelper.h"
-#include "framework/GlobalData.h"
-#include "framework/HandlerFactory.h"
-#include "world4/drawing/DrawingComponents.h"
+#include "framework/SceneMode.h"
+#include "tests/support/HeadlessPlay.h"
 #include "world4/drawing/DrawingTemplatePaths.h"
 #include "world4/drawing/LineHandlerW4Play.h"
 #include "world4/task/GameConfigW4.h"
-#include "world4/play/PlayComponents.h"
 
 namespace zefo {
 namespace {
@@ -53,16 +45,8 @@ std::vector<engine::Vector2> CombOutline() {
 // templates (each move replicates the last point and drags it across its 24 steps), and the
 // filling of a closed outline of 200 points.
 void draw_replay_500(benchmark::State& state) {
-    engine::RuntimeSettings settings;
-    settings.resourcesRoot = std::string(ZEFO_SOURCE_DIR) + "/resources";
-    engine::Runtime runtime(settings);
-    engine::RegisterRenderComponents(runtime.registry());
-    RegisterFrameworkComponents(runtime.registry());
-    RegisterPlayComponents(runtime.registry());
-    RegisterWorld4DrawingComponents(runtime.registry());
-    GameEngine::INSTANCE().SetHandlerFactory(std::make_unique<HandlerFactory>());
-    GameEngine::INSTANCE().SetEventManager(std::make_unique<GameFrameworkEventManager>());
-    GlobalData::INSTANCE().SetItem("scene-mode", SceneMode::Play);
+    testing::HeadlessPlay play(
+        {.services = testing::HeadlessPlay::Services::Fresh, .mode = SceneMode::Play});
     GameConfigW4::INSTANCE().SetPlaygroundScale(1.0f);
     const std::vector<engine::Vector2> outline = CombOutline();
 

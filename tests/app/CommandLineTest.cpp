@@ -72,6 +72,27 @@ TEST(CommandLine, SeedIsAWholeNumber) {
     }
 }
 
+TEST(CommandLine, TheCheckerRunsHeadlessWithASeedForWholeSteps) {
+    const CommandLineResult checked = ParseCommandLine(
+        {"--headless", "--seed", "4", "--monkey", "200", "--monkey-script", "out.json"});
+    ASSERT_TRUE(checked.options) << checked.error;
+    EXPECT_EQ(checked.options->monkeySteps, 200);
+    EXPECT_EQ(checked.options->monkeyScriptFile, "out.json");
+    const std::vector<std::string> refused[] = {
+        {"--headless", "--seed", "4", "--monkey", "0"},
+        {"--headless", "--seed", "4", "--monkey", "20x"},
+        {"--headless", "--monkey", "20"},
+        {"--seed", "4", "--monkey", "20"},
+        {"--headless", "--seed", "4", "--monkey-script", "out.json"},
+    };
+    for (const auto& arguments : refused) {
+        SCOPED_TRACE(arguments.back());
+        const CommandLineResult result = ParseCommandLine(arguments);
+        EXPECT_FALSE(result.options);
+        EXPECT_NE(result.error.find("--monkey"), std::string::npos) << result.error;
+    }
+}
+
 TEST(CommandLine, TaskIsAWorldAUnitAndAFileOfTheDataFolder) {
     struct Case {
         const char* path;

@@ -1,3 +1,4 @@
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -222,80 +223,114 @@ private:
     FieldHandlerW4Play& _field;
 };
 
-TEST(SampleSolutionsTest, EverySolutionTappedOnTheButtonsDrawsItsTasksTemplates) {
+// The programs that solve the shipped tasks (tools/tasks/solutions.json); nothing when the file
+// can't be read (and SampleSolutionsFileTest fails), as it is read while the tests are registered.
+ConfigDict Solutions() {
     std::ifstream in(std::string(ZEFO_SOURCE_DIR) + "/tools/tasks/solutions.json");
-    const ConfigDict solutions = ConfigDict::parse(in);
-    ASSERT_FALSE(solutions.empty());
-    for (const auto& [key, solution] : solutions.items()) {
-        SCOPED_TRACE(key);
-        CommandLineOptions options;
-        options.headless = true;
-        options.scene = "World4";
-        options.resourcesDir = std::string(ZEFO_SOURCE_DIR) + "/resources";
-        options.dataDir = std::string(ZEFO_SOURCE_DIR) + "/data";
-        options.language = "en-gb";
-        options.taskUnitPath = key.substr(0, key.rfind('/'));
-        options.taskFileName = key.substr(key.rfind('/') + 1);
-        GameRuntime game(options, true);
-        std::ostringstream errors;
-        ASSERT_TRUE(game.SetFirstTask(options, errors)) << errors.str();
-        ASSERT_TRUE(game.LoadFirstScene("World4", errors)) << errors.str();
-        FieldHandlerW4Play* field = nullptr;
-        for (int frame = 0; frame < 2000; ++frame) {
-            game.runtime().Step();
-            field = game.runtime().FindFirstComponent<FieldHandlerW4Play>();
-            if (field != nullptr && field->IsIdle()) {
-                break;
-            }
-        }
-        ASSERT_TRUE(field != nullptr && field->IsIdle()) << "the task was not loaded";
-        // The templates: every drawing below the play area the child has not drawn.
-        std::multiset<std::string> templates;
-        for (const DrawningHandlerW4* drawing :
-             field->ScalableAreaContainer()
-                 ->gameObject()
-                 ->GetComponentsInChildren<DrawningHandlerW4>(true)) {
-            templates.insert(Describe(*drawing, false));
-        }
-        ASSERT_FALSE(templates.empty());
-
-        SolutionPlayer player(game, *field);
-        EventManager& events = GameEngine::INSTANCE().EventManager();
-        const ConfigDict written = solution.value("procedures", ConfigDict::object());
-        for (const auto& [name, commands] : written.items()) {
-            const auto procedure = TryParseEnum<ProcedureNameEnum>(name);
-            ASSERT_TRUE(procedure.has_value());
-            GameObjectHandler* panel = field->RepreManager()->FindProcedure(*procedure);
-            ASSERT_NE(panel, nullptr);
-            // A task may start with the procedure open already.
-            if (field->RepreManager()->ActiveProcedure() != panel) {
-                events.TriggerEventCommand("Procedure-edit-button-click", "", panel);
-            }
-            ASSERT_EQ(field->GetGameState(), GameState::Sleeping);
-            for (const ConfigDict& command : commands) {
-                player.Play(command);
-            }
-            EXPECT_EQ(field->RepreManager()->FindProcedure(*procedure)->CommandsCount(),
-                      static_cast<std::int32_t>(commands.size()))
-                << "every command the child wrote shows on the card";
-            events.TriggerEventCommand(
-                "Procedure-background-consumer-click", "",
-                static_cast<GameObjectHandler*>(
-                    game.runtime().FindFirstComponent<ProcedureBackgroundConsumerHandlerW4>()));
-            ASSERT_EQ(field->GetGameState(), GameState::OnIdle);
-        }
-        for (const ConfigDict& command : solution["main"]) {
-            player.Play(command);
-            player.UntilIdle();
-            ASSERT_EQ(field->GetGameState(), GameState::OnIdle) << command.dump();
-        }
-        std::multiset<std::string> drawn;
-        for (const DrawningHandlerW4* drawing : DrawingManagerW4Play::INSTANCE().Drawings()) {
-            drawn.insert(Describe(*drawing, true));
-        }
-        EXPECT_EQ(drawn, templates);
-    }
+    return ConfigDict::parse(in, nullptr, false);
 }
+
+std::vector<std::string> SolutionKeys() {
+    std::vector<std::string> keys;
+    const ConfigDict solutions = Solutions();
+    if (solutions.is_object()) {
+        for (const auto& [key, solution] : solutions.items()) {
+            keys.push_back(key);
+        }
+    }
+    return keys;
+}
+
+// "unitA_01" for the solution of world4/unitA/01.
+std::string SolutionName(const ::testing::TestParamInfo<std::string>& info) {
+    std::string name = info.param.substr(info.param.find('/') + 1);
+    for (char& c : name) {
+        c = std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
+    }
+    return name;
+}
+
+TEST(SampleSolutionsFileTest, HoldsSolutions) {
+    EXPECT_FALSE(SolutionKeys().empty());
+}
+
+// One case per solution, so one task that is not solved hides no other.
+class SampleSolutionsTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(SampleSolutionsTest, TappedOnTheButtonsDrawsItsTasksTemplates) {
+    const std::string& key = GetParam();
+    const ConfigDict solutions = Solutions();
+    ASSERT_TRUE(solutions.contains(key));
+    const ConfigDict& solution = solutions[key];
+    CommandLineOptions options;
+    options.headless = true;
+    options.scene = "World4";
+    options.resourcesDir = std::string(ZEFO_SOURCE_DIR) + "/resources";
+    options.dataDir = std::string(ZEFO_SOURCE_DIR) + "/data";
+    options.language = "en-gb";
+    options.taskUnitPath = key.substr(0, key.rfind('/'));
+    options.taskFileName = key.substr(key.rfind('/') + 1);
+    GameRuntime game(options, true);
+    std::ostringstream errors;
+    ASSERT_TRUE(game.SetFirstTask(options, errors)) << errors.str();
+    ASSERT_TRUE(game.LoadFirstScene("World4", errors)) << errors.str();
+    FieldHandlerW4Play* field = nullptr;
+    for (int frame = 0; frame < 2000; ++frame) {
+        game.runtime().Step();
+        field = game.runtime().FindFirstComponent<FieldHandlerW4Play>();
+        if (field != nullptr && field->IsIdle()) {
+            break;
+        }
+    }
+    ASSERT_TRUE(field != nullptr && field->IsIdle()) << "the task was not loaded";
+    // The templates: every drawing below the play area the child has not drawn.
+    std::multiset<std::string> templates;
+    for (const DrawningHandlerW4* drawing :
+         field->ScalableAreaContainer()->gameObject()->GetComponentsInChildren<DrawningHandlerW4>(
+             true)) {
+        templates.insert(Describe(*drawing, false));
+    }
+    ASSERT_FALSE(templates.empty());
+
+    SolutionPlayer player(game, *field);
+    EventManager& events = GameEngine::INSTANCE().EventManager();
+    const ConfigDict written = solution.value("procedures", ConfigDict::object());
+    for (const auto& [name, commands] : written.items()) {
+        const auto procedure = TryParseEnum<ProcedureNameEnum>(name);
+        ASSERT_TRUE(procedure.has_value());
+        GameObjectHandler* panel = field->RepreManager()->FindProcedure(*procedure);
+        ASSERT_NE(panel, nullptr);
+        // A task may start with the procedure open already.
+        if (field->RepreManager()->ActiveProcedure() != panel) {
+            events.TriggerEventCommand("Procedure-edit-button-click", "", panel);
+        }
+        ASSERT_EQ(field->GetGameState(), GameState::Sleeping);
+        for (const ConfigDict& command : commands) {
+            player.Play(command);
+        }
+        EXPECT_EQ(field->RepreManager()->FindProcedure(*procedure)->CommandsCount(),
+                  static_cast<std::int32_t>(commands.size()))
+            << "every command the child wrote shows on the card";
+        events.TriggerEventCommand(
+            "Procedure-background-consumer-click", "",
+            static_cast<GameObjectHandler*>(
+                game.runtime().FindFirstComponent<ProcedureBackgroundConsumerHandlerW4>()));
+        ASSERT_EQ(field->GetGameState(), GameState::OnIdle);
+    }
+    for (const ConfigDict& command : solution["main"]) {
+        player.Play(command);
+        player.UntilIdle();
+        ASSERT_EQ(field->GetGameState(), GameState::OnIdle) << command.dump();
+    }
+    std::multiset<std::string> drawn;
+    for (const DrawningHandlerW4* drawing : DrawingManagerW4Play::INSTANCE().Drawings()) {
+        drawn.insert(Describe(*drawing, true));
+    }
+    EXPECT_EQ(drawn, templates);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, SampleSolutionsTest, ::testing::ValuesIn(SolutionKeys()),
+                         SolutionName);
 
 }  // namespace
 }  // namespace zefo

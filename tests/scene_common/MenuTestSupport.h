@@ -22,8 +22,8 @@
 #include "scene_common/LocalizationManager.h"
 #include "scene_common/MenuRandom.h"
 #include "scene_common/SceneCommonComponents.h"
-#include "tests/engine/resources/TemporaryFolder.h"
 #include "tests/scene_common/SceneCommonTestSupport.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace zefo::testing {
 

@@ -11,7 +11,7 @@
 
 #include "engine/core/Runtime.h"
 #include "scene_common/LocalizationManager.h"
-#include "tests/engine/resources/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace zefo::testing {
 

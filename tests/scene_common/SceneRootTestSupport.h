@@ -13,8 +13,8 @@
 #include "scene_common/FieldHandlerWF.h"
 #include "scene_common/LocalizationManager.h"
 #include "scene_common/SceneCommonComponents.h"
-#include "tests/engine/resources/TemporaryFolder.h"
 #include "tests/scene_common/SceneCommonTestSupport.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace zefo::testing {
 

@@ -1,3 +1,5 @@
+#include <cctype>
+#include <exception>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -52,7 +54,23 @@ std::set<std::string> Keys(const nlohmann::ordered_json& object) {
     return keys;
 }
 
-TEST(ShippedDataTest, EveryOfferedLanguageHasEveryTextTranslated) {
+// The codes languages.json offers; none when it can't be read (and
+// TheGamesLanguagesAreOfferedWithEnglishFirst fails), as it is read while the tests are registered.
+std::vector<std::string> OfferedLanguages() {
+    std::vector<std::string> codes;
+    try {
+        const auto languages =
+            engine::ReadJsonFile(engine::FileRoot(ShippedData()), "Localization/languages.json");
+        for (const auto& [code, name] : languages.items()) {
+            codes.push_back(code);
+        }
+    } catch (const std::exception&) {
+        codes.clear();
+    }
+    return codes;
+}
+
+TEST(ShippedDataTest, TheGamesLanguagesAreOfferedWithEnglishFirst) {
     const engine::FileRoot root(ShippedData());
     const auto languages = engine::ReadJsonFile(root, "Localization/languages.json");
     ASSERT_TRUE(languages.is_object());
@@ -72,21 +90,37 @@ TEST(ShippedDataTest, EveryOfferedLanguageHasEveryTextTranslated) {
     for (const std::string& key : MAIL_KEYS) {
         EXPECT_TRUE(english.contains(key)) << key;
     }
-    for (const auto& [code, name] : languages.items()) {
-        SCOPED_TRACE(code);
-        ASSERT_TRUE(name.is_string());
-        EXPECT_FALSE(name.get<std::string>().empty());
-        const std::string path = "Localization/text_" + code + ".json";
-        const auto texts = engine::ReadJsonFile(root, path);
-        EXPECT_EQ(Keys(texts), Keys(english)) << "the same keys in every language";
-        for (const auto& [key, text] : texts.items()) {
-            ASSERT_TRUE(text.is_string()) << key;
-            const std::string value = text.get<std::string>();
-            EXPECT_FALSE(value.empty() || value.front() == '@') << key << " is not translated";
-        }
-        EXPECT_EQ(engine::ReadTextFile(root, path), engine::DumpJson(texts));
-    }
 }
+
+// One case per offered language, so one language with a gap hides no other.
+class ShippedLanguageTest : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(ShippedLanguageTest, HasEveryTextTranslated) {
+    const std::string& code = GetParam();
+    const engine::FileRoot root(ShippedData());
+    const auto languages = engine::ReadJsonFile(root, "Localization/languages.json");
+    const auto english = engine::ReadJsonFile(root, "Localization/text_en-gb.json");
+    ASSERT_TRUE(languages[code].is_string());
+    EXPECT_FALSE(languages[code].get<std::string>().empty());
+    const std::string path = "Localization/text_" + code + ".json";
+    const auto texts = engine::ReadJsonFile(root, path);
+    EXPECT_EQ(Keys(texts), Keys(english)) << "the same keys in every language";
+    for (const auto& [key, text] : texts.items()) {
+        ASSERT_TRUE(text.is_string()) << key;
+        const std::string value = text.get<std::string>();
+        EXPECT_FALSE(value.empty() || value.front() == '@') << key << " is not translated";
+    }
+    EXPECT_EQ(engine::ReadTextFile(root, path), engine::DumpJson(texts));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedLanguageTest, ::testing::ValuesIn(OfferedLanguages()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             std::string name = info.param;
+                             for (char& c : name) {
+                                 c = std::isalnum(static_cast<unsigned char>(c)) != 0 ? c : '_';
+                             }
+                             return name;
+                         });
 
 TEST(ShippedDataTest, TheStructureFileListsTheTaskFolders) {
     engine::Runtime runtime(engine::RuntimeSettings{ShippedData(), ShippedData(), 1.0 / 60});

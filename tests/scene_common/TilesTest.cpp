@@ -32,7 +32,7 @@
 #include "scene_common/TileHandlerAdmin.h"
 #include "scene_common/TileHandlerW4.h"
 #include "scene_common/VisualTileHandlerW4.h"
-#include "tests/engine/resources/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace zefo {
 namespace {

@@ -1,11 +1,12 @@
 """A local SMTP submission server for the mail tests.
 
-Usage: smtp_server.py PORT OUTDIR SECONDS CERT KEY USER PASSWORD
+Usage: smtp_server.py OUTDIR SECONDS CERT KEY USER PASSWORD
 
 Requires STARTTLS and authentication. Each received message is parsed with Python's own email
 package (an oracle independent of the client) into OUTDIR/message-N/: raw.eml, envelope.json,
-parsed.json and attachment-K.bin. OUTDIR/ready appears once the server listens; the server stops
-by itself after SECONDS.
+parsed.json and attachment-K.bin. The server listens on a port of 127.0.0.1 the system picks;
+OUTDIR/ready appears once it listens and holds that port number. The server stops by itself
+after SECONDS.
 """
 
 import email
@@ -20,9 +21,17 @@ from aiosmtpd.controller import Controller
 from aiosmtpd.smtp import AuthResult, LoginPassword
 
 
+class PickedPortController(Controller):
+    """Listens on port 0, so the system picks a free port and nothing else can take it between
+    choosing and binding; the controller's own check then connects to the port it got."""
+
+    def _trigger_server(self):
+        self.port = self.server.sockets[0].getsockname()[1]
+        super()._trigger_server()
+
+
 def main():
-    port, outdir, seconds, cert, key, user, password = sys.argv[1:8]
-    port = int(port)
+    outdir, seconds, cert, key, user, password = sys.argv[1:7]
     counter = [0]
 
     class Handler:
@@ -62,11 +71,15 @@ def main():
 
     context = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
     context.load_cert_chain(cert, key)
-    controller = Controller(Handler(), hostname="127.0.0.1", port=port, tls_context=context,
-                            require_starttls=True, auth_required=True, authenticator=authenticator)
+    controller = PickedPortController(Handler(), hostname="127.0.0.1", port=0,
+                                      tls_context=context, require_starttls=True,
+                                      auth_required=True, authenticator=authenticator)
     controller.start()
-    with open(os.path.join(outdir, "ready"), "w") as f:
-        f.write("ready\n")
+    # Written whole, then renamed: the test never reads a port half written.
+    ready = os.path.join(outdir, "ready")
+    with open(ready + ".tmp", "w") as f:
+        f.write("%d\n" % controller.port)
+    os.rename(ready + ".tmp", ready)
     try:
         time.sleep(float(seconds))
     finally:

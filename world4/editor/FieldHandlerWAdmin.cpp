@@ -18,10 +18,11 @@
 #include "scene_common/DataFileNames.h"
 #include "scene_common/FileManager.h"
 #include "scene_common/LocalizationManager.h"
+#include "scene_common/SaveJournal.h"
 #include "world4/editor/EditorInputs.h"
-#include "world4/editor/FilesSnapshot.h"
 #include "world4/editor/MessageLine.h"
 #include "world4/task/TaskFile.h"
+#include "world4/task/ValidateTaskForPlay.h"
 
 namespace zefo {
 
@@ -39,6 +40,15 @@ void SetText(const engine::ObjectRef<engine::InputField>& input, std::string_vie
     if (input) {
         input->SetTextWithoutNotify(text);
     }
+}
+
+// Characters of UTF-8 text, as the input fields count them.
+std::size_t CharacterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (const char c : text) {
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return count;
 }
 
 void Wire(const engine::ObjectRef<engine::Button>& button, std::function<void()> click) {
@@ -66,11 +76,27 @@ void FieldHandlerWAdmin::Start() {
     Wire(_btnReadFile, [this] { BtnReadFileClick(); });
     Wire(_btnSaveToFile, [this] { BtnSaveToFileClick(); });
     Wire(_btnScreenShot, [this] { BtnScreenShotClick(); });
+    Wire(_btnPlay, [this] { SwitchPlayAndAdminScene(); });
     Wire(_btnInsertDeleteTiles, [this] { BtnInsertRemoveTilesClick(); });
     Wire(_btnCloseInsertDeleteTiles, [this] { BtnCloseInsertRemoveTilesClick(); });
     if (_dropDownLanguage) {
         _dropDownLanguage->onValueChanged.AddListener(
             [this](int) { DropdownLanguageOnValueChange(); });
+    }
+    // A field cuts what is typed beyond its limit: the author is told, not left to find out.
+    for (const auto& [field, what] : {std::pair{&_inputTaskText, "The task text"},
+                                      std::pair{&_inputFileName, "The file name"}}) {
+        if (engine::InputField* input = field->Get()) {
+            input->onValueChanged.AddListener([this, input, what](const std::string& text) {
+                if (input->characterLimit() > 0 &&
+                    CharacterCount(text) >= static_cast<std::size_t>(input->characterLimit())) {
+                    ShowMessage(FormatMessage("{0} holds at most {1} characters: what is typed "
+                                              "beyond is not taken.",
+                                              {what, std::to_string(input->characterLimit())}),
+                                true);
+                }
+            });
+        }
     }
 }
 
@@ -114,24 +140,38 @@ bool FieldHandlerWAdmin::HasUnsavedChanges() {
     return _stateTaken && EditorState() != _savedState;
 }
 
-bool FieldHandlerWAdmin::MayDropChanges(const std::string& action) {
+bool FieldHandlerWAdmin::AskedAgainInTime(const std::string& action) {
     const double now = runtime().time().unscaledTime;
-    if (!HasUnsavedChanges() ||
-        (_dropAsked == action && now - _dropAskedAt <= DROP_CONFIRM_SECONDS)) {
+    if (_dropAsked == action && now - _dropAskedAt <= DROP_CONFIRM_SECONDS) {
         _dropAsked.clear();
         return true;
     }
     _dropAsked = action;
     _dropAskedAt = now;
-    ShowMessage(FormatMessage("The task has unsaved changes: {0} again to drop them, or Save "
-                              "first.",
-                              {action}),
-                true);
+    return false;
+}
+
+bool FieldHandlerWAdmin::MayDropChanges(const std::string& action) {
+    if (!HasUnsavedChanges()) {
+        _dropAsked.clear();
+        return true;
+    }
+    if (AskedAgainInTime(action)) {
+        return true;
+    }
+    const std::string keep =
+        _openTaskPath.empty()
+            ? std::string("or Save to keep them as a new task")
+            : FormatMessage("or Save with {0} in the file panel to keep them", {_openTaskPath});
+    ShowMessage(
+        FormatMessage("The task has unsaved changes: {0} again to drop them, {1}.", {action, keep}),
+        true);
     return false;
 }
 
 void FieldHandlerWAdmin::SwitchPlayAndAdminScene() {
-    if (MayDropChanges("Alt + Ctrl + A")) {
+    // The button and the keys are one action: a press of either confirms the other.
+    if (MayDropChanges("Play (or Alt + Ctrl + A)")) {
         FieldHandlerWF::SwitchPlayAndAdminScene();
     }
 }
@@ -149,6 +189,7 @@ void FieldHandlerWAdmin::Bind(engine::FieldBinder& binder) {
     binder.Field("btnReadFile", _btnReadFile);
     binder.Field("btnSaveToFile", _btnSaveToFile);
     binder.Field("btnScreenShot", _btnScreenShot);
+    binder.Field("btnPlay", _btnPlay);
     binder.Field("btnInsertDeleteTiles", _btnInsertDeleteTiles);
     binder.Field("btnCloseInsertDeleteTiles", _btnCloseInsertDeleteTiles);
     binder.Field("panelInsertDeleteTiles", _panelInsertDeleteTiles);
@@ -163,7 +204,16 @@ void FieldHandlerWAdmin::LoadLevel(const ConfigDict& levelDict) {
     SetText(_inputDirPath, files.GetDirPath());
     SetText(_inputFileName, files.GetTrimFileName(false));
     try {
+        _openTaskPath = files.GetActualOrDefaultRelativePath();
+    } catch (const std::exception&) {
+        _openTaskPath.clear();
+    }
+    try {
         SetText(_inputTaskText, files.GetFileTaskText());
+        if (const std::string note = MissingTextsNote(files.GetCodeForActualTask());
+            !note.empty()) {
+            ShowMessage(note.substr(1), false);
+        }
     } catch (const GameException& e) {
         // A unit whose name gives no task code has no text; the grid still loads.
         ShowMessage(e.what(), true);
@@ -175,6 +225,7 @@ void FieldHandlerWAdmin::CreateNewLevel() {
     GlobalData& global = GlobalData::INSTANCE();
     global.SetItem(CREATE_NEW_LEVEL, false);
     _newLevelRequested = false;
+    _openTaskPath.clear();
     SetText(_inputDirPath, FileManager::INSTANCE().GetDirPath());
     SetText(_inputFileName, "");
     SetText(_inputRows, std::to_string(global.GetItemOrDefault<std::int32_t>(TILES_ROWS, 0)));
@@ -328,6 +379,7 @@ void FieldHandlerWAdmin::ReadTaskFile(bool confirmDrop) {
         } catch (const std::exception&) {
             // The previous task may not have been listed either; the failure is told above.
         }
+        ShowOpenTaskInPanel();
         return;
     }
     ReloadScene();
@@ -355,78 +407,152 @@ void FieldHandlerWAdmin::SaveTaskFiles(const std::string& dirPath, const std::st
     const engine::FileRoot root = files.DataFolder();
     const std::string previousDir = files.GetDirPath();
     const std::string previousName = files.GetTrimFileName(false);
+    const auto putBack = [&] { files.SetFilePath(previousDir, previousName); };
     files.SetFilePath(dirPath, fileName);
     std::string taskPath;
     std::string writtenName;
     std::string taskCode;
+    ConfigDict structure;
     try {
         taskPath = files.GetActualOrDefaultRelativePath();
         writtenName = files.GetTrimFileName(false);
         taskCode = files.GetCodeForActualTask();
-        TaskFile::Parse(json, taskPath);
+        try {
+            ValidateTaskForPlay(engine::ParseJson(json, taskPath));
+        } catch (const std::exception& e) {
+            throw GameException(FormatMessage("the game would refuse this task: {0}", {e.what()}));
+        }
+        structure = files.StructureAfterSaving(dirPath, writtenName);
     } catch (...) {
-        files.SetFilePath(previousDir, previousName);
+        putBack();
         throw;
+    }
+    // Another task than the open one is replaced only when asked twice.
+    if (taskPath != _openTaskPath && engine::IsFile(root, taskPath) &&
+        !AskedAgainInTime("Save as " + taskPath)) {
+        putBack();
+        ShowMessage(FormatMessage("{0} is another task than the one open ({1}): Save again to "
+                                  "replace it with this one.",
+                                  {taskPath, _openTaskPath.empty() ? "a new grid" : _openTaskPath}),
+                    true);
+        return;
     }
     const std::string languageCode = localization.GetLanguageCode();
     if (!DataFileNames::IsPlainName(languageCode)) {
-        files.SetFilePath(previousDir, previousName);
+        putBack();
         throw GameException(FormatMessage("Language code ({0}) is no plain name.",
                                           {DataFileNames::Printable(languageCode)}));
     }
     const std::string languagePath = FormatMessage("Localization/text_{0}.json", {languageCode});
     ConfigDict texts;
-    FilesSnapshot snapshot(root);
-    const bool unitExisted = engine::IsDirectory(root, dirPath);
     try {
         texts = engine::ReadJsonFile(root, languagePath, engine::JsonLimits::Texts());
         if (!texts.is_object()) {
             throw GameException(
                 FormatMessage("Language file ({0}) doesn't hold a JSON object.", {languagePath}));
         }
-        snapshot.Keep(taskPath);
-        snapshot.Keep(languagePath);
-        snapshot.Keep(std::string(STRUCTURE_FILE));
     } catch (...) {
-        files.SetFilePath(previousDir, previousName);
+        putBack();
         throw;
     }
     texts[taskCode] = Text(_inputTaskText);
+    const std::string structurePath(STRUCTURE_FILE);
+    const std::vector<SaveJournal::Change> changes{
+        {taskPath, json},
+        {languagePath, engine::DumpJson(texts, languagePath)},
+        {structurePath, engine::DumpJson(structure, structurePath)}};
 
-    bool structureRefreshed = false;
+    const bool unitExisted = engine::IsDirectory(root, dirPath);
     try {
-        engine::WriteTextFile(root, taskPath, json, {.createParents = true});
-        engine::WriteJsonFile(root, languagePath, texts);
-        files.RefreshStructureAndStructureFile();
-        structureRefreshed = true;
-        // The name that was written: the language variant when the unit lists one.
-        files.SetTaskAndRefreshTasksNames(dirPath, writtenName);
+        SaveJournal(root).Commit(changes);
     } catch (const std::exception& e) {
-        const std::vector<std::string> failures = snapshot.Restore();
         if (!unitExisted) {
             std::error_code ignored;
             std::filesystem::remove(root.Absolute() / dirPath, ignored);
         }
-        if (structureRefreshed) {
-            // The file is back as it was; the structure in memory follows it again.
-            files.Initialize();
-        }
-        files.SetFilePath(previousDir, previousName);
-        std::string message = FormatMessage(
-            "Saving failed, the task, language and structure files are left as "
-            "they were: {0}",
-            {e.what()});
-        for (const std::string& failure : failures) {
-            message += FormatMessage(" Could not put back: {0}", {failure});
-        }
-        ShowMessage(message, true);
+        putBack();
+        ShowMessage(FormatMessage("Saving failed, the task, language and structure files are "
+                                  "left as they were: {0}",
+                                  {e.what()}),
+                    true);
         return;
     }
+    files.TakeStructure(std::move(structure));
+    // The name that was written: the language variant when the unit lists one.
+    files.SetTaskAndRefreshTasksNames(dirPath, writtenName);
     localization.Reinitialize(languageCode);
     SetText(_inputFileName, writtenName);
+    _openTaskPath = taskPath;
     _savedState = EditorState();
     _stateTaken = true;
-    ShowMessage(FormatMessage("Saved {0}.", {taskPath}), false);
+    std::string message = FormatMessage("Saved {0}.", {taskPath});
+    if (const std::string gap = NumberingGap(files.FilesNames()); !gap.empty()) {
+        message += " " + gap;
+    }
+    ShowMessage(message + MissingTextsNote(taskCode), false);
+}
+
+void FieldHandlerWAdmin::ShowOpenTaskInPanel() {
+    if (_openTaskPath.empty()) {
+        SetText(_inputFileName, "");
+        return;
+    }
+    const std::filesystem::path open(_openTaskPath);
+    SetText(_inputDirPath, open.parent_path().string());
+    SetText(_inputFileName, open.stem().string());
+}
+
+std::string FieldHandlerWAdmin::NumberingGap(const std::vector<std::string>& names) {
+    std::vector<int> numbers;
+    for (const std::string& name : names) {
+        if (DataFileNames::IsTaskFileName(name)) {
+            numbers.push_back((name[0] - '0') * 10 + (name[1] - '0'));
+        }
+    }
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    int expected = 1;
+    for (const int number : numbers) {
+        if (number != expected) {
+            return FormatMessage(
+                "Note: the unit has no task {0}, so next and previous stop before it.",
+                {(expected < 10 ? "0" : "") + std::to_string(expected)});
+        }
+        ++expected;
+    }
+    return {};
+}
+
+std::string FieldHandlerWAdmin::MissingTextsNote(const std::string& taskCode) const {
+    const LocalizationManager& localization = LocalizationManager::INSTANCE();
+    const engine::FileRoot root = FileManager::INSTANCE().DataFolder();
+    std::vector<std::string> missing;
+    for (const auto& [code, name] : localization.GetLanguageDict().items()) {
+        if (!DataFileNames::IsPlainName(code)) {
+            continue;
+        }
+        try {
+            const ConfigDict texts =
+                engine::ReadJsonFile(root, FormatMessage("Localization/text_{0}.json", {code}));
+            const auto text = texts.find(taskCode);
+            if (text != texts.end() && text->is_string() &&
+                !text->get_ref<const std::string&>().empty()) {
+                continue;
+            }
+        } catch (const std::exception&) {
+            // A language without a readable file has no text either.
+        }
+        missing.push_back(code);
+    }
+    if (missing.empty()) {
+        return {};
+    }
+    std::string list;
+    for (const std::string& code : missing) {
+        list += (list.empty() ? "" : ", ") + code;
+    }
+    return FormatMessage(" No text yet in: {0} (the game shows the first language's text there).",
+                         {list});
 }
 
 void FieldHandlerWAdmin::BtnScreenShotClick() {

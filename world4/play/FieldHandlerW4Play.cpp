@@ -104,6 +104,7 @@ void FieldHandlerW4Play::Update() {
     if (_gameTimer.Tick(engine::Time::deltaTime())) {
         RunStep();
     }
+    _playFrameRun = _playFrameRun || (IsLevelLoadEnded() && !_openOnStart);
 }
 
 void FieldHandlerW4Play::RunStep() {
@@ -142,7 +143,7 @@ void FieldHandlerW4Play::GameStopMoving() {
 
 bool FieldHandlerW4Play::IsIdle() const {
     const RepresentationManagerW4* representation = _repreManager.Get();
-    return IsLevelLoadEnded() && _robot && representation != nullptr &&
+    return IsLevelLoadEnded() && _playFrameRun && _robot && representation != nullptr &&
            _gameState != GameState::Moving && !representation->IsExistsNextInstruction();
 }
 
@@ -211,7 +212,7 @@ void FieldHandlerW4Play::LoadLevel(const ConfigDict& levelDict) {
     }
     FieldHandlerW::LoadLevel(levelDict);
     GameConfigW4::INSTANCE().Initialize(levelDict[TaskFile::GAME_CONFIG]);
-    SetTaskText(FileManager::INSTANCE().GetFileTaskText());
+    SetTaskText(FileManager::INSTANCE().GetFileTaskText(true));
 
     GameObjectHandler* playground = _playgroundContainer.Get();
     _scalableAreaContainer = ProcessChild(levelDict[TaskFile::SCALABLE_AREA]);

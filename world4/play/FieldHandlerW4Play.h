@@ -80,6 +80,8 @@ public:
     // and by the drag's end here: the task allows it, the robot is idle, no procedure is being
     // written, no oblique line is open and the fill picker is closed.
     bool CanRobotBeDragged() const;
+    // A tap released on the pause controls ends the pause at the start of the next frame.
+    bool IsResumePending() const { return _resumeRequested; }
 
     // The robot starts (or goes on) running the main program on the timer.
     void GameStartMoving();
@@ -111,7 +113,8 @@ public:
     void ScreenShotToFile() override;
     void ScreenShotToFileV2() override;
 
-    // Nothing is running or waiting to run: the task is loaded, the robot is not Moving (it
+    // Nothing is running or waiting to run: the task is loaded and a frame of play has run
+    // since (the procedure the task opens on start is open), the robot is not Moving (it
     // waits, failed, or sleeps while a procedure is written) and the queue is used up (what a
     // script waits for).
     bool IsIdle() const;
@@ -179,6 +182,7 @@ private:
     std::optional<ProcedureNameEnum> _openOnStart;
     // A tap on the pause controls was released while paused: the pause ends on the next frame.
     bool _resumeRequested = false;
+    bool _playFrameRun = false;
     bool _mailOpen = false;
     std::optional<bool> _pausedSignShown;
     engine::ObjectRef<GameObjectHandler> _scalableAreaContainer;

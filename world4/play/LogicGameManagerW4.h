@@ -68,6 +68,9 @@ public:
     void AddHistoryUndoPlannedCommand();
     // False only for a fill while an oblique line is open.
     bool CanAddActionToPlan(ActionEnum inputAction) const;
+    // What the interpreter checks before a fill: the last line exists, the robot stands on its
+    // first point, it has no filling yet and no oblique line is open.
+    bool CanFill() const;
     void SelectProgramProcedure(ProcedureNameEnum procedureName, bool setActive);
     void ClearProgramProcedure(ProcedureNameEnum procedureName);
     void RemoveLastAction();
@@ -122,9 +125,6 @@ private:
     ProcedurePlannedCommand& Target(ProcedurePlannedCommand* plannedProcedure) const;
     std::shared_ptr<ProcedurePlannedCommand> SharedOf(
         const ProcedurePlannedCommand* procedure) const;
-    // The fill is allowed on the last line when the robot stands on its first point, it has no
-    // filling yet and no oblique line is open.
-    bool CanFill() const;
     void RaiseIncorrect(ActionEnum action);
     TileHandlerW4* TileAboveRobot() const;
     void ClearAllProcedures();

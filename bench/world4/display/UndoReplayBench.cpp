@@ -1,35 +1,17 @@
-#include <filesystem>
-#include <memory>
-#include <string>
-
 #include <benchmark/benchmark.h>
 
-#include "engine/anim/AnimComponents.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/input/InputModule.h"
-#include "engine/render/RenderComponents.h"
-#include "framework/FrameworkComponents.h"
-#include "framework/GameEngine.h"
-#include "framework/GameFrameworkEventManager.h"
-#include "framework/GameObjectHandlerHelper.h"
-#include "framework/GlobalData.h"
-#include "framework/HandlerFactory.h"
 #include "framework/SceneMode.h"
-#include "scene_common/PathsW4.h"
-#include "scene_common/SceneCommonComponents.h"
-#include "scene_common/TileHandlerW4.h"
-#include "world4/play/RepresentationManagerW4.h"
-#include "world4/display/RobotHandlerW4Play.h"
-#include "world4/display/World4DisplayComponents.h"
-#include "world4/drawing/DrawingComponents.h"
+#include "tests/support/HeadlessPlay.h"
+#include "tests/support/PlayField.h"
 #include "world4/drawing/DrawingManagerW4Play.h"
-#include "world4/play/LogicGameManagerW4.h"
 #include "world4/task/GameConfigW4.h"
-#include "world4/play/PlayComponents.h"
 
 namespace zefo {
 namespace {
+
+using testing::HeadlessPlay;
+using testing::PlayField;
 
 constexpr int ACTIONS = 1000;
 
@@ -38,46 +20,17 @@ constexpr int ACTIONS = 1000;
 // each after a pen colour change (so each is its own line): 7 moves and turns, a fill, a turn
 // and a pen colour, ten actions a square.
 void undo_replay_1000(benchmark::State& state) {
-    engine::Runtime runtime(
-        engine::RuntimeSettings{std::filesystem::path(ZEFO_SOURCE_DIR) / "resources",
-                                std::filesystem::path(ZEFO_SOURCE_DIR) / "data", 1.0 / 60.0});
-    engine::RegisterRenderComponents(runtime.registry());
-    engine::RegisterAnimComponents(runtime.registry());
-    engine::RegisterInputComponents(runtime.registry());
-    RegisterFrameworkComponents(runtime.registry());
-    RegisterSceneCommonComponents(runtime.registry());
-    RegisterPlayComponents(runtime.registry());
-    RegisterWorld4DrawingComponents(runtime.registry());
-    RegisterWorld4DisplayComponents(runtime.registry());
-    GameEngine::INSTANCE().SetHandlerFactory(std::make_unique<HandlerFactory>());
-    GameEngine::INSTANCE().SetEventManager(std::make_unique<GameFrameworkEventManager>());
-    runtime.activeScene().SetSortingLayers(
-        {"Background", "UnderTiles", "Tiles", "Carpet", "Coulisses", "Panels", "Default"});
-    GlobalData::INSTANCE().SetItem("scene-mode", SceneMode::Play);
+    HeadlessPlay play({.services = HeadlessPlay::Services::Fresh,
+                       .layers = {"Background", "UnderTiles", "Tiles", "Carpet", "Coulisses",
+                                  "Panels", "Default"},
+                       .mode = SceneMode::Play});
+    engine::Runtime& runtime = play.runtime();
     GameConfigW4::INSTANCE().ResetAllVariables();
     GameConfigW4::INSTANCE().SetRobotHeading(RobotHeadingEnum::East);
-
-    auto* field = GameObjectHandlerHelper::CreateAndGet<GameObjectHandler>();
-    auto* area = runtime.CreateGameObject("ScalableArea", field->gameObject())
-                     ->AddComponent<GameObjectHandler>();
-    engine::GameObject* drawings =
-        runtime.CreateGameObject("DrawingsContainer", area->gameObject());
-    TileHandlerW4* home = nullptr;
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            auto* tile = GameObjectHandlerHelper::CreateAndGetFromPrefab<TileHandlerW4>(
-                PathsW4::Paths::TILE, std::nullopt);
-            tile->Initialize(area, {2.0f * column, -2.0f * row}, row, column);
-            home = home != nullptr ? home : tile;
-        }
-    }
-    auto* robot = runtime.Instantiate(PathsW4::Paths::ROBOT, home->gameObject())
-                      ->GetComponent<RobotHandlerW4Play>();
-    auto* logic = field->gameObject()->AddComponent<LogicGameManagerW4>();
-    logic->Initialize(ConfigList{});
-    auto* representation = field->gameObject()->AddComponent<RepresentationManagerW4>();
-    representation->InitializeExecution(drawings, robot);
-    representation->SetHasFillButton(true);
+    const PlayField built = PlayField::Build(runtime, 3, 3, {0, 0});
+    LogicGameManagerW4* logic = built.logic;
+    RepresentationManagerW4* representation = built.representation;
+    RobotHandlerW4Play* robot = built.robot;
 
     for (int action = 0; action < ACTIONS; ++action) {
         switch (action % 10) {

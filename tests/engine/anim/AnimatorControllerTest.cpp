@@ -6,7 +6,7 @@
 #include "engine/resources/FileError.h"
 #include "engine/resources/FileFormatError.h"
 #include "tests/engine/anim/AnimTestSupport.h"
-#include "tests/engine/resources/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace engine {
 namespace {

@@ -2,12 +2,13 @@
 
 #include "engine/audio/AudioFileProbe.h"
 #include "tests/engine/audio/AudioTestSupport.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace engine {
 namespace {
 
 using testing::ResourcesRoot;
-using testing::TempFolder;
+using testing::TemporaryFolder;
 
 TEST(AudioFileProbeTest, ReadsFormatAndLengthOfOurClips) {
     struct Case {
@@ -32,7 +33,7 @@ TEST(AudioFileProbeTest, ReadsFormatAndLengthOfOurClips) {
 }
 
 TEST(AudioFileProbeTest, FormatIsToldByContentNotByName) {
-    TempFolder folder;
+    TemporaryFolder folder;
     auto disguised = folder.Copy(ResourcesRoot() / "Sounds/Chime.ogg", "chime.wav");
     auto probe = ProbeAudioFile(disguised);
     ASSERT_TRUE(probe.info) << probe.error;
@@ -40,7 +41,7 @@ TEST(AudioFileProbeTest, FormatIsToldByContentNotByName) {
 }
 
 TEST(AudioFileProbeTest, RejectsFilesThatAreNoSound) {
-    TempFolder folder;
+    TemporaryFolder folder;
     const std::string wav = testing::ReadFile(ResourcesRoot() / "Sounds/Click.wav");
     const std::string ogg = testing::ReadFile(ResourcesRoot() / "Sounds/Chime.ogg");
     std::string oggBadCodec = ogg;
@@ -60,7 +61,7 @@ TEST(AudioFileProbeTest, RejectsFilesThatAreNoSound) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto probe = ProbeAudioFile(folder.Write(c.name, c.bytes));
+        auto probe = ProbeAudioFile(folder.Put(c.name, c.bytes));
         EXPECT_FALSE(probe.info);
         EXPECT_FALSE(probe.error.empty());
     }
@@ -68,9 +69,9 @@ TEST(AudioFileProbeTest, RejectsFilesThatAreNoSound) {
 }
 
 TEST(AudioFileProbeTest, OggCutShortKeepsItsWholePages) {
-    TempFolder folder;
+    TemporaryFolder folder;
     const std::string ogg = testing::ReadFile(ResourcesRoot() / "Sounds/Chime.ogg");
-    auto probe = ProbeAudioFile(folder.Write("cut.ogg", ogg.substr(0, ogg.size() - 10)));
+    auto probe = ProbeAudioFile(folder.Put("cut.ogg", ogg.substr(0, ogg.size() - 10)));
     ASSERT_TRUE(probe.info) << probe.error;
     EXPECT_LT(probe.info->lengthSeconds, 0.5);
 }

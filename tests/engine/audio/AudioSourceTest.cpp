@@ -10,13 +10,14 @@
 #include "engine/core/TemplateException.h"
 #include "engine/core/TemplateStore.h"
 #include "tests/engine/audio/AudioTestSupport.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace engine {
 namespace {
 
 using testing::Lines;
 using testing::ResourcesRoot;
-using testing::TempFolder;
+using testing::TemporaryFolder;
 
 constexpr double FRAME = 1.0 / 60.0;
 
@@ -57,7 +58,7 @@ protected:
         return volumes;
     }
 
-    TempFolder _templates;
+    TemporaryFolder _templates;
     Runtime _runtime{RuntimeSettings{_templates.Path(), _templates.Path(), FRAME}};
     NullAudioBackend* _null = nullptr;
     std::shared_ptr<const AudioClip> _click;
@@ -187,7 +188,7 @@ TEST_F(AudioSourceTest, NothingToPlayIsReportedNotFatal) {
 }
 
 TEST_F(AudioSourceTest, TemplateFieldsSetTheSourceAndPlayOnAwake) {
-    _templates.Write("Speaker.json", R"({
+    _templates.Put("Speaker.json", R"({
       "name": "Speaker",
       "components": [
         {"type": "AudioSource", "clip": "Sounds/Chime", "loop": true, "volume": 0.25,
@@ -253,9 +254,9 @@ TEST_F(AudioSourceTest, TemplateWithValuesOutOfRangeFailsToLoad) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.fields);
-        _templates.Write("Bad.json", std::string(R"({"name": "Bad", "components": [
+        _templates.Put("Bad.json", std::string(R"({"name": "Bad", "components": [
             {"type": "AudioSource", "clip": "Sounds/Chime", )") +
-                                         c.fields + "}]}");
+                                       c.fields + "}]}");
         _runtime.templates().Clear();
         try {
             _runtime.Instantiate("Bad");

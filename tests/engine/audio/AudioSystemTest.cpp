@@ -4,13 +4,14 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/Log.h"
 #include "tests/engine/audio/AudioTestSupport.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace engine {
 namespace {
 
 using testing::Lines;
 using testing::ResourcesRoot;
-using testing::TempFolder;
+using testing::TemporaryFolder;
 
 // A silent system over our resources, with its backend at hand to look into channels.
 class NullAudioSystemTest : public ::testing::Test {
@@ -150,9 +151,9 @@ TEST_F(NullAudioSystemTest, ClipsAreLoadedOnceAndShared) {
 }
 
 TEST_F(NullAudioSystemTest, BadClipPathsGiveNullAndAMessage) {
-    TempFolder folder;
-    folder.Write("Sounds/Broken.wav", "RIFF....WAVEfmt garbage");
-    folder.Write("Sounds/Text.ogg", "hello");
+    TemporaryFolder folder;
+    folder.Put("Sounds/Broken.wav", "RIFF....WAVEfmt garbage");
+    folder.Put("Sounds/Text.ogg", "hello");
     folder.Copy(ResourcesRoot() / "Sounds/Click.wav", "Outside.wav");
     std::filesystem::create_directories(folder.Path() / "Sounds/Folder.wav");
     AudioSystem audio(std::make_unique<NullAudioBackend>(4), folder.Path() / "Sounds");

@@ -1,3 +1,8 @@
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -7,13 +12,14 @@
 #include "engine/audio/MixerAudioBackend.h"
 #include "engine/core/Log.h"
 #include "tests/engine/audio/AudioTestSupport.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace engine {
 namespace {
 
 using testing::Lines;
 using testing::ResourcesRoot;
-using testing::TempFolder;
+using testing::TemporaryFolder;
 
 AudioSettings MixerSettings(std::string driver = "dummy") {
     AudioSettings settings;
@@ -23,17 +29,57 @@ AudioSettings MixerSettings(std::string driver = "dummy") {
     return settings;
 }
 
-// The dummy driver mixes in real time, so waiting for an end is polling with a deadline.
-bool WaitUntilIdle(const AudioSystem& audio, VoiceHandle voice, Uint32 timeoutMs) {
-    const Uint32 start = SDL_GetTicks();
-    while (audio.IsBusy(voice)) {
-        if (SDL_GetTicks() - start > timeoutMs) {
-            return false;
-        }
-        SDL_Delay(10);
+// How far the open device has mixed, counted by the mixer itself after each buffer: the tests
+// wait for the device's own progress, so a slow or busy machine only makes them wait longer.
+class MixedFrames final {
+public:
+    MixedFrames() {
+        int channels = 0;
+        Uint16 format = 0;
+        Mix_QuerySpec(&_frequency, &format, &channels);
+        _frameBytes = channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8);
+        Mix_SetPostMix(&MixedFrames::Count, this);
     }
-    return true;
-}
+    ~MixedFrames() { Mix_SetPostMix(nullptr, nullptr); }
+    MixedFrames(const MixedFrames&) = delete;
+    MixedFrames& operator=(const MixedFrames&) = delete;
+
+    // The frames a sound of that many seconds lasts at the device's rate.
+    long long For(double seconds) const {
+        return static_cast<long long>(seconds * _frequency + 0.5);
+    }
+    long long Mixed() const { return _bytes.load() / std::max(_frameBytes, 1); }
+    // Waits until the device mixed `frames` and two buffers more than it had at `from` (the
+    // buffer in flight at `from` and the one the sound ends in); false only when it stops
+    // making progress (no buffer in ten seconds).
+    bool WaitFor(long long from, long long frames) const {
+        long long seen = Mixed();
+        auto lastProgress = std::chrono::steady_clock::now();
+        while (seen - from < frames + 2 * _bufferBytes.load() / std::max(_frameBytes, 1)) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            const long long now = Mixed();
+            if (now != seen) {
+                seen = now;
+                lastProgress = std::chrono::steady_clock::now();
+            } else if (std::chrono::steady_clock::now() - lastProgress > std::chrono::seconds(10)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    static void SDLCALL Count(void* self, Uint8*, int length) {
+        auto* frames = static_cast<MixedFrames*>(self);
+        frames->_bufferBytes = length;
+        frames->_bytes += length;
+    }
+
+    int _frequency = 0;
+    int _frameBytes = 0;
+    std::atomic<long long> _bytes{0};
+    std::atomic<int> _bufferBytes{0};
+};
 
 TEST(MixerAudioBackendTest, OpensOnTheDummyDriverAndPlaysBothFormats) {
     auto audio = AudioSystem::Create(MixerSettings());
@@ -50,15 +96,21 @@ TEST(MixerAudioBackendTest, OpensOnTheDummyDriverAndPlaysBothFormats) {
     EXPECT_NEAR(click->Length(), 0.1, 1e-3);
     EXPECT_NEAR(chime->Length(), 0.5, 1e-3);
 
+    const MixedFrames mixed;
+    const long long start = mixed.Mixed();
     const auto loop = audio->Play(chime, {.loop = true, .volume = 0.3f});
     const auto once = audio->Play(click, {});
     ASSERT_TRUE(loop.IsValid() && once.IsValid());
     EXPECT_EQ(audio->BusyVoiceCount(), 2);
-    EXPECT_TRUE(WaitUntilIdle(*audio, once, 2000));
+    // Once the device has mixed more than the click lasts, the click has ended.
+    ASSERT_TRUE(mixed.WaitFor(start, mixed.For(click->Length()))) << "the device stalled";
+    EXPECT_FALSE(audio->IsBusy(once));
+    EXPECT_TRUE(audio->IsBusy(loop));
 
     audio->Pause(loop);
     EXPECT_TRUE(audio->IsPaused(loop));
-    SDL_Delay(600);  // longer than one pass: a paused loop is still there
+    // Longer than one pass of the chime: a paused loop is still there.
+    ASSERT_TRUE(mixed.WaitFor(mixed.Mixed(), mixed.For(chime->Length()))) << "the device stalled";
     EXPECT_TRUE(audio->IsBusy(loop));
     audio->Resume(loop);
     EXPECT_FALSE(audio->IsPaused(loop));
@@ -82,9 +134,9 @@ TEST(MixerAudioBackendTest, AbsurdRateAndBufferAreTakenIntoRange) {
 }
 
 TEST(MixerAudioBackendTest, BrokenFileGivesNullClipAndAMessage) {
-    TempFolder folder;
-    folder.Write("Bad.wav", "RIFF\x10\0\0\0WAVEjunkjunk");
-    folder.Write("Bad.ogg", "OggS but not really");
+    TemporaryFolder folder;
+    folder.Put("Bad.wav", "RIFF\x10\0\0\0WAVEjunkjunk");
+    folder.Put("Bad.ogg", "OggS but not really");
     auto settings = MixerSettings();
     settings.resourcesRoot = folder.Path();
     auto audio = AudioSystem::Create(settings);

@@ -3,19 +3,17 @@
 #include <sstream>
 #include <string>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace engine {
 namespace {
 
 TEST(Log, LinesGoToTheFileAndToCapturesWithTheirLevel) {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                       ("zefo-log-test-" + std::to_string(getpid()) + ".txt");
-    std::filesystem::remove(file);
+    const testing::TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "log.txt";
     LogCapture capture;
     ASSERT_TRUE(Log::OpenFile(file));
     Log::Info("history dump");
@@ -33,7 +31,6 @@ TEST(Log, LinesGoToTheFileAndToCapturesWithTheirLevel) {
     EXPECT_EQ(capture.Count(LogLevel::Info), 2u);
     EXPECT_EQ(capture.Count(LogLevel::Warning, "repeats"), 1u);
     EXPECT_EQ(capture.Count(LogLevel::Error, "repeats"), 0u);
-    std::filesystem::remove(file);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderComponents.h"
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace engine {
 namespace {
@@ -45,7 +46,7 @@ TEST(HeadlessFrontendTest, DrawsTheSceneCameraAndWritesScreenshots) {
     runtime.RunFrames(2);
     ExpectCheckScene(frontend.ReadPixels(), "read back");
 
-    test::TempFolder folder;
+    testing::TemporaryFolder folder;
     std::string error;
     ASSERT_TRUE(frontend.SaveScreenshot(folder.Path() / "shot.png", error)) << error;
     const Bitmap png = Bitmap::Load(folder.Path() / "shot.png", error);

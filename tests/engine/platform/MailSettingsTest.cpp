@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/MailSettings.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace {
 
@@ -22,16 +23,12 @@ protected:
         for (const char* name : VARIABLES) {
             unsetenv(name);
         }
-        char pattern[] = "/tmp/zefo-mailsettings-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        _folder = pattern;
+        _folder = _temporary.Path();
     }
     void TearDown() override {
         for (const char* name : VARIABLES) {
             unsetenv(name);
         }
-        std::error_code ignored;
-        fs::remove_all(_folder, ignored);
     }
     fs::path Write(const std::string& text) {
         fs::path file = _folder / "mail.json";
@@ -39,6 +36,7 @@ protected:
         fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
         return file;
     }
+    engine::testing::TemporaryFolder _temporary;
     fs::path _folder;
 };
 

@@ -2,17 +2,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <thread>
 
 #include <SDL_image.h>
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/SmtpClient.h"
 #include "engine/render/Bitmap.h"
+#include "tests/support/TemporaryFolder.h"
 
 extern char** environ;
 
@@ -43,21 +42,6 @@ std::string ReadText(const fs::path& file) {
     return text.str();
 }
 
-int FreePort() {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t size = sizeof address;
-    int port = 0;
-    if (bind(fd, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
-        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size) == 0) {
-        port = ntohs(address.sin_port);
-    }
-    close(fd);
-    return port;
-}
-
 // A real submission server on 127.0.0.1, with its own certificate authority, for the whole suite.
 class SmtpServerTest : public testing::Test {
 protected:
@@ -66,22 +50,16 @@ protected:
             _skipReason = "/usr/bin/python3 cannot import aiosmtpd (install python3-aiosmtpd)";
             return;
         }
-        char pattern[] = "/tmp/zefo-mail-XXXXXX";
-        if (mkdtemp(pattern) == nullptr) {
-            _setupError = "no temporary folder";
-            return;
-        }
-        _folder = pattern;
+        _temporary = std::make_unique<engine::testing::TemporaryFolder>();
+        _folder = _temporary->Path();
         if (!MakeCertificates()) {
             _setupError = "openssl could not make the test certificates";
             return;
         }
-        _port = FreePort();
         fs::create_directory(_folder / "out");
         std::string script = std::string(ZEFO_SOURCE_DIR) + "/tests/support/smtp_server.py";
         std::vector<std::string> args = {"/usr/bin/python3",
                                          script,
-                                         std::to_string(_port),
                                          (_folder / "out").string(),
                                          "300",
                                          (_folder / "server.pem").string(),
@@ -114,6 +92,12 @@ protected:
         }
         if (!fs::exists(_folder / "out" / "ready")) {
             _setupError = "the test SMTP server did not start: " + ReadText(log);
+            return;
+        }
+        // The server binds a port the system picks and writes it down once it listens.
+        _port = std::atoi(ReadText(_folder / "out" / "ready").c_str());
+        if (_port <= 0) {
+            _setupError = "the test SMTP server gave no port: " + ReadText(log);
         }
     }
 
@@ -123,10 +107,8 @@ protected:
             waitpid(_server, nullptr, 0);
             _server = 0;
         }
-        if (!_folder.empty()) {
-            std::error_code ignored;
-            fs::remove_all(_folder, ignored);
-        }
+        _temporary.reset();
+        _folder.clear();
     }
 
     void SetUp() override {
@@ -194,6 +176,7 @@ protected:
 
     static inline std::string _skipReason;
     static inline std::string _setupError;
+    static inline std::unique_ptr<engine::testing::TemporaryFolder> _temporary;
     static inline fs::path _folder;
     static inline int _port = 0;
     static inline pid_t _server = 0;

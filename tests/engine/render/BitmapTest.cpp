@@ -5,6 +5,7 @@
 
 #include "engine/render/Bitmap.h"
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace engine {
 namespace {
@@ -18,7 +19,7 @@ Bitmap Sample() {
 }
 
 TEST(BitmapTest, PngKeepsEveryPixelAndAlpha) {
-    test::TempFolder folder;
+    testing::TemporaryFolder folder;
     const Bitmap original = Sample();
     const std::vector<std::uint8_t> bytes = original.EncodePng();
     ASSERT_GT(bytes.size(), 8u);

@@ -1,9 +1,6 @@
 #pragma once
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <random>
 #include <sstream>
 #include <string>
 
@@ -37,33 +34,6 @@ inline bool Near(Color32 seen, Color32 expected, int tolerance, std::string& mes
                                          pixelMessage_))                                       \
             << "pixel (" << (x) << ", " << (y) << "): " << pixelMessage_;                      \
     } while (false)
-
-// A folder under the system's temporary folder, removed with the object.
-class TempFolder final {
-public:
-    TempFolder() {
-        std::random_device random;
-        _path = std::filesystem::temp_directory_path() /
-                ("zefo-render-" + std::to_string(random()) + std::to_string(random()));
-        std::filesystem::create_directories(_path);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return _path; }
-    void Write(const std::string& relative, const std::string& text) const {
-        const std::filesystem::path file = _path / relative;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
-    }
-
-private:
-    std::filesystem::path _path;
-};
 
 // An SVG of the given size filled with one colour ("#rrggbb").
 inline std::string SolidSvg(int width, int height, const std::string& color) {

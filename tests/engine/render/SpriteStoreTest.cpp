@@ -2,32 +2,33 @@
 
 #include "engine/render/SpriteStore.h"
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace engine {
 namespace {
 
-class SpriteStoreTest : public testing::Test {
+class SpriteStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const char* name : {"Walk_10", "Walk_2", "Walk_1"}) {
-            folder.Write(std::string("Robot/Walk/") + name + ".svg",
-                         test::SolidSvg(50, 100, "#ff0000"));
+            folder.Put(std::string("Robot/Walk/") + name + ".svg",
+                       test::SolidSvg(50, 100, "#ff0000"));
         }
-        folder.Write("Robot/Walk/Walk_2.json", R"({"pixels-per-unit": 50, "pivot": [0.5, 0]})");
-        folder.Write("Robot/Walk/Walk_10.json", R"({"pixels-per-unit": -3, "pivot": "low"})");
-        folder.Write("Robot/Walk/notes.txt", "not a sprite");
+        folder.Put("Robot/Walk/Walk_2.json", R"({"pixels-per-unit": 50, "pivot": [0.5, 0]})");
+        folder.Put("Robot/Walk/Walk_10.json", R"({"pixels-per-unit": -3, "pivot": "low"})");
+        folder.Put("Robot/Walk/notes.txt", "not a sprite");
         // An SVG and a PNG of one name: the SVG is the sprite.
-        folder.Write("Icons/play.svg", test::SolidSvg(20, 20, "#00ff00"));
+        folder.Put("Icons/play.svg", test::SolidSvg(20, 20, "#00ff00"));
         std::string error;
         ASSERT_TRUE(
             Bitmap(8, 8, {0, 0, 255, 255}).SavePng(folder.Path() / "Icons/play.png", error));
         ASSERT_TRUE(
             Bitmap(8, 4, {0, 0, 255, 255}).SavePng(folder.Path() / "Icons/stop.png", error));
-        folder.Write("Icons/broken.svg", "this is not svg");
-        folder.Write("Icons/stop.json", "{ not json");
+        folder.Put("Icons/broken.svg", "this is not svg");
+        folder.Put("Icons/stop.json", "{ not json");
     }
 
-    test::TempFolder folder;
+    testing::TemporaryFolder folder;
 };
 
 TEST_F(SpriteStoreTest, LoadsEverySpriteOfAFolderInNaturalNameOrder) {

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/resources/FileRequest.h"
-#include "tests/engine/resources/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/resources/FileError.h"
 #include "engine/resources/FileRoot.h"
-#include "tests/engine/resources/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace engine {
 namespace {

@@ -10,7 +10,7 @@
 
 #include "engine/resources/FileError.h"
 #include "engine/resources/FileSystem.h"
-#include "tests/engine/resources/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace engine {
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/resources/Folders.h"
-#include "tests/engine/resources/TemporaryFolder.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace engine {
 namespace {

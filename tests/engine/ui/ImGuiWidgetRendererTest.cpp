@@ -19,8 +19,8 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
-#include "tests/engine/resources/TemporaryFolder.h"
 #include "tests/engine/ui/OffscreenTarget.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace engine {
 namespace {

@@ -8,7 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "engine/anim/AnimComponents.h"
+#include "app/GameComponents.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -19,7 +19,6 @@
 #include "engine/render/TrailRenderer.h"
 #include "tests/framework/InputTestSupport.h"
 #include "world4/display/RobotHandlerW4Play.h"
-#include "world4/display/World4DisplayComponents.h"
 #include "world4/logic/RandomSource.h"
 
 namespace zefo {
@@ -39,8 +38,7 @@ std::filesystem::path Resources() {
 class RobotTest : public InputTest {
 protected:
     RobotTest() : InputTest(Resources()) {
-        engine::RegisterAnimComponents(runtime.registry());
-        RegisterWorld4DisplayComponents(runtime.registry());
+        RegisterGameComponents(runtime.registry());
         runtime.activeScene().SetSortingLayers(PlayLayers());
         RandomSource::Process().Seed(7);
     }

@@ -13,27 +13,19 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/render/SpriteRenderer.h"
-#include "framework/FrameworkComponents.h"
 #include "framework/FrameworkException.h"
 #include "framework/GameEngine.h"
-#include "framework/GameFrameworkEventManager.h"
 #include "framework/GameObjectHandlerHelper.h"
 #include "framework/GlobalData.h"
-#include "framework/HandlerFactory.h"
-#include "world4/drawing/DrawingComponents.h"
+#include "tests/support/HeadlessPlay.h"
 #include "world4/drawing/DrawingTemplatePaths.h"
 #include "world4/drawing/LineHandlerW4Play.h"
 #include "world4/drawing/StampDrawingHandlerW4.h"
 #include "world4/task/GameConfigW4.h"
-#include "world4/play/PlayComponents.h"
 
 namespace zefo::testing {
 
-inline std::filesystem::path ResourcesRoot() {
-    return std::filesystem::path(ZEFO_SOURCE_DIR) / "resources";
-}
 inline std::filesystem::path DrawingDataRoot() {
     return std::filesystem::path(ZEFO_SOURCE_DIR) / "tests/data/world4/drawing";
 }
@@ -48,16 +40,6 @@ public:
 
 protected:
     DrawingTest() {
-        engine::RegisterRenderComponents(runtime.registry());
-        RegisterFrameworkComponents(runtime.registry());
-        RegisterPlayComponents(runtime.registry());
-        RegisterWorld4DrawingComponents(runtime.registry());
-        GameEngine::INSTANCE().SetHandlerFactory(std::make_unique<HandlerFactory>());
-        GameEngine::INSTANCE().SetEventManager(std::make_unique<GameFrameworkEventManager>());
-        GameEngine::INSTANCE().SetSortingLayerList({});
-        runtime.activeScene().SetSortingLayers(
-            {"Background", "UnderTiles", "Tiles", "Carpet", "Default"});
-        GlobalData::INSTANCE().SetItem("scene-mode", SceneMode::Play);
         GameConfigW4::INSTANCE().SetPlaygroundScale(1.0f);
 
         engine::GameObject* holder = engine::GameObject::Create("Main Camera");
@@ -142,8 +124,11 @@ protected:
         return "";
     }
 
-    engine::Runtime runtime{
-        engine::RuntimeSettings{ResourcesRoot(), DrawingDataRoot(), 1.0 / 60.0}};
+    HeadlessPlay play{{.data = DrawingDataRoot(),
+                       .services = HeadlessPlay::Services::Fresh,
+                       .layers = {"Background", "UnderTiles", "Tiles", "Carpet", "Default"},
+                       .mode = SceneMode::Play}};
+    engine::Runtime& runtime = play.runtime();
     engine::Camera* camera = nullptr;
 
 private:

@@ -6,11 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/anim/AnimComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/InputModule.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
@@ -19,17 +17,12 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/WidgetTree.h"
-#include "framework/FrameworkComponents.h"
 #include "framework/GlobalData.h"
 #include "scene_common/LocalizationManager.h"
-#include "scene_common/SceneCommonComponents.h"
-#include "tests/engine/resources/TemporaryFolder.h"
 #include "tests/scene_common/SceneCommonTestSupport.h"
-#include "world4/display/World4DisplayComponents.h"
-#include "world4/drawing/DrawingComponents.h"
-#include "world4/editor/EditorComponents.h"
+#include "tests/support/HeadlessPlay.h"
+#include "tests/support/TemporaryFolder.h"
 #include "world4/editor/FieldHandlerW4Admin.h"
-#include "world4/play/PlayComponents.h"
 
 namespace zefo::testing {
 
@@ -102,23 +95,9 @@ protected:
     }
 
     engine::testing::TemporaryFolder folder;
-    engine::Runtime runtime{engine::RuntimeSettings{
-        std::filesystem::path(ZEFO_SOURCE_DIR) / "resources", folder.Path() / "data", 1.0 / 60.0}};
-    engine::InputModule inputModule{runtime};
-    bool registered = [this] {
-        engine::ComponentRegistry& registry = runtime.registry();
-        engine::RegisterRenderComponents(registry);
-        engine::RegisterAnimComponents(registry);
-        engine::RegisterInputComponents(registry);
-        engine::RegisterUiComponents(registry);
-        RegisterFrameworkComponents(registry);
-        RegisterSceneCommonComponents(registry);
-        RegisterWorld4DisplayComponents(registry);
-        RegisterWorld4DrawingComponents(registry);
-        RegisterPlayComponents(registry);
-        RegisterEditorComponents(registry);
-        return true;
-    }();
+    HeadlessPlay play{{.data = folder.Path() / "data", .input = true}};
+    engine::Runtime& runtime = play.runtime();
+    engine::InputModule& inputModule = play.inputModule();
 };
 
 }  // namespace zefo::testing

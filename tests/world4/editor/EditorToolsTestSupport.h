@@ -3,25 +3,21 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/anim/AnimComponents.h"
+#include "app/GameComponents.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
 #include "engine/ui/WidgetTree.h"
 #include "framework/GameObjectHandlerHelper.h"
 #include "framework/GlobalData.h"
-#include "scene_common/SceneCommonComponents.h"
 #include "tests/framework/InputTestSupport.h"
-#include "world4/display/World4DisplayComponents.h"
-#include "world4/drawing/DrawingComponents.h"
-#include "world4/editor/EditorComponents.h"
+#include "tests/support/HeadlessPlay.h"
 #include "world4/task/GameConfigW4.h"
-#include "world4/play/PlayComponents.h"
 
 namespace zefo::testing {
 
 inline std::filesystem::path EditorResources() {
-    return std::filesystem::path(ZEFO_SOURCE_DIR) / "resources";
+    return HeadlessPlay::Resources();
 }
 
 // The editor scene's services over the game's templates, with input and a camera: a list of
@@ -29,13 +25,7 @@ inline std::filesystem::path EditorResources() {
 class EditorTest : public InputTest {
 protected:
     EditorTest() : InputTest(EditorResources()) {
-        engine::RegisterAnimComponents(runtime.registry());
-        engine::RegisterUiComponents(runtime.registry());
-        RegisterSceneCommonComponents(runtime.registry());
-        RegisterWorld4DisplayComponents(runtime.registry());
-        RegisterWorld4DrawingComponents(runtime.registry());
-        RegisterPlayComponents(runtime.registry());
-        RegisterEditorComponents(runtime.registry());
+        RegisterGameComponents(runtime.registry());
         std::vector<std::string> layers = PlayLayers();
         layers.insert(layers.begin() + 1, "UnderTiles");
         runtime.activeScene().SetSortingLayers(layers);

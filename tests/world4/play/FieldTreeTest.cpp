@@ -6,34 +6,26 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/anim/AnimComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
-#include "engine/input/InputModule.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/FileRoot.h"
-#include "framework/FieldEngineHandlerWF.h"
-#include "framework/FrameworkComponents.h"
 #include "framework/GameEngine.h"
 #include "framework/GameObjectHandler.h"
 #include "framework/GlobalData.h"
 #include "framework/SceneMode.h"
 #include "scene_common/CoulisseHandlerW4.h"
-#include "scene_common/SceneCommonComponents.h"
 #include "scene_common/TileHandlerW4.h"
 #include "scene_common/VisualTileHandlerW4.h"
+#include "tests/support/HeadlessPlay.h"
 #include "tests/world4/play/PlayTestSupport.h"
 #include "world4/display/RobotHandlerW4Play.h"
-#include "world4/display/World4DisplayComponents.h"
-#include "world4/drawing/DrawingComponents.h"
 #include "world4/drawing/LineHandlerW4Play.h"
 #include "world4/drawing/StampDrawingHandlerW4.h"
 #include "world4/task/GameConfigW4.h"
-#include "world4/play/PlayComponents.h"
 #include "world4/task/TaskFile.h"
 
 namespace zefo {
@@ -45,21 +37,7 @@ using testing::PlayDataRoot;
 // the playground area and the paper as children of one root, then the configuration.
 class FieldTreeTest : public ::testing::Test {
 protected:
-    FieldTreeTest()
-        : runtime(engine::RuntimeSettings{std::filesystem::path(ZEFO_SOURCE_DIR) / "resources",
-                                          PlayDataRoot(), 1.0 / 60.0}) {
-        engine::RegisterRenderComponents(runtime.registry());
-        engine::RegisterAnimComponents(runtime.registry());
-        engine::RegisterInputComponents(runtime.registry());
-        RegisterFrameworkComponents(runtime.registry());
-        RegisterSceneCommonComponents(runtime.registry());
-        RegisterPlayComponents(runtime.registry());
-        RegisterWorld4DrawingComponents(runtime.registry());
-        RegisterWorld4DisplayComponents(runtime.registry());
-        runtime.CreateGameObject("Services")->AddComponent<FieldEngineHandlerWF>();
-        runtime.activeScene().SetSortingLayers(GameEngine::INSTANCE().SortingLayerList());
-        GlobalData::INSTANCE().SetItem("scene-mode", SceneMode::Play);
-
+    FieldTreeTest() {
         task = TaskFile::Read(engine::FileRoot(PlayDataRoot()), "Field01.json");
         root = runtime.CreateGameObject("Playground")->AddComponent<GameObjectHandler>();
         area = root->ProcessChild(task["scalable-area"]);
@@ -80,7 +58,10 @@ protected:
         return nullptr;
     }
 
-    engine::Runtime runtime;
+    testing::HeadlessPlay play{{.data = PlayDataRoot(),
+                                .services = testing::HeadlessPlay::Services::SceneHandler,
+                                .mode = SceneMode::Play}};
+    engine::Runtime& runtime = play.runtime();
     ConfigDict task;
     GameObjectHandler* root = nullptr;
     GameObjectHandler* area = nullptr;

@@ -17,25 +17,22 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/WidgetTree.h"
 #include "framework/EventCommandListener.h"
-#include "framework/FrameworkComponents.h"
 #include "framework/GameEngine.h"
-#include "framework/GameFrameworkEventManager.h"
 #include "framework/GameObjectHandlerHelper.h"
 #include "framework/GlobalData.h"
 #include "framework/SceneMode.h"
 #include "scene_common/LocalizationManager.h"
 #include "scene_common/PathsW4.h"
-#include "tests/engine/resources/TemporaryFolder.h"
+#include "tests/support/HeadlessPlay.h"
+#include "tests/support/TemporaryFolder.h"
 #include "world4/play/MailManager.h"
 #include "world4/play/MailService.h"
-#include "world4/play/PlayComponents.h"
 
 namespace zefo {
 namespace {
@@ -53,23 +50,14 @@ public:
 // test gives one, so nothing leaves the machine.
 class MailManagerTest : public ::testing::Test {
 protected:
-    MailManagerTest()
-        : runtime(engine::RuntimeSettings{std::filesystem::path(ZEFO_SOURCE_DIR) / "resources",
-                                          std::filesystem::path(ZEFO_SOURCE_DIR) / "data",
-                                          1.0 / 60.0}) {
+    MailManagerTest() {
         for (const char* name : {"ZEFO_MAIL_HOST", "ZEFO_MAIL_FROM", "ZEFO_MAIL_USER",
                                  "ZEFO_MAIL_PASSWORD", "ZEFO_MAIL_PORT", "ZEFO_MAIL_CA_FILE"}) {
             unsetenv(name);
         }
-        engine::RegisterRenderComponents(runtime.registry());
-        engine::RegisterUiComponents(runtime.registry());
-        RegisterFrameworkComponents(runtime.registry());
-        RegisterPlayComponents(runtime.registry());
-        GameEngine::INSTANCE().SetEventManager(std::make_unique<GameFrameworkEventManager>());
         for (const char* name : {"Mail-close", "Mail-sent"}) {
             GameEngine::INSTANCE().EventManager().RegisterEventCommandListener(name, recorder);
         }
-        GlobalData::INSTANCE().SetItem("scene-mode", SceneMode::Play);
         MailService::SetSettingsFile(folder.Path() / "none.json");
         LocalizationManager::SetSystemLanguageSource([] { return std::string("en-GB"); });
         LocalizationManager& texts = LocalizationManager::INSTANCE();
@@ -120,7 +108,9 @@ protected:
     static void Destroy(MailManager* form) { engine::Runtime::Get().Destroy(form->gameObject()); }
 
     engine::testing::TemporaryFolder folder;
-    engine::Runtime runtime;
+    testing::HeadlessPlay play{
+        {.services = testing::HeadlessPlay::Services::Fresh, .mode = SceneMode::Play}};
+    engine::Runtime& runtime = play.runtime();
     EventRecorder recorder;
 };
 

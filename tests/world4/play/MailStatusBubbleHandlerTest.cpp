@@ -9,12 +9,11 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/RenderComponents.h"
-#include "framework/FrameworkComponents.h"
 #include "framework/GlobalData.h"
 #include "framework/SceneMode.h"
 #include "scene_common/LocalizationManager.h"
+#include "tests/support/HeadlessPlay.h"
 #include "world4/play/MailStatusBubbleHandler.h"
-#include "world4/play/PlayComponents.h"
 
 namespace {
 
@@ -71,13 +70,8 @@ TEST(MailStatusBubbleHandlerTest, EachOutcomeShowsOneBubbleWithItsOwnText) {
         {"success", "Your picture has been\nsent!"},
         {"other", ""},
     };
-    engine::Runtime runtime(
-        engine::RuntimeSettings{std::filesystem::path(ZEFO_SOURCE_DIR) / "resources",
-                                std::filesystem::path(ZEFO_SOURCE_DIR) / "data", 1.0 / 60.0});
-    engine::RegisterRenderComponents(runtime.registry());
-    zefo::RegisterFrameworkComponents(runtime.registry());
-    zefo::RegisterPlayComponents(runtime.registry());
-    zefo::GlobalData::INSTANCE().SetItem("scene-mode", zefo::SceneMode::Play);
+    zefo::testing::HeadlessPlay play({.mode = zefo::SceneMode::Play});
+    engine::Runtime& runtime = play.runtime();
     zefo::LocalizationManager::SetSystemLanguageSource([] { return std::string("en-GB"); });
     zefo::LocalizationManager& texts = zefo::LocalizationManager::INSTANCE();
     texts.Initialize();

@@ -9,13 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/anim/AnimComponents.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/input/InputModule.h"
-#include "engine/render/RenderComponents.h"
 #include "framework/EventCommandListener.h"
-#include "framework/FrameworkComponents.h"
 #include "framework/GameEngine.h"
 #include "framework/GameFrameworkEventManager.h"
 #include "framework/GameObjectHandlerHelper.h"
@@ -24,19 +20,17 @@
 #include "framework/ObjectCommand.h"
 #include "framework/SceneMode.h"
 #include "scene_common/PathsW4.h"
-#include "scene_common/SceneCommonComponents.h"
 #include "scene_common/TileHandlerW4.h"
+#include "tests/support/HeadlessPlay.h"
+#include "tests/support/PlayField.h"
 #include "world4/play/RepresentationManagerW4.h"
 #include "world4/display/RobotHandlerW4Play.h"
-#include "world4/display/World4DisplayComponents.h"
-#include "world4/drawing/DrawingComponents.h"
 #include "world4/drawing/DrawingManagerW4Play.h"
 #include "world4/play/LogicGameManagerW4.h"
 #include "world4/logic/RandomSource.h"
 #include "world4/logic/RobotHeadingEnum.h"
 #include "world4/logic/SetSelectStruct.h"
 #include "world4/task/GameConfigW4.h"
-#include "world4/play/PlayComponents.h"
 
 namespace zefo::testing {
 
@@ -70,27 +64,11 @@ public:
     std::vector<SeenEvent> seen;
 };
 
-// A play field over the game's own templates: a grid of tiles 2 units apart (column to the
-// right, row downwards) under a scalable area that also holds "DrawingsContainer", the play
-// robot on its home tile, the logic and the representation on the field object, and a run loop
-// as the play controller drives it.
+// A play field over the game's own templates (PlayField) with a run loop as the play
+// controller drives it.
 class PlayFieldTest : public ::testing::Test {
 protected:
     PlayFieldTest() {
-        engine::RegisterRenderComponents(runtime.registry());
-        engine::RegisterAnimComponents(runtime.registry());
-        engine::RegisterInputComponents(runtime.registry());
-        RegisterFrameworkComponents(runtime.registry());
-        RegisterSceneCommonComponents(runtime.registry());
-        RegisterPlayComponents(runtime.registry());
-        RegisterWorld4DrawingComponents(runtime.registry());
-        RegisterWorld4DisplayComponents(runtime.registry());
-        GameEngine::INSTANCE().SetHandlerFactory(std::make_unique<HandlerFactory>());
-        GameEngine::INSTANCE().SetEventManager(std::make_unique<GameFrameworkEventManager>());
-        GameEngine::INSTANCE().SetSortingLayerList({});
-        runtime.activeScene().SetSortingLayers(
-            {"Background", "UnderTiles", "Tiles", "Carpet", "Coulisses", "Panels", "Default"});
-        GlobalData::INSTANCE().SetItem("scene-mode", SceneMode::Play);
         GameConfigW4& config = GameConfigW4::INSTANCE();
         config.ResetAllVariables();
         config.SetRobotHeading(RobotHeadingEnum::East);
@@ -104,33 +82,14 @@ protected:
     void BuildField(int rows, int columns, GridStep home, const std::vector<GridStep>& holes = {},
                     const ConfigList& procedures = {}) {
         events.seen.clear();
-        field = GameObjectHandlerHelper::CreateAndGet<GameObjectHandler>();
-        field->gameObject()->SetName("Field");
-        area = runtime.CreateGameObject("ScalableArea", field->gameObject())
-                   ->AddComponent<GameObjectHandler>();
-        drawings = runtime.CreateGameObject("DrawingsContainer", area->gameObject());
-        for (int row = 0; row < rows; ++row) {
-            for (int column = 0; column < columns; ++column) {
-                if (std::find(holes.begin(), holes.end(), GridStep{row, column}) != holes.end()) {
-                    continue;
-                }
-                auto* tile = GameObjectHandlerHelper::CreateAndGetFromPrefab<TileHandlerW4>(
-                    PathsW4::Paths::TILE, std::nullopt);
-                tile->Initialize(area, {2.0f * column, -2.0f * row}, row, column);
-                if (row == home.row && column == home.column) {
-                    homeTile = tile;
-                }
-            }
-        }
-        robot = runtime.Instantiate(PathsW4::Paths::ROBOT, homeTile->gameObject())
-                    ->GetComponent<RobotHandlerW4Play>();
-        robot->Initialize(ConfigDict{{"draggable", true}});
-        logic = field->gameObject()->AddComponent<LogicGameManagerW4>();
-        logic->Initialize(procedures);
-        representation = field->gameObject()->AddComponent<RepresentationManagerW4>();
-        representation->InitializeExecution(drawings, robot);
-        representation->SetHasFillButton(true);
-        runtime.Step();
+        const PlayField built = PlayField::Build(runtime, rows, columns, home, holes, procedures);
+        field = built.field;
+        area = built.area;
+        drawings = built.drawings;
+        homeTile = built.homeTile;
+        robot = built.robot;
+        logic = built.logic;
+        representation = built.representation;
     }
 
     // An action of the player: the action and its undo marker at the end of the main program.
@@ -185,9 +144,11 @@ protected:
         return DrawingManagerW4Play::INSTANCE().Drawings();
     }
 
-    engine::Runtime runtime{
-        engine::RuntimeSettings{std::filesystem::path(ZEFO_SOURCE_DIR) / "resources",
-                                std::filesystem::path(ZEFO_SOURCE_DIR) / "data", 1.0 / 60.0}};
+    HeadlessPlay play{{.services = HeadlessPlay::Services::Fresh,
+                       .layers = {"Background", "UnderTiles", "Tiles", "Carpet", "Coulisses",
+                                  "Panels", "Default"},
+                       .mode = SceneMode::Play}};
+    engine::Runtime& runtime = play.runtime();
     EventRecorder events;
     GameObjectHandler* field = nullptr;
     GameObjectHandler* area = nullptr;

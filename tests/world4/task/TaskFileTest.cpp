@@ -2,12 +2,11 @@
 #include <functional>
 #include <string>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include "engine/resources/FileRoot.h"
 #include "engine/resources/JsonFile.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tests/world4/play/PlayTestSupport.h"
 #include "world4/task/TaskFile.h"
 
@@ -26,8 +25,8 @@ TEST(TaskFileTest, ATaskFileReadAndWrittenAgainIsTheSameText) {
 }
 
 TEST(TaskFileTest, WrittenAndReadBack) {
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("zefo-taskfile-" + std::to_string(::getpid()));
+    const engine::testing::TemporaryFolder temporary;
+    const std::filesystem::path& folder = temporary.Path();
     std::filesystem::create_directories(folder / "world4/unitA");
     const engine::FileRoot root(folder);
     const ConfigDict task = TaskFile::Read(engine::FileRoot(PlayDataRoot()), "Task02.json");
@@ -39,7 +38,6 @@ TEST(TaskFileTest, WrittenAndReadBack) {
     EXPECT_EQ(FailureMessage([&] { TaskFile::Write(root, "../outside.json", task); }, Failure::Game)
                   .rfind("task file (../outside.json) can't be written: ", 0),
               0u);
-    std::filesystem::remove_all(folder);
 }
 
 TEST(TaskFileTest, EveryFaultOfATaskNamesTheFileTheKeyAndTheValue) {

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include <stdlib.h>
@@ -11,7 +13,8 @@
 
 namespace engine::testing {
 
-// A fresh folder per test, removed with everything in it at the end.
+// A fresh folder of its own under the system's temporary folder (made by mkdtemp, so tests
+// running at once never share one), removed with everything in it at the end.
 class TemporaryFolder final {
 public:
     TemporaryFolder() {
@@ -20,7 +23,7 @@ public:
         if (::mkdtemp(pattern.data()) == nullptr) {
             ADD_FAILURE() << "mkdtemp failed for " << pattern;
         }
-        _path = std::filesystem::canonical(pattern);
+        _path = std::filesystem::weakly_canonical(pattern);
     }
     TemporaryFolder(const TemporaryFolder&) = delete;
     TemporaryFolder& operator=(const TemporaryFolder&) = delete;
@@ -32,10 +35,20 @@ public:
     const std::filesystem::path& Path() const { return _path; }
 
     // Writes a file below the folder, making its folders; returns its full path.
-    std::filesystem::path Put(const std::string& relative, const std::string& content) const {
+    std::filesystem::path Put(const std::string& relative, std::string_view bytes) const {
         const std::filesystem::path path = _path / relative;
         std::filesystem::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << content;
+        std::ofstream(path, std::ios::binary)
+            .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return path;
+    }
+
+    // Copies a file below the folder, making its folders; returns its full path.
+    std::filesystem::path Copy(const std::filesystem::path& from,
+                               const std::string& relative) const {
+        const std::filesystem::path path = _path / relative;
+        std::filesystem::create_directories(path.parent_path());
+        std::filesystem::copy_file(from, path, std::filesystem::copy_options::overwrite_existing);
         return path;
     }
 
