@@ -208,8 +208,10 @@ engine::Routine LocalizationManager::LoadFallbackText(engine::FileRoot root) {
     const engine::FileRequest fallback = Request(root, path);
     co_await fallback;
     try {
-        _fallbackTextDict =
-            DataFileReader::ReadObject(fallback, path, FormatMessage("Can't read file ({0}).", {path}));
+        ConfigDict texts = DataFileReader::ReadObject(
+            fallback, path, FormatMessage("Can't read file ({0}).", {path}), engine::JsonLimits::Texts());
+        DataFileReader::KeepTexts(texts, path);
+        _fallbackTextDict = std::move(texts);
     } catch (const std::exception& e) {
         // Without the fallback a missing text stays empty, as before.
         engine::Log::Warning(e.what());

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -15,6 +16,11 @@ namespace zefo {
 namespace {
 
 using HostileTasksTest = testing::LoadedPlaySceneTest;
+
+// The first task of the unit as text, broken as it may be.
+void WriteFirstTask(const std::filesystem::path& root, const std::string& text) {
+    std::ofstream(root / "world4/unitA/01.json", std::ios::binary | std::ios::trunc) << text;
+}
 
 // The peak memory of this process so far, in MB.
 long PeakMemoryMb() {
@@ -99,7 +105,7 @@ TEST_F(HostileTasksTest, EachIsRefusedNamingTheFileAndTheNextTaskStillPlays) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        testing::WriteFile(data.Root() / "world4/unitA/01.json", c.text());
+        WriteFirstTask(data.Root(), c.text());
         engine::LogCapture captured;
         FieldHandlerW4Play* field = LoadPlayScene();
         ASSERT_NE(field, nullptr);
@@ -127,7 +133,7 @@ TEST_F(HostileTasksTest, EachIsRefusedNamingTheFileAndTheNextTaskStillPlays) {
 
 // A line at the point limit builds within about a second.
 TEST_F(HostileTasksTest, ALineAtThePointLimitLoadsQuickly) {
-    testing::WriteFile(data.Root() / "world4/unitA/01.json",
+    WriteFirstTask(data.Root(),
                        WithLinePoints(TaskValidator::MAX_LINE_POINTS));
     const auto start = std::chrono::steady_clock::now();
     FieldHandlerW4Play* field = LoadPlayScene();
