@@ -143,6 +143,13 @@ bool ReadFile(const std::filesystem::path& file, MailSettings& settings, std::st
         }
         settings.port = it->get<int>();
     }
+    if (auto it = json.find("grown-up-gate"); it != json.end()) {
+        if (!it->is_boolean()) {
+            error = FormatKeyError(file, "grown-up-gate", "true or false");
+            return false;
+        }
+        settings.grownUpGate = it->get<bool>();
+    }
     return true;
 }
 

@@ -26,6 +26,8 @@
 #include "world4/play/ProcedureHandlerW4.h"
 #include "world4/play/RepresentationManagerW4.h"
 #include "world4/task/ActionButtonRecord.h"
+#include "world4/play/GrownUpGate.h"
+#include "framework/LongPressHandler.h"
 
 namespace zefo {
 
@@ -44,7 +46,8 @@ namespace zefo {
 // the pause button, which resumes), "doneMark" (optional; shown for a task done now or before),
 // "celebrationStars" (optional; the burst), "refusalCard" and "refusalReason" (optional; the card
 // shown in the playground instead of a task that can't be opened, and the label on it that gives
-// the reason).
+// the reason) and "taskBadge" (optional; a long press on it opens the grown-up gate and then the
+// editor on the task).
 class FieldHandlerW4Play final : public FieldHandlerW {
 public:
     static constexpr int CLICKS_PER_SECOND = 30;
@@ -57,6 +60,10 @@ public:
     static constexpr const char* PROCEDURES_ITEM = "procedures";
     // Raise it (no command, no object) when the task's picture is finished: the chime plays.
     static constexpr const char* TASK_DONE = "Task-done";
+    // Raised by the task badge's long press with the command "editor".
+    static constexpr const char* GROWN_UP_GATE_OPEN = "Grown-up-gate-open";
+    static constexpr const char* GATE_FOR_EDITOR = "editor";
+    static constexpr const char* GATE_FOR_MAIL = "mail";
 
     FieldHandlerW4Play() : FieldHandlerW(SceneMode::Play) {}
 
@@ -163,6 +170,10 @@ public:
     GameObjectHandler* DragIcon() const { return _dragIcon.Get(); }
     GameObjectHandler* PausedSign() const { return _pausedSign.Get(); }
     GameObjectHandler* RefusalCard() const { return _refusalCard.Get(); }
+    // The grown-up gate while it is shown, and what it opens ("mail" or "editor").
+    GrownUpGate* Gate() const { return _gate.Get(); }
+    const std::string& GateFor() const { return _gateFor; }
+    LongPressHandler* TaskBadge() const { return _taskBadge.Get(); }
     // The offered buttons as the task lists them, for laying them out.
     const std::vector<ActionButtonRecord>& ActionButtonRecords() const {
         return _actionButtonRecords;
@@ -199,8 +210,13 @@ private:
     void ShowButtonsForActiveProcedure();
     void CheckOddStickersAndAddStickerToEvenCount();
     void OnErrorFeedback(const std::string& errorType);
+    // The mail button: with an account and the gate on, the gate first; else the form.
     void OnMailOpen();
+    void ShowMailForm();
     void OnMailClose();
+    // Pauses the game under the card; what it opens comes when it is passed.
+    void OpenGate(const std::string& gateFor);
+    void OnGateDone(const std::string& gateFor, bool passed);
     void OnPauseClick();
     // Whether the pointer is over the paused sign or the pause button.
     bool IsPointerOnPauseControls() const;
@@ -216,6 +232,9 @@ private:
     bool _resumeRequested = false;
     bool _playFrameRun = false;
     bool _mailOpen = false;
+    engine::ObjectRef<GrownUpGate> _gate;
+    std::string _gateFor;
+    engine::ObjectRef<LongPressHandler> _taskBadge;
     std::optional<bool> _pausedSignShown;
     engine::ObjectRef<GameObjectHandler> _scalableAreaContainer;
     engine::ObjectRef<GameObjectHandler> _backgroundPaper;

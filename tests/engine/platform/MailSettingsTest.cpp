@@ -52,6 +52,7 @@ TEST_F(MailSettingsTest, FileFieldsAreOverriddenByTheEnvironment) {
     EXPECT_EQ(settings->user, "a");
     EXPECT_EQ(settings->password, "pw-file");
     EXPECT_EQ(settings->caFile, "/etc/ca.pem");
+    EXPECT_TRUE(settings->grownUpGate) << "the gate is on unless the file turns it off";
 
     setenv("ZEFO_MAIL_HOST", "mail.other.test", 1);
     setenv("ZEFO_MAIL_PASSWORD", "pw-env", 1);
@@ -74,6 +75,14 @@ TEST_F(MailSettingsTest, EnvironmentAloneIsEnoughAndThePortDefaultsToSubmission)
     EXPECT_TRUE(settings->password.empty());
 }
 
+TEST_F(MailSettingsTest, TheGrownUpGateIsTurnedOffOnlyByFalse) {
+    std::string error;
+    auto settings = MailSettings::Load(
+        Write(R"({"host": "h", "from": "a@b", "grown-up-gate": false})"), error);
+    ASSERT_TRUE(settings.has_value()) << error;
+    EXPECT_FALSE(settings->grownUpGate);
+}
+
 // Each is refused with a reason, and the reason never quotes the file (it holds the password).
 TEST_F(MailSettingsTest, BadSettingsAreRefusedWithAReason) {
     struct Case {
@@ -91,6 +100,9 @@ TEST_F(MailSettingsTest, BadSettingsAreRefusedWithAReason) {
         {R"({"host": "h", "from": "a@b", "port": 70000, "password": "pw-hidden"})", nullptr,
          "\"port\""},
         {R"({"host": "h", "from": "a@b", "password": "pw-hidden"})", "58x", "ZEFO_MAIL_PORT"},
+        // A quoted "false" would otherwise leave the gate on without a word.
+        {R"({"host": "h", "from": "a@b", "grown-up-gate": "false", "password": "pw-hidden"})",
+         nullptr, "\"grown-up-gate\" must be true or false"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text != nullptr ? c.text : "no file");
