@@ -396,16 +396,14 @@ class Task:
         if len(corners) < 2:
             raise ValueError(f"{self.key}: a line of no length")
         closed = len(corners) > 3 and corners[0] == corners[-1]
-        if closed:
-            corners = corners[:-1]
         if line["fill"] is not None and not closed:
             raise ValueError(f"{self.key}: a filled line that is not closed")
         ox, oy = self.position(*corners[0])
         record = {"name": "LineDrawing", "local-position": {"x": fl(ox), "y": fl(oy), "z": 0.0},
                   "prefab-reference": LINE, "prefab-admin-reference": LINE_ADMIN,
                   "under-tiles": True, "sorting-order": order, "width": line["width"],
-                  "color": guide(line["color"]), "sharp-line": True, "is-line-visible": True,
-                  "sharp-line-loop": closed}
+                  "color": guide(line["color"]), "sharp-line": False, "is-line-visible": True,
+                  "sharp-line-loop": False}
         if line["fill"] is not None:
             record["has-filling"] = True
             record["filling-color"] = guide(line["fill"])
