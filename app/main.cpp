@@ -7,6 +7,7 @@
 #include "app/Version.h"
 #include "app/WindowRun.h"
 #include "scene_common/LocalizationManager.h"
+#include "scene_common/UserSettings.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -27,7 +28,9 @@ int main(int argc, char** argv) {
         // Every code the game offers maps back to itself as a device language.
         const std::string language = result.options->language;
         zefo::LocalizationManager::SetSystemLanguageSource([language] { return language; });
+        zefo::LocalizationManager::SetCommandLineLanguage(true);
     }
+    zefo::UserSettings::SetFile(zefo::UserSettings::DefaultFile());
     if (result.options->headless) {
         return zefo::RunHeadless(*result.options, std::cerr);
     }

@@ -140,6 +140,7 @@ void FieldHandlerMainScreen::DropdownLanguageOnValueChange(int index) {
     const std::string code = entry.key();
     if (code != localization.LanguageCode()) {
         localization.Reinitialize(code);
+        LocalizationManager::RememberChoice(code);
     }
 }
 

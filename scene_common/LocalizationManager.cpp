@@ -16,6 +16,7 @@
 #include "scene_common/DataFileNames.h"
 #include "scene_common/DataFileReader.h"
 #include "scene_common/LanguagesConfig.h"
+#include "scene_common/UserSettings.h"
 
 namespace zefo {
 
@@ -67,6 +68,14 @@ void LocalizationManager::SetSystemLanguageSource(std::function<std::string()> s
     _systemLanguageSource = std::move(source);
 }
 
+void LocalizationManager::SetCommandLineLanguage(bool given) {
+    _commandLineLanguage = given;
+}
+
+void LocalizationManager::RememberChoice(const std::string& code) {
+    UserSettings::SetText(LANGUAGE_SETTING, code);
+}
+
 std::string LocalizationManager::SystemLanguage() {
     return _systemLanguageSource ? _systemLanguageSource() : engine::SystemLanguage();
 }
@@ -102,6 +111,12 @@ std::string LocalizationManager::GetLanguageCode() const {
     }
     if (!_langCode.empty()) {
         return _langCode;
+    }
+    if (!_commandLineLanguage) {
+        if (const std::optional<std::string> kept = UserSettings::GetText(LANGUAGE_SETTING);
+            kept && Offers(*kept)) {
+            return *kept;
+        }
     }
     const std::string_view code = LanguagesConfig::ForSystemLanguage(SystemLanguage());
     if (Offers(code)) {

@@ -9,6 +9,7 @@
 #include "framework/FrameworkException.h"
 #include "scene_common/LanguagesConfig.h"
 #include "scene_common/LocalizationManager.h"
+#include "scene_common/UserSettings.h"
 #include "tests/scene_common/SceneCommonTestSupport.h"
 
 namespace zefo {
@@ -216,6 +217,71 @@ TEST_F(LocalizationManagerTest, CodesThatCouldNotNameATextFileAreLeftOut) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "is left out"), 3u);
     manager.Reinitialize("../../evil");
     EXPECT_EQ(manager.LanguageCode(), "sk-sk");
+}
+
+// The player's last choice is kept in the user settings: it wins over the device's language,
+// a language named on the command line wins over it, and a kept code no longer offered is
+// passed over.
+TEST_F(LocalizationManagerTest, TheKeptChoiceWinsOverTheDeviceButNotOverTheCommandLine) {
+    struct Case {
+        const char* settings;  // the file's text, or null for no file
+        bool commandLine;
+        const char* chosen;
+    };
+    const std::vector<Case> cases = {
+        {nullptr, false, "sk-sk"},
+        {R"({"language": "de-de", "muted": true})", false, "de-de"},
+        {R"({"language": "de-de"})", true, "sk-sk"},
+        {R"({"language": "xx-yy"})", false, "sk-sk"},
+        {R"({"language": 5})", false, "sk-sk"},
+        {"not json", false, "sk-sk"},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.settings ? c.settings : "no file") +
+                     (c.commandLine ? " with --lang" : ""));
+        dataFolder = folder.Path() / ("case" + std::to_string(++index));
+        engine::Runtime caseRuntime(engine::RuntimeSettings{dataFolder, dataFolder, 1.0 / 60});
+        PutLanguages({"en-gb", "sk-sk", "de-de"});
+        SetDeviceLanguage("sk-SK");
+        const std::filesystem::path settings = dataFolder / "config" / "settings.json";
+        if (c.settings != nullptr) {
+            Put("config/settings.json", c.settings);
+        }
+        UserSettings::SetFile(settings);
+        LocalizationManager::SetCommandLineLanguage(c.commandLine);
+
+        LocalizationManager& manager = StartLocalization();
+        EXPECT_EQ(manager.LanguageCode(), c.chosen);
+
+        UserSettings::SetFile({});
+        LocalizationManager::SetCommandLineLanguage(false);
+    }
+}
+
+TEST_F(LocalizationManagerTest, AChoiceIsKeptWithTheOtherSettingsAndABrokenFileIsLeftAlone) {
+    const std::filesystem::path settings = dataFolder / "config" / "zefo" / "settings.json";
+    UserSettings::SetFile(settings);
+    LocalizationManager::RememberChoice("de-de");
+    EXPECT_EQ(UserSettings::GetText(LocalizationManager::LANGUAGE_SETTING), "de-de")
+        << "the folder is made on the first choice";
+
+    Put("config/zefo/settings.json", R"({"language": "de-de", "muted": true})");
+    LocalizationManager::RememberChoice("ru-ru");
+    const ConfigDict kept = ConfigDict::parse(Slurp("config/zefo/settings.json"));
+    EXPECT_EQ(kept, (ConfigDict{{"language", "ru-ru"}, {"muted", true}}))
+        << "a key this game does not know stays";
+
+    engine::LogCapture log;
+    Put("config/zefo/settings.json", "[1, 2]");
+    LocalizationManager::RememberChoice("sk-sk");
+    EXPECT_EQ(Slurp("config/zefo/settings.json"), "[1, 2]") << "a file we can't use is not lost";
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "not a JSON object"), 1u);
+
+    UserSettings::SetFile({});
+    LocalizationManager::RememberChoice("sk-sk");
+    EXPECT_FALSE(UserSettings::GetText(LocalizationManager::LANGUAGE_SETTING))
+        << "without a file nothing is kept";
 }
 
 }  // namespace

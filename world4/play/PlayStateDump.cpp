@@ -218,7 +218,15 @@ ConfigDict PlayStateDump::Read(const FieldHandlerW4Play& field, const std::strin
         {"stickers", representation != nullptr ? representation->StickersCount() : 0},
         {"speed", representation != nullptr && representation->IsSpeed()},
         {"paused", IsPaused(field)},
-        {"pickerOpen", representation != nullptr ? OpenPicker(*representation) : nullptr}};
+        {"pickerOpen", representation != nullptr ? OpenPicker(*representation) : nullptr},
+        {"taskText", TaskText(field)}};
+}
+
+ConfigDict PlayStateDump::TaskText(const FieldHandlerW4Play& field) {
+    const TaskTextLayout::Result& layout = field.TaskTextLayoutResult();
+    return ConfigDict{{"lines", layout.lines},
+                      {"pixelSize", layout.pixelSize},
+                      {"fits", layout.fits}};
 }
 
 }  // namespace zefo
