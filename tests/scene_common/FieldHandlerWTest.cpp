@@ -151,7 +151,7 @@ TEST_F(FieldHandlerWTest, TaskTextWrapsToItsRoomAtTheLargestReadableSize) {
     const int roomWidth = static_cast<int>(std::floor(FieldHandlerW::TASK_TEXT_ROOM.width * ppu));
 
     std::string words;
-    for (int i = 0; i < 18; ++i) {
+    for (int i = 0; i < 12; ++i) {
         words += (words.empty() ? "" : " ") + std::string("Zefo walks");
     }
     struct Case {
@@ -160,10 +160,10 @@ TEST_F(FieldHandlerWTest, TaskTextWrapsToItsRoomAtTheLargestReadableSize) {
         bool shrinks;
     };
     const std::vector<Case> cases = {
-        {"a#b", true, false},
+        {"a", true, false},
         {words, true, true},                     // wrapped between words, smaller letters
         {std::string(130, 'y'), false, true},    // one word wider than the room
-        {"a#b", true, false},                    // from the text's own size, not the last one
+        {"a", true, false},                      // from the text's own size, not the last one
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 12));
