@@ -13,7 +13,12 @@
 #include "engine/core/Runtime.h"
 #include "world4/editor/EditorStateDump.h"
 #include "world4/editor/FieldHandlerW4Admin.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Collider2D.h"
 #include "world4/play/ActionSetFillButtonHandlerW4.h"
+#include "world4/play/ActionSetPenColorButtonHandlerW4.h"
+#include "world4/play/RepresentationManagerW4.h"
 #include "world4/play/FieldHandlerW4Play.h"
 #include "world4/play/PlayInvariants.h"
 #include "world4/play/PlayStateDump.h"
@@ -154,6 +159,76 @@ TEST_F(MeaningScriptTest, TheSquareAndItsFillShowInThePlayDump) {
     }
     // The same picture twice gives the same text.
     EXPECT_EQ(Dump().dump(), (Json{{"play", play}}.dump()));
+}
+
+// A shipped task with the pen colour and stamp pickers (unit C, task 3).
+class ShippedPickerTest : public MeaningScriptTest {
+protected:
+    void SetUp() override {
+        CommandLineOptions options = Options("World4", "square", "03");
+        options.dataDir = std::string(ZEFO_SOURCE_DIR) + "/data";
+        options.taskUnitPath = "world4/unitC";
+        game = std::make_unique<GameRuntime>(options, true);
+        std::ostringstream errors;
+        ASSERT_TRUE(game->SetFirstTask(options, errors)) << errors.str();
+        ASSERT_TRUE(game->LoadFirstScene("World4", errors)) << errors.str();
+        ASSERT_EQ(Run(Json::parse(R"([{"until_idle": true, "max_seconds": 30}])")), "");
+    }
+};
+
+TEST_F(ShippedPickerTest, APickerClosesOnATapOutsideOrOnItsButtonAndThatTapDoesNothingElse) {
+    const Json open = Json::parse(R"([{"button": "SetPenColor"}, {"frames": 3}])");
+    struct Case {
+        const char* name;
+        Json tap;
+    };
+    const Case cases[] = {
+        {"its own button again", Json::parse(R"({"button": "SetPenColor"})")},
+        {"another button", Json::parse(R"({"button": "RotateLeft"})")},
+        {"the paper", Json::parse(R"({"tap_at": [0, 0]})")},
+        {"a scene tool", Json::parse(R"({"tool": "clean"})")},
+        {"the program", Json::parse(R"({"tap_console": true})")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(Run(open), "");
+        ASSERT_EQ(Dump()["play"]["pickerOpen"], "SetPenColor");
+        ASSERT_EQ(Run(Json::array({c.tap, {{"frames", 3}}})), "");
+        const Json play = Dump()["play"];
+        EXPECT_EQ(play["pickerOpen"], nullptr) << "the tap closes the picker";
+        EXPECT_EQ(play["program"]["Main"], Json::array()) << "and does nothing else";
+        for (const Json& button : play["buttons"]) {
+            EXPECT_TRUE(button["enabled"].get<bool>() || button["action"] == "SetFill")
+                << button.dump();
+        }
+    }
+    // After a close the picker works as before: an option adds its command.
+    ASSERT_EQ(Run(Json::parse(R"([{"button": "SetPenColor", "option": "color-3"},
+                                  {"until_idle": true}])")),
+              "");
+    const Json play = Dump()["play"];
+    ASSERT_EQ(play["program"]["Main"].size(), 1u);
+    EXPECT_EQ(play["program"]["Main"][0]["action"], "SetPenColor");
+    EXPECT_EQ(play["pickerOpen"], nullptr);
+}
+
+TEST_F(ShippedPickerTest, TheColourPickerShowsNoEmptySlotAndItsCloseControlIsFingerSized) {
+    ASSERT_EQ(Run(Json::parse(R"([{"button": "SetPenColor"}, {"frames": 3}])")), "");
+    auto* field = game->runtime().FindFirstComponent<FieldHandlerW4Play>();
+    ASSERT_NE(field, nullptr);
+    auto* pen = field->RepreManager()->GetActionButtonHandler<ActionSetPenColorButtonHandlerW4>();
+    ASSERT_NE(pen, nullptr);
+    const engine::GameObject* picker = pen->gameObject()->Find("PenColorPicker");
+    ASSERT_NE(picker, nullptr);
+    EXPECT_FALSE(picker->Find("Frame")->activeSelf()) << "no random swatch: the six-slot frame";
+    EXPECT_TRUE(picker->Find("FrameWithoutRandom")->activeSelf());
+    const auto* close = picker->Find("Close")->GetComponent<engine::Collider2D>();
+    engine::Vector2 min{};
+    engine::Vector2 max{};
+    ASSERT_TRUE(close->LocalBounds(min, max));
+    const float scale = close->transform()->lossyScale().x;
+    const float ppu1024 = 768.0f / (2.0f * 1.6f / (1024.0f / 768.0f) * 5.4f);
+    EXPECT_GE((max.x - min.x) * scale * ppu1024, 48.0f) << "at 1024 x 768";
 }
 
 TEST_F(MeaningScriptTest, AStepNamingWhatTheSceneDoesNotShowFailsWithItsNumber) {

@@ -182,6 +182,8 @@ public:
     void Bind(engine::FieldBinder& binder) override;
 
 private:
+    void ShowPickerCatcher(ActionButtonHandlerW4& button);
+    void HidePickerCatcher();
     void RegisterEvents();
     void CreatePanels(const ConfigList& proceduresConfig);
     // The rule of an open oblique line: Jump and the actions after Sticker off, the rest on.
@@ -194,6 +196,8 @@ private:
     engine::ObjectRef<SpeedButtonHandler> _speedButton;
     engine::ObjectRef<GameObjectHandler> _cleanButton;
     engine::ObjectRef<MailManager> _mailForm;
+    // While a picker is open: the invisible catcher over the scene whose tap closes it.
+    engine::ObjectRef<GameObjectHandler> _pickerCatcher;
     std::vector<engine::ObjectRef<ProcedureHandlerW4>> _procedures;
     engine::ObjectRef<ProcedureHandlerW4> _activeProcedure;
     engine::ObjectRef<GameObjectHandler> _actionButtonsHolder;
