@@ -19,6 +19,10 @@
 #include "world4/play/ActionSetFillButtonHandlerW4.h"
 #include "world4/play/ActionSetPenColorButtonHandlerW4.h"
 #include "world4/play/RepresentationManagerW4.h"
+#include "world4/play/MailService.h"
+#include "world4/play/MailStatusBubbleHandler.h"
+#include "engine/render/TextRenderer.h"
+#include "tests/support/TemporaryFolder.h"
 #include "world4/play/FieldHandlerW4Play.h"
 #include "world4/play/PlayInvariants.h"
 #include "world4/play/PlayStateDump.h"
@@ -161,10 +165,13 @@ TEST_F(MeaningScriptTest, TheSquareAndItsFillShowInThePlayDump) {
     EXPECT_EQ(Dump().dump(), (Json{{"play", play}}.dump()));
 }
 
-// A shipped task with the pen colour and stamp pickers (unit C, task 3).
+// A shipped task with the pen colour and stamp pickers and the mail button (unit C, task 3), on
+// a machine with no mail account.
 class ShippedPickerTest : public MeaningScriptTest {
 protected:
+    void TearDown() override { MailService::SetSettingsFile({}); }
     void SetUp() override {
+        MailService::SetSettingsFile(folder.Path() / "mail.json");  // no such file
         CommandLineOptions options = Options("World4", "square", "03");
         options.dataDir = std::string(ZEFO_SOURCE_DIR) + "/data";
         options.taskUnitPath = "world4/unitC";
@@ -174,6 +181,8 @@ protected:
         ASSERT_TRUE(game->LoadFirstScene("World4", errors)) << errors.str();
         ASSERT_EQ(Run(Json::parse(R"([{"until_idle": true, "max_seconds": 30}])")), "");
     }
+
+    const engine::testing::TemporaryFolder folder;
 };
 
 TEST_F(ShippedPickerTest, APickerClosesOnATapOutsideOrOnItsButtonAndThatTapDoesNothingElse) {
@@ -229,6 +238,22 @@ TEST_F(ShippedPickerTest, TheColourPickerShowsNoEmptySlotAndItsCloseControlIsFin
     const float scale = close->transform()->lossyScale().x;
     const float ppu1024 = 768.0f / (2.0f * 1.6f / (1024.0f / 768.0f) * 5.4f);
     EXPECT_GE((max.x - min.x) * scale * ppu1024, 48.0f) << "at 1024 x 768";
+}
+
+TEST_F(ShippedPickerTest, WithoutAMailAccountTheMailButtonSaysSoInsteadOfOpeningTheForm) {
+    auto* field = game->runtime().FindFirstComponent<FieldHandlerW4Play>();
+    ASSERT_NE(field, nullptr);
+    ASSERT_EQ(Run(Json::parse(R"([{"tool": "mail"}, {"frames": 5}])")), "");
+    const Json play = Dump()["play"];
+    EXPECT_FALSE(play["paused"].get<bool>()) << "no form, so the game goes on";
+    EXPECT_EQ(field->RepreManager()->MailForm(), nullptr);
+    const auto* bubble = game->runtime().FindFirstComponent<MailStatusBubbleHandler>();
+    ASSERT_NE(bubble, nullptr);
+    const auto* text = bubble->gameObject()->GetComponentInChildren<engine::TextRenderer>();
+    EXPECT_THAT(text->text(), HasSubstr("README")) << "the grown-up is told where to look";
+    // The program still takes commands.
+    ASSERT_EQ(Run(Json::parse(R"([{"button": "Jump"}, {"until_idle": true}])")), "");
+    EXPECT_EQ(Dump()["play"]["program"]["Main"].size(), 1u);
 }
 
 TEST_F(MeaningScriptTest, AStepNamingWhatTheSceneDoesNotShowFailsWithItsNumber) {

@@ -239,7 +239,7 @@ class Task:
     def __init__(self, unit, number, *, cells, home, heading, solution, buttons, texts,
                  pen_color=INK, pen_width=2, fill_color=None, stamp=1, set_stamp=False,
                  scenery=(), procedures=None, texture="Dashed", scale=None,
-                 active_procedure=None):
+                 active_procedure=None, email=False):
         self.unit = unit
         self.number = number
         self.cell_rows, self.cell_columns = cells
@@ -260,6 +260,7 @@ class Task:
         self.procedures = {name: dict(spec, commands=parse(spec["program"]))
                            for name, spec in (procedures or {}).items()}
         self.texture = texture
+        self.email = email
         self.scale = scale or self.fitting_scale()
         self.active_procedure = active_procedure
         self.check()
@@ -491,7 +492,7 @@ class Task:
             "pen-width": self.pen_width,
             "zefos-heading": self.heading,
             "workbook-connection": False,
-            "email": False,
+            "email": self.email,
             "task-type": 0,
             "stamp-number-ref": self.stamp,
             "tile-texture": self.texture,

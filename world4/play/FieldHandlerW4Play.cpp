@@ -29,6 +29,9 @@
 #include "world4/play/ActionSetStampButtonHandlerW4.h"
 #include "world4/play/ActionStickerButtonHandlerW4.h"
 #include "world4/task/GameConfigW4.h"
+#include "world4/play/MailFormCheck.h"
+#include "world4/play/MailService.h"
+#include "world4/play/MailStatusBubbleHandler.h"
 #include "world4/play/ProcedureBackgroundConsumerHandlerW4.h"
 #include "world4/task/ProcedureRecord.h"
 #include "world4/task/TaskFile.h"
@@ -731,6 +734,11 @@ bool FieldHandlerW4Play::CanSwitchPauseByKey() const {
 }
 
 void FieldHandlerW4Play::OnMailOpen() {
+    if (!MailService::INSTANCE().IsSetUp()) {
+        // Nothing could leave: the grown-up is told how instead of a form that can't work.
+        MailStatusBubbleHandler::Show(MailFormCheck::NOT_SET_UP);
+        return;
+    }
     _mailOpen = true;
     SetPause(true);
     if (RepresentationManagerW4* representation = _repreManager.Get()) {

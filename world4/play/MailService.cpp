@@ -16,6 +16,7 @@ engine::SmtpClient& MailService::Client() {
             _settingsFile.empty() ? engine::MailSettings::DefaultFile() : _settingsFile;
         std::string error;
         std::optional<engine::MailSettings> settings = engine::MailSettings::Load(file, error);
+        _setUp = settings.has_value();
         if (settings) {
             _senderAddress = settings->from;
         }
@@ -27,6 +28,11 @@ engine::SmtpClient& MailService::Client() {
 std::string MailService::SenderAddress() {
     Client();
     return _senderAddress;
+}
+
+bool MailService::IsSetUp() {
+    Client();
+    return _setUp;
 }
 
 bool MailService::Send(engine::MailMessage message) {

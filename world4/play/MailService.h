@@ -22,6 +22,8 @@ public:
     bool IsSending() const { return _client && _client->IsSending(); }
     // The sender address of the settings, empty when there are none.
     std::string SenderAddress();
+    // Whether an account is set up (a host and a sender); without one nothing can leave.
+    bool IsSetUp();
 
     void Update() override;
     void OnDestroy() override;
@@ -32,6 +34,7 @@ private:
     static inline std::filesystem::path _settingsFile;
     std::unique_ptr<engine::SmtpClient> _client;
     std::string _senderAddress;
+    bool _setUp = false;
 };
 
 }  // namespace zefo

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
 #include "framework/GameEngine.h"
 #include "framework/GameException.h"
 #include "framework/GameObjectHandlerHelper.h"
@@ -39,6 +40,7 @@
 #include "world4/play/CommandHandlerW4.h"
 #include "world4/play/CommandWithParamHandlerW4.h"
 #include "world4/task/GameConfigW4.h"
+#include "world4/play/MailService.h"
 #include "world4/play/MailStatusBubbleHandler.h"
 #include "world4/play/ProcedureButtonHandlerW4.h"
 #include "world4/task/ProcedureRecord.h"
@@ -52,6 +54,7 @@ constexpr const char* ON_ADD_NEXT_COMMAND = "On-add-next-command-for-execute";
 constexpr const char* ON_INCORRECT_NEXT_COMMAND = "On-incorrect-next-command-for-execute";
 constexpr const char* CLEAN_DRAWINGS_CLICK = "Clean-drawings-click";
 constexpr const char* SET_ENABLED_OR_DISABLED = "Set-enabled-or-disabled-after-button-click";
+constexpr float MAIL_NOT_SET_UP_ALPHA = 0.4f;
 constexpr const char* PICKER_BACKGROUND_CLICK = "Picker-background-consumer-click";
 // The layer an open picker's button goes to, above everything the catcher covers.
 constexpr const char* OPEN_PICKER_LAYER = "Default";
@@ -179,6 +182,15 @@ void RepresentationManagerW4::Initialize(GameObjectHandler* scalableAreaContaine
     }
     if (GameObjectHandler* mail = _emailButton.Get()) {
         mail->gameObject()->SetActive(config.EmailButton());
+        if (config.EmailButton() && !MailService::INSTANCE().IsSetUp()) {
+            // Faded: a tap tells the grown-up that mail is not set up.
+            for (engine::SpriteRenderer* sprite :
+                 mail->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+                engine::Color color = sprite->color();
+                color.a = MAIL_NOT_SET_UP_ALPHA;
+                sprite->SetColor(color);
+            }
+        }
     }
     const bool isSpeed = GlobalData::INSTANCE().GetItemOrDefault(IS_SPEED_ITEM, false);
     if (SpeedButtonHandler* speed = _speedButton.Get()) {
