@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/core/FrameChanges.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/RoutineRunner.h"
@@ -381,6 +382,7 @@ void Runtime::AttachBuilt(std::unique_ptr<GameObject> root, GameObject* parent, 
     }
     SetSceneOfTree(object, &scene);
     object._building = false;
+    FrameChanges::Mark();
     RefreshActivity(object);
 }
 
@@ -397,6 +399,7 @@ std::unique_ptr<GameObject> Runtime::TakeOwned(GameObject& object) {
     std::unique_ptr<GameObject> owned = std::move(*it);
     siblings->erase(it);
     object._transform._parent = nullptr;
+    FrameChanges::Mark();
     return owned;
 }
 
@@ -512,6 +515,7 @@ void Runtime::DestroyComponentNow(Component& component) {
     if (it != list.end()) {
         std::unique_ptr<Component> owned = std::move(*it);
         list.erase(it);
+        FrameChanges::Mark();
     }
 }
 
@@ -625,6 +629,7 @@ void Runtime::UnloadActiveScene() {
 
 void Runtime::BuildScene(ParsedScene parsed) {
     UnloadActiveScene();
+    FrameChanges::Mark();
     _activeScene = std::make_unique<Scene>(parsed.name, false);
     Scene& scene = *_activeScene;
     const std::string file = parsed.file.string();

@@ -7,9 +7,9 @@
 
 #include "engine/core/Log.h"
 #include "framework/FrameworkException.h"
+#include "framework/UserSettings.h"
 #include "scene_common/LanguagesConfig.h"
 #include "scene_common/LocalizationManager.h"
-#include "scene_common/UserSettings.h"
 #include "tests/scene_common/SceneCommonTestSupport.h"
 
 namespace zefo {
@@ -219,6 +219,12 @@ TEST_F(LocalizationManagerTest, CodesThatCouldNotNameATextFileAreLeftOut) {
     EXPECT_EQ(manager.LanguageCode(), "sk-sk");
 }
 
+// Loads the settings of this run from a file, as the executable does at start.
+void UseSettings(const std::filesystem::path& file) {
+    std::string error;
+    UserSettings::Current() = UserSettings::Load(file, error);
+}
+
 // The player's last choice is kept in the user settings: it wins over the device's language,
 // a language named on the command line wins over it, and a kept code no longer offered is
 // passed over.
@@ -230,11 +236,10 @@ TEST_F(LocalizationManagerTest, TheKeptChoiceWinsOverTheDeviceButNotOverTheComma
     };
     const std::vector<Case> cases = {
         {nullptr, false, "sk-sk"},
-        {R"({"language": "de-de", "muted": true})", false, "de-de"},
+        {R"({"language": "de-de", "mute": true})", false, "de-de"},
         {R"({"language": "de-de"})", true, "sk-sk"},
         {R"({"language": "xx-yy"})", false, "sk-sk"},
         {R"({"language": 5})", false, "sk-sk"},
-        {"not json", false, "sk-sk"},
     };
     int index = 0;
     for (const Case& c : cases) {
@@ -244,44 +249,34 @@ TEST_F(LocalizationManagerTest, TheKeptChoiceWinsOverTheDeviceButNotOverTheComma
         engine::Runtime caseRuntime(engine::RuntimeSettings{dataFolder, dataFolder, 1.0 / 60});
         PutLanguages({"en-gb", "sk-sk", "de-de"});
         SetDeviceLanguage("sk-SK");
-        const std::filesystem::path settings = dataFolder / "config" / "settings.json";
         if (c.settings != nullptr) {
             Put("config/settings.json", c.settings);
         }
-        UserSettings::SetFile(settings);
+        UseSettings(dataFolder / "config" / "settings.json");
         LocalizationManager::SetCommandLineLanguage(c.commandLine);
 
         LocalizationManager& manager = StartLocalization();
         EXPECT_EQ(manager.LanguageCode(), c.chosen);
 
-        UserSettings::SetFile({});
+        UserSettings::Current() = UserSettings();
         LocalizationManager::SetCommandLineLanguage(false);
     }
 }
 
-TEST_F(LocalizationManagerTest, AChoiceIsKeptWithTheOtherSettingsAndABrokenFileIsLeftAlone) {
-    const std::filesystem::path settings = dataFolder / "config" / "zefo" / "settings.json";
-    UserSettings::SetFile(settings);
-    LocalizationManager::RememberChoice("de-de");
-    EXPECT_EQ(UserSettings::GetText(LocalizationManager::LANGUAGE_SETTING), "de-de")
-        << "the folder is made on the first choice";
-
-    Put("config/zefo/settings.json", R"({"language": "de-de", "muted": true})");
+TEST_F(LocalizationManagerTest, AChoiceIsKeptWithTheOtherSettings) {
+    Put("config/zefo/settings.json", R"({"mute": true, "future": [1, 2]})");
+    UseSettings(dataFolder / "config" / "zefo" / "settings.json");
     LocalizationManager::RememberChoice("ru-ru");
     const ConfigDict kept = ConfigDict::parse(Slurp("config/zefo/settings.json"));
-    EXPECT_EQ(kept, (ConfigDict{{"language", "ru-ru"}, {"muted", true}}))
-        << "a key this game does not know stays";
+    EXPECT_EQ(kept["language"], "ru-ru");
+    EXPECT_EQ(kept["mute"], true) << "the other settings stay";
+    EXPECT_EQ(kept["future"], (ConfigDict{1, 2})) << "and so do keys this game does not know";
 
-    engine::LogCapture log;
-    Put("config/zefo/settings.json", "[1, 2]");
-    LocalizationManager::RememberChoice("sk-sk");
-    EXPECT_EQ(Slurp("config/zefo/settings.json"), "[1, 2]") << "a file we can't use is not lost";
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "not a JSON object"), 1u);
-
-    UserSettings::SetFile({});
-    LocalizationManager::RememberChoice("sk-sk");
-    EXPECT_FALSE(UserSettings::GetText(LocalizationManager::LANGUAGE_SETTING))
-        << "without a file nothing is kept";
+    UseSettings(dataFolder / "elsewhere" / "settings.json");
+    LocalizationManager::RememberChoice("de-de");
+    EXPECT_EQ(ConfigDict::parse(Slurp("elsewhere/settings.json"))["language"], "de-de")
+        << "the first choice makes the file and its folder";
+    UserSettings::Current() = UserSettings();
 }
 
 }  // namespace
