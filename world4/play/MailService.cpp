@@ -31,6 +31,10 @@ std::string MailService::SenderAddress() {
 }
 
 bool MailService::IsSetUp() {
+    // Read again while there is none, so an account set up while the game runs is used.
+    if (!_setUp && _client && !_client->IsSending()) {
+        _client.reset();
+    }
     Client();
     return _setUp;
 }

@@ -22,7 +22,8 @@ public:
     bool IsSending() const { return _client && _client->IsSending(); }
     // The sender address of the settings, empty when there are none.
     std::string SenderAddress();
-    // Whether an account is set up (a host and a sender); without one nothing can leave.
+    // Whether an account is set up (a host and a sender); without one nothing can leave. Until
+    // one is, each call reads the settings again.
     bool IsSetUp();
 
     void Update() override;
