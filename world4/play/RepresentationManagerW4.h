@@ -52,7 +52,7 @@ public:
     // right of the paper, or between two sub-procedure panels, so no tool lies on a panel. Four
     // panels leave a narrower gutter, so the tools are smaller there.
     static constexpr float SCENE_TOOLS_X[] = {7.05f, 6.65f, 6.9f, 7.08f};
-    static constexpr float SCENE_TOOLS_SCALE[] = {0.75f, 0.75f, 0.75f, 0.56f};
+    static constexpr float SCENE_TOOLS_SCALE[] = {0.82f, 0.82f, 0.82f, 0.56f};
     // The order of the button row; every procedure button comes last, in its holder's order.
     static constexpr ActionEnum ACTION_BUTTONS_ORDER[] = {
         ActionEnum::RotateLeft,  ActionEnum::Forward,     ActionEnum::Jump,
