@@ -38,6 +38,7 @@ int main(int argc, char** argv) {
         // Every code the game offers maps back to itself as a device language.
         const std::string language = result.options->language;
         zefo::LocalizationManager::SetSystemLanguageSource([language] { return language; });
+        zefo::LocalizationManager::SetCommandLineLanguage(true);
     }
     if (result.options->headless) {
         return zefo::RunHeadless(*result.options, std::cerr);

@@ -141,6 +141,7 @@ void FieldHandlerMainScreen::DropdownLanguageOnValueChange(int index) {
     const std::string code = entry.key();
     if (code != localization.LanguageCode()) {
         localization.Reinitialize(code);
+        LocalizationManager::RememberChoice(code);
     }
 }
 

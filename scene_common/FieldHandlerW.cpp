@@ -6,6 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderResources.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/input/Input.h"
 #include "framework/FrameworkException.h"
 #include "framework/GameEngine.h"
@@ -23,13 +27,6 @@ constexpr const char* NEXT_TASK = "Next-task";
 constexpr const char* PREVIOUS_TASK = "Previous-task";
 constexpr const char* RELOAD_TASK = "Reload-task";
 constexpr const char* BACK_TO_MENU = "Back-to-menu";
-
-// Characters of UTF-8 text: the bytes that do not continue a sequence.
-int CharacterCount(std::string_view text) {
-    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
-    }));
-}
 
 void ShowOrHide(GameObjectHandler* node, bool show) {
     if (node == nullptr) {
@@ -65,6 +62,12 @@ void FieldHandlerW::Update() {
     if (input != nullptr && input->GetKeyDown(engine::Key::Space) && CanSwitchPauseByKey()) {
         SwitchOnOffPause();
     }
+    if (const engine::Camera* camera = engine::Camera::main();
+        camera != nullptr && _taskTextFontSize &&
+        (camera->GetView().PixelsPerUnit() != _taskTextPixelsPerUnit ||
+         camera->pixelHeight() != _taskTextScreenHeight)) {
+        LayOutTaskText();
+    }
 }
 
 void FieldHandlerW::Bind(engine::FieldBinder& binder) {
@@ -72,6 +75,7 @@ void FieldHandlerW::Bind(engine::FieldBinder& binder) {
     binder.Field("taskTextTextmesh", _taskTextTextmesh);
     binder.Field("taskFileNameTextmesh", _taskFileNameTextmesh);
     binder.Field("tasksSetNameTextMesh", _tasksSetNameTextMesh);
+    binder.Field("taskTextBubble", _taskTextBubble);
     binder.Field("nextTaskButton", _nextTaskButton);
     binder.Field("prevTaskButton", _prevTaskButton);
     binder.Field("workbookIcon", _workbookIcon);
@@ -155,39 +159,67 @@ void FieldHandlerW::SetPause(bool pause) {
     inputController->SetFreeze(pause);
 }
 
-int FieldHandlerW::LongestTaskTextLine(std::string_view text) {
-    int longest = 0;
-    std::size_t begin = 0;
-    while (true) {
-        const std::size_t end = text.find('#', begin);
-        const std::string_view line = text.substr(
-            begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
-        longest = std::max(longest, CharacterCount(line));
-        if (end == std::string_view::npos) {
-            return longest;
-        }
-        begin = end + 1;
-    }
-}
-
-float FieldHandlerW::TaskTextFontSize(float fontSize, int longestLine) {
-    if (longestLine <= MAX_CHARS_IN_TASK_TEXT) {
-        return fontSize;
-    }
-    return static_cast<float>(MAX_CHARS_IN_TASK_TEXT) / static_cast<float>(longestLine) * fontSize;
-}
-
 void FieldHandlerW::SetTaskText(const std::string& text) {
     if (!_taskTextTextmesh) {
         return;
     }
-    std::string shown = text;
-    std::replace(shown.begin(), shown.end(), '#', '\n');
-    _taskTextTextmesh->SetText(shown);
+    _taskText = text;
+    std::replace(_taskText.begin(), _taskText.end(), '#', '\n');
     if (!_taskTextFontSize) {
         _taskTextFontSize = _taskTextTextmesh->fontSize();
     }
-    _taskTextTextmesh->SetFontSize(TaskTextFontSize(*_taskTextFontSize, LongestTaskTextLine(text)));
+    LayOutTaskText();
+}
+
+void FieldHandlerW::LayOutTaskText() {
+    const engine::Camera* camera = engine::Camera::main();
+    if (!_taskTextTextmesh || !_taskTextFontSize || camera == nullptr) {
+        return;
+    }
+    _taskTextPixelsPerUnit = camera->GetView().PixelsPerUnit();
+    _taskTextScreenHeight = camera->pixelHeight();
+    _taskTextLayout = TaskTextLayout::Fit(_taskText, TASK_TEXT_ROOM, *_taskTextFontSize,
+                                          _taskTextPixelsPerUnit, _taskTextScreenHeight,
+                                          engine::RenderResources::Get().Text());
+    std::string shown;
+    for (const std::string& line : _taskTextLayout.lines) {
+        shown += (shown.empty() ? "" : "\n") + line;
+    }
+    _taskTextTextmesh->SetText(shown);
+    if (_taskTextLayout.fontSize > 0.0f) {
+        _taskTextTextmesh->SetFontSize(_taskTextLayout.fontSize);
+    }
+
+    GameObjectHandler* bubble = _taskTextBubble.Get();
+    if (bubble == nullptr) {
+        return;
+    }
+    engine::Transform* transform = bubble->gameObject()->transform();
+    if (!_bubbleTop) {
+        const auto* sprite = bubble->gameObject()->GetComponent<engine::SpriteRenderer>();
+        engine::Vector2 min{};
+        engine::Vector2 max{};
+        if (sprite == nullptr || !sprite->LocalBounds(min, max)) {
+            return;
+        }
+        _bubbleScaleY = transform->localScale().y;
+        _bubbleHeight = (max.y - min.y) * _bubbleScaleY;
+        _bubbleTop = transform->localPosition().y + max.y * _bubbleScaleY;
+    }
+    // The bubble keeps its top and grows down to hold the lines; the text stays in its middle.
+    const float height =
+        std::max(_bubbleHeight, (_taskTextLayout.height + 2.0f * TASK_TEXT_BUBBLE_PADDING) /
+                                    TASK_TEXT_BUBBLE_FILL);
+    engine::Vector3 scale = transform->localScale();
+    scale.y = _bubbleScaleY * height / _bubbleHeight;
+    transform->SetLocalScale(scale);
+    engine::Vector3 position = transform->localPosition();
+    position.y = *_bubbleTop - height * 0.5f;
+    transform->SetLocalPosition(position);
+    engine::Transform* text = _taskTextTextmesh->gameObject()->transform();
+    engine::Vector3 textPosition = text->localPosition();
+    textPosition.y = position.y;
+    text->SetLocalPosition(textPosition);
 }
 
 }  // namespace zefo

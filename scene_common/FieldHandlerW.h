@@ -12,6 +12,7 @@
 #include "framework/WorldEnum.h"
 #include "scene_common/FieldHandlerWF.h"
 #include "scene_common/GraphicButtonHandler.h"
+#include "scene_common/TaskTextLayout.h"
 
 namespace zefo {
 
@@ -20,11 +21,10 @@ namespace zefo {
 // next/previous buttons) and shows the task text.
 //
 // Template fields: those of FieldHandlerWF and "taskTextTextmesh", "taskFileNameTextmesh",
-// "tasksSetNameTextMesh", "nextTaskButton", "prevTaskButton", "workbookIcon", "starIcon",
+// "tasksSetNameTextMesh", "taskTextBubble", "nextTaskButton", "prevTaskButton", "workbookIcon", "starIcon",
 // "playgroundContainer", "worldName". Header pieces left unset are skipped.
 class FieldHandlerW : public FieldHandlerWF {
 public:
-    static constexpr int MAX_CHARS_IN_TASK_TEXT = 65;
     static constexpr std::string_view TASKS_MENU_SCENE = "TasksMenu";
 
     explicit FieldHandlerW(zefo::SceneMode sceneMode = zefo::SceneMode::Play)
@@ -51,14 +51,21 @@ public:
     // Time scale 0 or 1 and the input controller frozen to match; FrameworkException "Input
     // controller doesn't exist." without one.
     void SetPause(bool pause);
-    // Shows the text with "#" as line breaks; a longest line above MAX_CHARS_IN_TASK_TEXT
-    // shrinks the font in proportion, from the size the text had when first set.
+    // Shows the text with "#" as line breaks, wrapped between words to the bubble's room at
+    // the largest readable size that fits (TaskTextLayout); the bubble grows downward to hold
+    // the lines. Laid out again when the window's size changes.
     void SetTaskText(const std::string& text);
+    // The last layout of the task text (no lines before a text was set).
+    const TaskTextLayout::Result& TaskTextLayoutResult() const { return _taskTextLayout; }
 
-    // The longest "#"-separated line, in characters.
-    static int LongestTaskTextLine(std::string_view text);
-    // The font size for a longest line of that length.
-    static float TaskTextFontSize(float fontSize, int longestLine);
+    // The room of the task text inside its bubble (world units): its width, and the most
+    // height the lines may take (the bubble grows down within the header to hold them).
+    static constexpr TaskTextLayout::Room TASK_TEXT_ROOM{8.7f, 1.1f};
+    // The space kept between the lines and the bubble's top and bottom edges (world units).
+    static constexpr float TASK_TEXT_BUBBLE_PADDING = 0.1f;
+    // The share of the bubble picture's height that the drawn bubble takes (the rest is its
+    // shadow and margin).
+    static constexpr float TASK_TEXT_BUBBLE_FILL = 0.86f;
 
     WorldEnum WorldName() const { return _worldName; }
     void SetWorldName(WorldEnum worldName) { _worldName = worldName; }
@@ -84,10 +91,20 @@ protected:
 
 private:
     void ReloadActiveScene();
+    void LayOutTaskText();
     // The task number, the unit and the next and previous buttons, from the task structure.
     void ShowNavigation();
 
     std::optional<float> _taskTextFontSize;
+    std::string _taskText;
+    TaskTextLayout::Result _taskTextLayout;
+    float _taskTextPixelsPerUnit = 0.0f;
+    int _taskTextScreenHeight = 0;
+    // The bubble behind the text as the scene placed it: its centre y, height and scale y.
+    engine::ObjectRef<GameObjectHandler> _taskTextBubble;
+    std::optional<float> _bubbleTop;
+    float _bubbleHeight = 0.0f;
+    float _bubbleScaleY = 1.0f;
 };
 
 }  // namespace zefo

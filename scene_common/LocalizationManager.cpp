@@ -15,6 +15,7 @@
 #include "framework/GameException.h"
 #include "framework/PathHelper.h"
 #include "framework/StringFormat.h"
+#include "framework/UserSettings.h"
 #include "scene_common/DataFileNames.h"
 #include "scene_common/DataFileReader.h"
 #include "scene_common/DataFolders.h"
@@ -47,6 +48,22 @@ engine::FileRequest Request(const engine::FileRoot& root, const std::string& pat
 
 void LocalizationManager::SetSystemLanguageSource(std::function<std::string()> source) {
     _systemLanguageSource = std::move(source);
+}
+
+void LocalizationManager::SetCommandLineLanguage(bool given) {
+    _commandLineLanguage = given;
+}
+
+void LocalizationManager::RememberChoice(const std::string& code) {
+    UserSettings& settings = UserSettings::Current();
+    if (settings.File().empty()) {
+        return;
+    }
+    settings.SetText(LANGUAGE_SETTING, code);
+    std::string error;
+    if (!settings.Save(error)) {
+        engine::Log::Error(FormatMessage("The chosen language is not kept: {0}", {error}));
+    }
 }
 
 std::string LocalizationManager::SystemLanguage() {
@@ -84,6 +101,13 @@ std::string LocalizationManager::GetLanguageCode() const {
     }
     if (!_langCode.empty()) {
         return _langCode;
+    }
+    if (!_commandLineLanguage) {
+        if (const std::optional<std::string> kept =
+                UserSettings::Current().Text(LANGUAGE_SETTING);
+            kept && Offers(*kept)) {
+            return *kept;
+        }
     }
     const std::string_view code = LanguagesConfig::ForSystemLanguage(SystemLanguage());
     if (Offers(code)) {

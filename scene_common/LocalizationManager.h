@@ -17,7 +17,8 @@ namespace zefo {
 // Reads "Localization/languages.json" (language code -> display name; the first entry is the
 // fallback) and "Localization/text_<code>.json" (text key -> text) from the data folder through
 // file requests, in two routines that resume on later frames. The language is chosen once from
-// the device's language and changed by Reinitialize; it is not stored between runs. When a
+// the player's last choice kept in the user settings (the device's language on a first start,
+// and a language named on the command line before either) and changed by Reinitialize. When a
 // language's text file cannot be read, the language shown before (else the first offered whose
 // file can be read) is used instead.
 class LocalizationManager final : public SingletonComponent<LocalizationManager> {
@@ -35,7 +36,8 @@ public:
     // The current code; "" until one has been chosen.
     const std::string& LanguageCode() const { return _langCode; }
     // DEFAULT_LANG before the language list was read; else the current code once chosen; else
-    // the device's language when offered; else the first language offered.
+    // the kept choice when offered (unless the command line named a language); else the
+    // device's language when offered; else the first language offered.
     std::string GetLanguageCode() const;
     // Switches to langCodeText (no value: the current language) and reloads. A code that the
     // language list does not offer keeps the current language. Until the new texts are read,
@@ -56,6 +58,11 @@ public:
     // unless set. A command line that names a language code sets it to that code: every code
     // the game knows maps back to itself. An empty function restores the default.
     static void SetSystemLanguageSource(std::function<std::string()> source);
+    // A language named on the command line wins over the kept choice.
+    static void SetCommandLineLanguage(bool given);
+    // Keeps the player's choice for the next runs (UserSettings key "language").
+    static void RememberChoice(const std::string& code);
+    static constexpr std::string_view LANGUAGE_SETTING = "language";
 
 private:
     engine::Routine LoadLanguages();
@@ -80,6 +87,7 @@ private:
     engine::RoutineHandle _textLoad;
 
     static inline std::function<std::string()> _systemLanguageSource;
+    static inline bool _commandLineLanguage = false;
 };
 
 }  // namespace zefo

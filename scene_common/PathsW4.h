@@ -73,6 +73,8 @@ struct Paths {
         JoinPath({scenePlay, "Prefabs", "FillColorIndicator", "Primary"});
     static inline const std::string PROCEDURE_BACKGROUND_CONSUMER =
         JoinPath({scenePlay, "Prefabs", "ProcedureBackgroundConsumer", "Primary"});
+    static inline const std::string PICKER_BACKGROUND_CONSUMER =
+        JoinPath({scenePlay, "Prefabs", "PickerBackgroundConsumer", "Primary"});
     static inline const std::string HEADING_PICKER_PLAY =
         JoinPath({scenePlay, "Prefabs", "Robot", "HeadingPicker"});
 

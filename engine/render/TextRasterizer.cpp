@@ -101,6 +101,55 @@ int TextRasterizer::LineHeight(int pixelSize) {
     return font != nullptr ? TTF_FontLineSkip(font) : 0;
 }
 
+int TextRasterizer::LineWidth(std::string_view line, int pixelSize) {
+    TTF_Font* font = FontAt(pixelSize);
+    if (font == nullptr || line.empty()) {
+        return 0;
+    }
+    const std::string zeroTerminated(line);
+    int width = 0;
+    int height = 0;
+    return TTF_SizeUTF8(font, zeroTerminated.c_str(), &width, &height) == 0 ? width : 0;
+}
+
+std::vector<std::string> TextRasterizer::WrapLines(std::string_view text, int pixelSize,
+                                                   int maxWidth) {
+    std::vector<std::string> lines;
+    if (text.empty()) {
+        return lines;
+    }
+    std::size_t begin = 0;
+    while (true) {
+        const std::size_t end = text.find('\n', begin);
+        const std::string_view paragraph = text.substr(
+            begin, end == std::string_view::npos ? std::string_view::npos : end - begin);
+        std::string line;
+        std::size_t word = 0;
+        while (word <= paragraph.size()) {
+            std::size_t space = paragraph.find(' ', word);
+            if (space == std::string_view::npos) {
+                space = paragraph.size();
+            }
+            const std::string_view next = paragraph.substr(word, space - word);
+            if (!next.empty()) {
+                std::string longer = line.empty() ? std::string(next) : line + ' ' + std::string(next);
+                if (line.empty() || LineWidth(longer, pixelSize) <= maxWidth) {
+                    line = std::move(longer);
+                } else {
+                    lines.push_back(std::move(line));
+                    line = std::string(next);
+                }
+            }
+            word = space + 1;
+        }
+        lines.push_back(std::move(line));
+        if (end == std::string_view::npos) {
+            return lines;
+        }
+        begin = end + 1;
+    }
+}
+
 bool TextRasterizer::HasAllGlyphs(std::string_view text) {
     TTF_Font* font = FontAt(32);
     if (font == nullptr) {

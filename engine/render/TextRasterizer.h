@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/TextAlignment.h"
 #include "engine/render/Bitmap.h"
@@ -35,6 +36,12 @@ public:
     BitmapPtr Render(std::string_view text, int pixelSize, TextAlignment alignment);
     // The height of one line at that size, in pixels; 0 if the font cannot open.
     int LineHeight(int pixelSize);
+    // The width in pixels of one line of text at that size; 0 if the font cannot open.
+    int LineWidth(std::string_view line, int pixelSize);
+    // The text broken into lines no wider than maxWidth pixels: at every "\n", and between
+    // words (at spaces, which are dropped at the break). A word wider than maxWidth stays
+    // whole on its own line; LineWidth tells whether that happened. Empty for an empty text.
+    std::vector<std::string> WrapLines(std::string_view text, int pixelSize, int maxWidth);
     // Whether the font has a glyph for every code point of the text.
     bool HasAllGlyphs(std::string_view text);
 

@@ -81,7 +81,7 @@ TEST_F(GrownUpGateScriptTest, TheMailButtonOpensTheFormOnlyPastTheGateWhenThereI
         {"a wrong key closes the gate and no form comes", ACCOUNT, true, "fail", false},
         {"the right keys open the form", ACCOUNT, true, "pass", true},
         {"the settings turn the gate off", ACCOUNT_WITHOUT_GATE, false, nullptr, true},
-        {"without an account the form comes as before", "", false, nullptr, true},
+        {"without an account there is neither gate nor form", "", false, nullptr, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,7 +108,7 @@ TEST_F(GrownUpGateScriptTest, TheMailButtonOpensTheFormOnlyPastTheGateWhenThereI
             EXPECT_GT(picture[1].get<int>(), 0);
         } else {
             EXPECT_TRUE(after["mailForm"].is_null());
-            EXPECT_FALSE(after["paused"].get<bool>()) << "the game goes on after a wrong answer";
+            EXPECT_FALSE(after["paused"].get<bool>()) << "the game goes on";
         }
     }
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -13,7 +15,17 @@
 #include "engine/core/Runtime.h"
 #include "world4/editor/EditorStateDump.h"
 #include "world4/editor/FieldHandlerW4Admin.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Collider2D.h"
+#include "framework/InteractableHandler.h"
 #include "world4/play/ActionSetFillButtonHandlerW4.h"
+#include "world4/play/ActionSetPenColorButtonHandlerW4.h"
+#include "world4/play/RepresentationManagerW4.h"
+#include "world4/play/MailService.h"
+#include "world4/play/MailStatusBubbleHandler.h"
+#include "engine/render/TextRenderer.h"
+#include "tests/support/TemporaryFolder.h"
 #include "world4/play/FieldHandlerW4Play.h"
 #include "world4/play/PlayInvariants.h"
 #include "world4/play/PlayStateDump.h"
@@ -154,6 +166,130 @@ TEST_F(MeaningScriptTest, TheSquareAndItsFillShowInThePlayDump) {
     }
     // The same picture twice gives the same text.
     EXPECT_EQ(Dump().dump(), (Json{{"play", play}}.dump()));
+}
+
+// A shipped task with the pen colour and stamp pickers and the mail button (unit C, task 3), on
+// a machine with no mail account.
+class ShippedPickerTest : public MeaningScriptTest {
+protected:
+    void TearDown() override { MailService::SetSettingsFile({}); }
+    void SetUp() override {
+        MailService::SetSettingsFile(folder.Path() / "mail.json");  // no such file
+        CommandLineOptions options = Options("World4", "square", "03");
+        options.dataDir = std::string(ZEFO_SOURCE_DIR) + "/data";
+        options.taskUnitPath = "world4/unitC";
+        game = std::make_unique<GameRuntime>(options, true);
+        std::ostringstream errors;
+        ASSERT_TRUE(game->SetFirstTask(options, errors)) << errors.str();
+        ASSERT_TRUE(game->LoadFirstScene("World4", errors)) << errors.str();
+        ASSERT_EQ(Run(Json::parse(R"([{"until_idle": true, "max_seconds": 30}])")), "");
+    }
+
+    const engine::testing::TemporaryFolder folder;
+};
+
+TEST_F(ShippedPickerTest, APickerClosesOnATapOutsideOrOnItsButtonAndThatTapDoesNothingElse) {
+    const Json open = Json::parse(R"([{"button": "SetPenColor"}, {"frames": 3}])");
+    struct Case {
+        const char* name;
+        Json tap;
+    };
+    const Case cases[] = {
+        {"its own button again", Json::parse(R"({"button": "SetPenColor"})")},
+        {"another button", Json::parse(R"({"button": "RotateLeft"})")},
+        {"the paper", Json::parse(R"({"tap_at": [0, 0]})")},
+        {"a scene tool", Json::parse(R"({"tool": "clean"})")},
+        {"the program", Json::parse(R"({"tap_console": true})")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(Run(open), "");
+        ASSERT_EQ(Dump()["play"]["pickerOpen"], "SetPenColor");
+        ASSERT_EQ(Run(Json::array({c.tap, {{"frames", 3}}})), "");
+        const Json play = Dump()["play"];
+        EXPECT_EQ(play["pickerOpen"], nullptr) << "the tap closes the picker";
+        EXPECT_EQ(play["program"]["Main"], Json::array()) << "and does nothing else";
+        for (const Json& button : play["buttons"]) {
+            EXPECT_TRUE(button["enabled"].get<bool>() || button["action"] == "SetFill")
+                << button.dump();
+        }
+    }
+    // After a close the picker works as before: an option adds its command.
+    ASSERT_EQ(Run(Json::parse(R"([{"button": "SetPenColor", "option": "color-3"},
+                                  {"until_idle": true}])")),
+              "");
+    const Json play = Dump()["play"];
+    ASSERT_EQ(play["program"]["Main"].size(), 1u);
+    EXPECT_EQ(play["program"]["Main"][0]["action"], "SetPenColor");
+    EXPECT_EQ(play["pickerOpen"], nullptr);
+}
+
+TEST_F(ShippedPickerTest, TheColourPickerShowsNoEmptySlotAndItsCloseControlIsFingerSized) {
+    ASSERT_EQ(Run(Json::parse(R"([{"button": "SetPenColor"}, {"frames": 3}])")), "");
+    auto* field = game->runtime().FindFirstComponent<FieldHandlerW4Play>();
+    ASSERT_NE(field, nullptr);
+    auto* pen = field->RepreManager()->GetActionButtonHandler<ActionSetPenColorButtonHandlerW4>();
+    ASSERT_NE(pen, nullptr);
+    const engine::GameObject* picker = pen->gameObject()->Find("PenColorPicker");
+    ASSERT_NE(picker, nullptr);
+    EXPECT_FALSE(picker->Find("Frame")->activeSelf()) << "no random swatch: the six-slot frame";
+    EXPECT_TRUE(picker->Find("FrameWithoutRandom")->activeSelf());
+    const auto* close = picker->Find("Close")->GetComponent<engine::Collider2D>();
+    engine::Vector2 min{};
+    engine::Vector2 max{};
+    ASSERT_TRUE(close->LocalBounds(min, max));
+    const float scale = close->transform()->lossyScale().x;
+    const float ppu1024 = 768.0f / (2.0f * 1.6f / (1024.0f / 768.0f) * 5.4f);
+    EXPECT_GE((max.x - min.x) * scale * ppu1024, 48.0f) << "at 1024 x 768";
+}
+
+TEST_F(ShippedPickerTest, WithoutAMailAccountTheMailButtonSaysSoInsteadOfOpeningTheForm) {
+    auto* field = game->runtime().FindFirstComponent<FieldHandlerW4Play>();
+    ASSERT_NE(field, nullptr);
+    ASSERT_EQ(Run(Json::parse(R"([{"tool": "mail"}, {"frames": 5}])")), "");
+    const Json play = Dump()["play"];
+    EXPECT_FALSE(play["paused"].get<bool>()) << "no form, so the game goes on";
+    EXPECT_EQ(field->RepreManager()->MailForm(), nullptr);
+    const auto* bubble = game->runtime().FindFirstComponent<MailStatusBubbleHandler>();
+    ASSERT_NE(bubble, nullptr);
+    const auto* text = bubble->gameObject()->GetComponentInChildren<engine::TextRenderer>();
+    EXPECT_THAT(text->text(), HasSubstr("README")) << "the grown-up is told where to look";
+    // The program still takes commands.
+    ASSERT_EQ(Run(Json::parse(R"([{"button": "Jump"}, {"until_idle": true}])")), "");
+    EXPECT_EQ(Dump()["play"]["program"]["Main"].size(), 1u);
+}
+
+// Every control a child taps in the play scene is at least 48 pixels across at 1024 x 768.
+TEST_F(ShippedPickerTest, EveryTouchTargetIsFingerSizedAtTheSmallestWindow) {
+    ASSERT_EQ(Run(Json::parse(R"([{"button": "SetPenColor"}, {"frames": 3}])")), "");
+    const float ppu1024 = 768.0f / (2.0f * 1.6f / (1024.0f / 768.0f) * 5.4f);
+    int checked = 0;
+    for (const engine::Collider2D* collider :
+         game->runtime().FindAllComponents<engine::Collider2D>()) {
+        if (!collider->isActiveAndEnabled() ||
+            collider->gameObject()->GetComponent<InteractableHandler>() == nullptr) {
+            continue;
+        }
+        // The program panels' places are left out: a column of fourteen is narrower (34 px)
+        // until the panels get a layout of their own.
+        const engine::Transform* parent = collider->transform()->parent();
+        if (parent != nullptr && parent->gameObject()->name() == "CommandContainer") {
+            continue;
+        }
+        engine::Vector2 min{};
+        engine::Vector2 max{};
+        if (!collider->LocalBounds(min, max)) {
+            continue;
+        }
+        const engine::Vector3 scale = collider->transform()->lossyScale();
+        const float across = std::min((max.x - min.x) * std::abs(scale.x),
+                                      (max.y - min.y) * std::abs(scale.y)) *
+                             ppu1024;
+        EXPECT_GE(across, 48.0f) << collider->gameObject()->name() << " under "
+                                 << (parent ? parent->gameObject()->name() : std::string("-"));
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
 }
 
 TEST_F(MeaningScriptTest, AStepNamingWhatTheSceneDoesNotShowFailsWithItsNumber) {

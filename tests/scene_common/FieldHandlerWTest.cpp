@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,10 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderResources.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextRasterizer.h"
 #include "engine/render/TextRenderer.h"
 #include "framework/FrameworkException.h"
 #include "framework/GameEngine.h"
@@ -135,40 +139,59 @@ TEST_F(FieldHandlerWTest, AWorldSceneWithoutAWorldFails) {
     EXPECT_TRUE(captured.Contains("Attribute _worldName can't be None definied."));
 }
 
-TEST_F(FieldHandlerWTest, TaskTextBreaksAtHashesAndShrinksLongLines) {
+TEST_F(FieldHandlerWTest, TaskTextWrapsToItsRoomAtTheLargestReadableSize) {
     FieldHandlerW& root = Enter<FieldHandlerW>("World4");
     const auto* mesh = runtime.Find("Field/TaskText")->GetComponent<engine::TextRenderer>();
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    camera->SetPixelSize(1280, 800);
+    const float ppu = camera->GetView().PixelsPerUnit();
+    const int preferred = static_cast<int>(std::lround(0.5f * ppu));
+    engine::TextRasterizer& font = engine::RenderResources::Get().Text();
+    const int roomWidth = static_cast<int>(std::floor(FieldHandlerW::TASK_TEXT_ROOM.width * ppu));
+
+    std::string words;
+    for (int i = 0; i < 12; ++i) {
+        words += (words.empty() ? "" : " ") + std::string("Zefo walks");
+    }
     struct Case {
         std::string text;
-        std::string shown;
-        float fontSize;
+        bool fits;
+        bool shrinks;
     };
-    const std::string line65(65, 'x');
-    const std::string line130(130, 'y');
     const std::vector<Case> cases = {
-        {"a#b", "a\nb", 0.5f},
-        {line65, line65, 0.5f},                            // at the limit: unchanged
-        {"short#" + line130, "short\n" + line130, 0.25f},  // the longest line counts
-        {std::string(65, 'x') + "#", line65 + "\n", 0.5f},
-        {"a#b", "a\nb", 0.5f},  // from the text's own size, not the last shrunk one
-        {std::string(130 / 2, 'z') + std::string(65, 'z'), std::string(130, 'z'), 0.25f},
+        {"a", true, false},
+        {words, true, true},                     // wrapped between words, smaller letters
+        {std::string(130, 'y'), false, true},    // one word wider than the room
+        {"a", true, false},                      // from the text's own size, not the last one
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text.substr(0, 10));
+        SCOPED_TRACE(c.text.substr(0, 12));
         root.SetTaskText(c.text);
-        EXPECT_EQ(mesh->text(), c.shown);
-        EXPECT_FLOAT_EQ(mesh->fontSize(), c.fontSize);
+        const TaskTextLayout::Result& layout = root.TaskTextLayoutResult();
+        EXPECT_EQ(layout.fits, c.fits);
+        EXPECT_GE(layout.pixelSize, 20) << "never smaller than a child reads at 1280 x 800";
+        EXPECT_EQ(layout.pixelSize < preferred, c.shrinks);
+        EXPECT_FLOAT_EQ(mesh->fontSize(), layout.pixelSize / ppu);
+        std::string shown;
+        for (const std::string& line : layout.lines) {
+            shown += (shown.empty() ? "" : "\n") + line;
+            if (c.fits) {
+                EXPECT_LE(font.LineWidth(line, layout.pixelSize), roomWidth) << line;
+            }
+        }
+        EXPECT_EQ(mesh->text(), shown);
     }
-    // Characters, not bytes: 70 two-byte letters shrink as 70.
-    EXPECT_EQ(FieldHandlerW::LongestTaskTextLine("ab#" +
-                                                 [] {
-                                                     std::string s;
-                                                     for (int i = 0; i < 70; ++i) {
-                                                         s += "č";
-                                                     }
-                                                     return s;
-                                                 }()),
-              70);
+    root.SetTaskText("a#b");
+    EXPECT_EQ(root.TaskTextLayoutResult().lines, (std::vector<std::string>{"a", "b"}));
+    root.SetTaskText(words);
+    EXPECT_GT(root.TaskTextLayoutResult().lines.size(), 2u);
+
+    // A smaller window lays the text out again, with its own smallest size.
+    camera->SetPixelSize(1024, 768);
+    root.SetTaskText(std::string(130, 'y'));
+    runtime.RunFrames(1);
+    EXPECT_EQ(root.TaskTextLayoutResult().pixelSize, 16);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/FrameworkException.h"
+#include "framework/UserSettings.h"
 #include "scene_common/LanguagesConfig.h"
 #include "scene_common/LocalizationManager.h"
 #include "tests/scene_common/SceneCommonTestSupport.h"
@@ -216,6 +217,66 @@ TEST_F(LocalizationManagerTest, CodesThatCouldNotNameATextFileAreLeftOut) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "is left out"), 3u);
     manager.Reinitialize("../../evil");
     EXPECT_EQ(manager.LanguageCode(), "sk-sk");
+}
+
+// Loads the settings of this run from a file, as the executable does at start.
+void UseSettings(const std::filesystem::path& file) {
+    std::string error;
+    UserSettings::Current() = UserSettings::Load(file, error);
+}
+
+// The player's last choice is kept in the user settings: it wins over the device's language,
+// a language named on the command line wins over it, and a kept code no longer offered is
+// passed over.
+TEST_F(LocalizationManagerTest, TheKeptChoiceWinsOverTheDeviceButNotOverTheCommandLine) {
+    struct Case {
+        const char* settings;  // the file's text, or null for no file
+        bool commandLine;
+        const char* chosen;
+    };
+    const std::vector<Case> cases = {
+        {nullptr, false, "sk-sk"},
+        {R"({"language": "de-de", "mute": true})", false, "de-de"},
+        {R"({"language": "de-de"})", true, "sk-sk"},
+        {R"({"language": "xx-yy"})", false, "sk-sk"},
+        {R"({"language": 5})", false, "sk-sk"},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.settings ? c.settings : "no file") +
+                     (c.commandLine ? " with --lang" : ""));
+        dataFolder = folder.Path() / ("case" + std::to_string(++index));
+        engine::Runtime caseRuntime(engine::RuntimeSettings{dataFolder, dataFolder, 1.0 / 60});
+        PutLanguages({"en-gb", "sk-sk", "de-de"});
+        SetDeviceLanguage("sk-SK");
+        if (c.settings != nullptr) {
+            Put("config/settings.json", c.settings);
+        }
+        UseSettings(dataFolder / "config" / "settings.json");
+        LocalizationManager::SetCommandLineLanguage(c.commandLine);
+
+        LocalizationManager& manager = StartLocalization();
+        EXPECT_EQ(manager.LanguageCode(), c.chosen);
+
+        UserSettings::Current() = UserSettings();
+        LocalizationManager::SetCommandLineLanguage(false);
+    }
+}
+
+TEST_F(LocalizationManagerTest, AChoiceIsKeptWithTheOtherSettings) {
+    Put("config/zefo/settings.json", R"({"mute": true, "future": [1, 2]})");
+    UseSettings(dataFolder / "config" / "zefo" / "settings.json");
+    LocalizationManager::RememberChoice("ru-ru");
+    const ConfigDict kept = ConfigDict::parse(Slurp("config/zefo/settings.json"));
+    EXPECT_EQ(kept["language"], "ru-ru");
+    EXPECT_EQ(kept["mute"], true) << "the other settings stay";
+    EXPECT_EQ(kept["future"], (ConfigDict{1, 2})) << "and so do keys this game does not know";
+
+    UseSettings(dataFolder / "elsewhere" / "settings.json");
+    LocalizationManager::RememberChoice("de-de");
+    EXPECT_EQ(ConfigDict::parse(Slurp("elsewhere/settings.json"))["language"], "de-de")
+        << "the first choice makes the file and its folder";
+    UserSettings::Current() = UserSettings();
 }
 
 }  // namespace

@@ -238,7 +238,7 @@ class Task:
     def __init__(self, unit, number, *, cells, home, heading, solution, buttons, texts,
                  pen_color=INK, pen_width=2, fill_color=None, stamp=1, set_stamp=False,
                  scenery=(), procedures=None, texture="Dashed", scale=None,
-                 active_procedure=None):
+                 active_procedure=None, email=False):
         self.unit = unit
         self.number = number
         self.cell_rows, self.cell_columns = cells
@@ -259,6 +259,7 @@ class Task:
         self.procedures = {name: dict(spec, commands=parse(spec["program"]))
                            for name, spec in (procedures or {}).items()}
         self.texture = texture
+        self.email = email
         self.scale = scale or self.fitting_scale()
         self.active_procedure = active_procedure
         self.check()
@@ -395,16 +396,14 @@ class Task:
         if len(corners) < 2:
             raise ValueError(f"{self.key}: a line of no length")
         closed = len(corners) > 3 and corners[0] == corners[-1]
-        if closed:
-            corners = corners[:-1]
         if line["fill"] is not None and not closed:
             raise ValueError(f"{self.key}: a filled line that is not closed")
         ox, oy = self.position(*corners[0])
         record = {"name": "LineDrawing", "local-position": {"x": fl(ox), "y": fl(oy), "z": 0.0},
                   "prefab-reference": LINE, "prefab-admin-reference": LINE_ADMIN,
                   "under-tiles": True, "sorting-order": order, "width": line["width"],
-                  "color": guide(line["color"]), "sharp-line": True, "is-line-visible": True,
-                  "sharp-line-loop": closed}
+                  "color": guide(line["color"]), "sharp-line": False, "is-line-visible": True,
+                  "sharp-line-loop": False}
         if line["fill"] is not None:
             record["has-filling"] = True
             record["filling-color"] = guide(line["fill"])
@@ -492,7 +491,7 @@ class Task:
             "pen-width": self.pen_width,
             "zefos-heading": self.heading,
             "workbook-connection": False,
-            "email": False,
+            "email": self.email,
             "task-type": 0,
             "stamp-number-ref": self.stamp,
             "tile-texture": self.texture,

@@ -188,7 +188,7 @@ TASKS = [
     Task("C", 3, cells=(2, 4), home=(3, 1), heading="East",
          solution="C3 S7 J J S7 J J S7 L J J C2 S4",
          buttons=["Jump", "RotateLeft", "SetPenColor", "SetStamp"], pen_width=4, stamp=7,
-         set_stamp=True, texture="Dots",
+         set_stamp=True, texture="Dots", email=True,
          scenery=[(1, 1, "Set03/Barn"), (1, 3, "Set03/Haystack")],
          texts=texts(
              "Plant green trees and hang a yellow sun in the sky. A stamp takes the colour of the crayon.",

@@ -227,7 +227,7 @@ LineHandlerW4Admin* DrawingManagerW4Admin::AddNewLine(engine::ToggleGroup& toggl
                                                       engine::Vector2 position) {
     auto* line = GameObjectHandlerHelper::CreateAndGetFromPrefab<LineHandlerW4Admin>(
         Paths::LINE_DRAWING_PLAY, Paths::LINE_DRAWING_ADMIN);
-    line->Initialize(position, true);
+    line->Initialize(position, false);
     line->gameObject()->transform()->SetParent(drawingsContainer.transform(), false);
     line->SetScale(1.0f);
     // The template shows in the colour Zefo is to draw it with.

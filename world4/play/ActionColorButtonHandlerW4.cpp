@@ -1,5 +1,7 @@
 #include "world4/play/ActionColorButtonHandlerW4.h"
 
+#include "engine/core/GameObject.h"
+
 namespace zefo {
 
 ConfigDict ActionColorButtonHandlerW4::SaveStatus() {
@@ -29,6 +31,15 @@ std::optional<ActionColorButtonHandlerW4::ColorChoice> ActionColorButtonHandlerW
 void ActionColorButtonHandlerW4::OpenColorPicker() {
     OpenPicker();
     SetActive(_penRandomColorPicker.Get(), _hasRandomColorOption);
+    // Without the random swatch the frame has five slots, so no empty slot shows.
+    if (GameObjectHandler* picker = Picker()) {
+        engine::GameObject* six = picker->gameObject()->Find("Frame");
+        engine::GameObject* five = picker->gameObject()->Find("FrameWithoutRandom");
+        if (six != nullptr && five != nullptr) {
+            six->SetActive(_hasRandomColorOption);
+            five->SetActive(!_hasRandomColorOption);
+        }
+    }
 }
 
 const SpriteHandler* ActionColorButtonHandlerW4::Swatch(std::size_t index) const {

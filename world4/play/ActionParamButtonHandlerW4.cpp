@@ -44,6 +44,20 @@ void ActionParamButtonHandlerW4::OpenPicker() {
     SetActive(Picker(), true);
 }
 
+void ActionParamButtonHandlerW4::ClosePicker() {
+    if (IsPickerShown()) {
+        CancelPicker();
+    }
+}
+
+bool ActionParamButtonHandlerW4::CloseOnSecondTap() {
+    if (!IsPickerShown()) {
+        return false;
+    }
+    CancelPicker();
+    return true;
+}
+
 void ActionParamButtonHandlerW4::CancelPicker() {
     _isPressed = false;
     SetActive(Picker(), false);

@@ -21,6 +21,8 @@ public:
         const std::optional<std::string>& interactableCommand) override;
     // Picker closed, not pressed.
     virtual void SetToInitSettings();
+    // An open picker closes as its close control closes it; nothing when it is shut.
+    void ClosePicker() override;
     bool IsPickerShown() const { return IsActive(Picker()); }
 
     void OnCommand(const std::string& eventName, const std::string& eventCommand,
@@ -35,6 +37,8 @@ protected:
     // Listens once, however often the button is initialised.
     void Listen(const std::string& eventName);
     void OpenPicker();
+    // A tap on the button of an open picker closes it: true when it did.
+    bool CloseOnSecondTap();
     // The "close" control: picker hidden, released.
     void CancelPicker();
 

@@ -33,6 +33,9 @@ void ActionSetFillButtonHandlerW4::OnActionButtonClick(
     const std::optional<std::string>& interactableCommand) {
     const std::string command = interactableCommand.value_or("");
     if (command == ActionButtonClickHandlerW4::ACTION_BUTTON) {
+        if (CloseOnSecondTap()) {
+            return;
+        }
         OpenColorPicker();
         SetEnabled(true);
         Raise(SET_ENABLED_OR_DISABLED);

@@ -24,6 +24,9 @@ void ActionSetPenColorButtonHandlerW4::OnActionButtonClick(
     const std::optional<std::string>& interactableCommand) {
     const std::string command = interactableCommand.value_or("");
     if (command == ActionButtonClickHandlerW4::ACTION_BUTTON) {
+        if (CloseOnSecondTap()) {
+            return;
+        }
         OpenColorPicker();
         Raise(SET_ENABLED_OR_DISABLED);
         return;

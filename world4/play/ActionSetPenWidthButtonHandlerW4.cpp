@@ -31,6 +31,9 @@ void ActionSetPenWidthButtonHandlerW4::OnActionButtonClick(
     const std::optional<std::string>& interactableCommand) {
     const std::string command = interactableCommand.value_or("");
     if (command == ActionButtonClickHandlerW4::ACTION_BUTTON) {
+        if (CloseOnSecondTap()) {
+            return;
+        }
         OpenPicker();
         Raise(SET_ENABLED_OR_DISABLED);
         return;

@@ -47,6 +47,9 @@ void ActionSetStampButtonHandlerW4::OnActionButtonClick(
     const std::string command = interactableCommand.value_or("");
     if (command == ActionButtonClickHandlerW4::ACTION_BUTTON ||
         command == ActionButtonClickHandlerW4::ACTION_PARAM) {
+        if (CloseOnSecondTap()) {
+            return;
+        }
         if (_enableSetStamp) {
             OpenPicker();
             const SpriteHandler* param = _iconParam.Get();

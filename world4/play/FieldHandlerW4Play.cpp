@@ -34,8 +34,10 @@
 #include "world4/play/ActionSetStampButtonHandlerW4.h"
 #include "world4/play/ActionStickerButtonHandlerW4.h"
 #include "world4/play/FinishedPicture.h"
+#include "world4/play/MailFormCheck.h"
 #include "world4/play/MailManager.h"
 #include "world4/play/MailService.h"
+#include "world4/play/MailStatusBubbleHandler.h"
 #include "world4/play/ProcedureBackgroundConsumerHandlerW4.h"
 #include "world4/task/GameConfigW4.h"
 #include "world4/task/ProcedureRecord.h"
@@ -901,12 +903,16 @@ bool FieldHandlerW4Play::CanSwitchPauseByKey() const {
 }
 
 void FieldHandlerW4Play::OnMailOpen() {
+    if (!MailService::INSTANCE().IsAccountSetUp()) {
+        // Nothing could leave: the grown-up is told how instead of a form that can't work.
+        MailStatusBubbleHandler::Show(MailFormCheck::NOT_SET_UP);
+        return;
+    }
     if (_mailOpen || _gate.Get() != nullptr) {
         return;
     }
-    // Without an account the form comes as it is: nothing could leave the device from it.
     MailService& mail = MailService::INSTANCE();
-    if (mail.IsAccountSetUp() && mail.IsGrownUpGateOn()) {
+    if (mail.IsGrownUpGateOn()) {
         OpenGate(GATE_FOR_MAIL);
     } else {
         ShowMailForm();

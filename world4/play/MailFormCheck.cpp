@@ -68,7 +68,8 @@ std::string MailFormCheck::SentCommand(const engine::MailResult& result) {
 }
 
 std::string MailFormCheck::StatusTextKey(const std::string& sentCommand) {
-    if (sentCommand == "cancel" || sentCommand == "error" || sentCommand == "success") {
+    if (sentCommand == "cancel" || sentCommand == "error" || sentCommand == "success" ||
+        sentCommand == NOT_SET_UP) {
         return "world_email-status-" + sentCommand;
     }
     return {};

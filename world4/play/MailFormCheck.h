@@ -39,7 +39,10 @@ public:
 
     // The "Mail-sent" event command of a finished sending: "cancel", "error" or "success".
     static std::string SentCommand(const engine::MailResult& result);
-    // The localised text key of the status bubble for a "Mail-sent" command; empty for any other.
+    // The bubble's command when the mail button is tapped with no account set up.
+    static constexpr const char* NOT_SET_UP = "not-set-up";
+    // The localised text key of the status bubble for a "Mail-sent" command (or NOT_SET_UP);
+    // empty for any other.
     static std::string StatusTextKey(const std::string& sentCommand);
 };
 

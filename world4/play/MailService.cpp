@@ -16,9 +16,9 @@ engine::SmtpClient& MailService::Client() {
             _settingsFile.empty() ? engine::MailSettings::DefaultFile() : _settingsFile;
         std::string error;
         std::optional<engine::MailSettings> settings = engine::MailSettings::Load(file, error);
+        _accountSetUp = settings.has_value();
         if (settings) {
             _senderAddress = settings->from;
-            _accountSetUp = true;
             _grownUpGate = settings->grownUpGate;
         }
         _client = std::make_unique<engine::SmtpClient>(std::move(settings), error);
@@ -32,6 +32,10 @@ std::string MailService::SenderAddress() {
 }
 
 bool MailService::IsAccountSetUp() {
+    // Read again while there is none, so an account set up while the game runs is used.
+    if (!_accountSetUp && _client && !_client->IsSending()) {
+        _client.reset();
+    }
     Client();
     return _accountSetUp;
 }

@@ -22,7 +22,8 @@ public:
     bool IsSending() const { return _client && _client->IsSending(); }
     // The sender address of the settings, empty when there are none.
     std::string SenderAddress();
-    // Whether settings with a server and a sender were found.
+    // Whether an account is set up (a host and a sender); without one nothing can leave. Until
+    // one is, each call reads the settings again.
     bool IsAccountSetUp();
     // Whether the grown-up gate comes before the mail form (only asked with an account).
     bool IsGrownUpGateOn();

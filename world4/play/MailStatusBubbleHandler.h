@@ -13,10 +13,10 @@ namespace zefo {
 class MailStatusBubbleHandler final : public SpriteHandler {
 public:
     static constexpr float LIFETIME_SECONDS = 3.0f;
-    // Where the bubble appears, beside the mail button.
-    static constexpr engine::Vector3 POSITION{7.2f, -2.8f, 0.0f};
+    // Over the lower middle of the paper, clear of the scene tools and the button row.
+    static constexpr engine::Vector3 POSITION{0.4f, -3.1f, 0.0f};
     // Longer texts are broken into lines at spaces so they stay inside the bubble.
-    static constexpr std::size_t LINE_CHARACTERS = 22;
+    static constexpr std::size_t LINE_CHARACTERS = 30;
 
     // The outcome of a sending shown to the player: a bubble from its template at POSITION
     // with the localised text of "cancel", "error" or "success" (no text for any other

@@ -247,7 +247,15 @@ ConfigDict PlayStateDump::Read(const FieldHandlerW4Play& field, const std::strin
         {"paused", IsPaused(field)},
         {"gate", Gate(field)},
         {"mailForm", MailForm(representation)},
-        {"pickerOpen", representation != nullptr ? OpenPicker(*representation) : nullptr}};
+        {"pickerOpen", representation != nullptr ? OpenPicker(*representation) : nullptr},
+        {"taskText", TaskText(field)}};
+}
+
+ConfigDict PlayStateDump::TaskText(const FieldHandlerW4Play& field) {
+    const TaskTextLayout::Result& layout = field.TaskTextLayoutResult();
+    return ConfigDict{{"lines", layout.lines},
+                      {"pixelSize", layout.pixelSize},
+                      {"fits", layout.fits}};
 }
 
 }  // namespace zefo

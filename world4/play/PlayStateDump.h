@@ -30,6 +30,8 @@ public:
     // Time stands still or input is frozen (the pause, and the moment after the mail form
     // closes before input is taken again).
     static bool IsPaused(const FieldHandlerW4Play& field);
+    // The task text as laid out: {"lines", "pixelSize", "fits"}.
+    static ConfigDict TaskText(const FieldHandlerW4Play& field);
     // Every template of the play area, then the registry's drawings in order.
     static ConfigDict Drawings(const FieldHandlerW4Play& field);
 };

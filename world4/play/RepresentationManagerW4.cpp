@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
 #include "framework/GameEngine.h"
 #include "framework/GameException.h"
 #include "framework/GameObjectHandlerHelper.h"
@@ -39,6 +40,7 @@
 #include "world4/play/CommandHandlerW4.h"
 #include "world4/play/CommandWithParamHandlerW4.h"
 #include "world4/task/GameConfigW4.h"
+#include "world4/play/MailService.h"
 #include "world4/play/MailStatusBubbleHandler.h"
 #include "world4/play/ProcedureButtonHandlerW4.h"
 #include "world4/task/ProcedureRecord.h"
@@ -52,6 +54,10 @@ constexpr const char* ON_ADD_NEXT_COMMAND = "On-add-next-command-for-execute";
 constexpr const char* ON_INCORRECT_NEXT_COMMAND = "On-incorrect-next-command-for-execute";
 constexpr const char* CLEAN_DRAWINGS_CLICK = "Clean-drawings-click";
 constexpr const char* SET_ENABLED_OR_DISABLED = "Set-enabled-or-disabled-after-button-click";
+constexpr float MAIL_NOT_SET_UP_ALPHA = 0.4f;
+constexpr const char* PICKER_BACKGROUND_CLICK = "Picker-background-consumer-click";
+// The layer an open picker's button goes to, above everything the catcher covers.
+constexpr const char* OPEN_PICKER_LAYER = "Default";
 constexpr const char* MAIL_SENT = "Mail-sent";
 constexpr const char* SPEED_BUTTON_CLICK = "Speed-button-click";
 constexpr const char* DRAWINGS_CONTAINER = "DrawingsContainer";
@@ -144,7 +150,8 @@ void RepresentationManagerW4::RegisterEvents() {
     _eventsRegistered = true;
     EventManager& events = GameEngine::INSTANCE().EventManager();
     for (const char* name : {ON_ADD_NEXT_COMMAND, ON_INCORRECT_NEXT_COMMAND, CLEAN_DRAWINGS_CLICK,
-                             SET_ENABLED_OR_DISABLED, MAIL_SENT, SPEED_BUTTON_CLICK}) {
+                             SET_ENABLED_OR_DISABLED, MAIL_SENT, SPEED_BUTTON_CLICK,
+                             PICKER_BACKGROUND_CLICK}) {
         events.RegisterEventCommandListener(name, *this);
     }
 }
@@ -175,6 +182,15 @@ void RepresentationManagerW4::Initialize(GameObjectHandler* scalableAreaContaine
     }
     if (GameObjectHandler* mail = _emailButton.Get()) {
         mail->gameObject()->SetActive(config.EmailButton());
+        if (config.EmailButton() && !MailService::INSTANCE().IsAccountSetUp()) {
+            // Faded: a tap tells the grown-up that mail is not set up.
+            for (engine::SpriteRenderer* sprite :
+                 mail->gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+                engine::Color color = sprite->color();
+                color.a = MAIL_NOT_SET_UP_ALPHA;
+                sprite->SetColor(color);
+            }
+        }
     }
     const bool isSpeed = GlobalData::INSTANCE().GetItemOrDefault(IS_SPEED_ITEM, false);
     if (SpeedButtonHandler* speed = _speedButton.Get()) {
@@ -603,6 +619,11 @@ void RepresentationManagerW4::SetEnalbedOrDisabledAfterButtonClick(
                 button->SetEnabled(!pressed);
             }
         }
+        if (pressed) {
+            ShowPickerCatcher(*actionButtonClicked);
+        } else {
+            HidePickerCatcher();
+        }
     }
     const ProcedureHandlerW4* active = _activeProcedure.Get();
     if (!IsConsoleActive() && active->ProcedureName()) {
@@ -620,6 +641,9 @@ void RepresentationManagerW4::SetEnalbedOrDisabledAfterUndoClick(
 }
 
 void RepresentationManagerW4::SetActionButtonsToInitSettings() {
+    if (_pickerCatcher) {
+        HidePickerCatcher();
+    }
     for (ActionButtonHandlerW4* button : ActionButtons()) {
         if (auto* withPicker = dynamic_cast<ActionParamButtonHandlerW4*>(button)) {
             withPicker->SetToInitSettings();
@@ -756,7 +780,30 @@ void RepresentationManagerW4::OnCommand(const std::string& eventName,
         OnMailSent(eventCommand);
     } else if (eventName == SPEED_BUTTON_CLICK) {
         OnSpeedButtonClick(objectCommand);
+    } else if (eventName == PICKER_BACKGROUND_CLICK) {
+        for (ActionButtonHandlerW4* button : ActionButtons()) {
+            button->ClosePicker();
+        }
     }
+}
+
+void RepresentationManagerW4::ShowPickerCatcher(ActionButtonHandlerW4& button) {
+    if (!_pickerCatcher) {
+        _pickerCatcher = GameObjectHandlerHelper::CreateAndGetFromPrefab<GameObjectHandler>(
+            PathsW4::Paths::PICKER_BACKGROUND_CONSUMER, std::nullopt);
+    }
+    // The open button and its picker lie above the catcher; every other control below it.
+    button.SetSortingLayer(OPEN_PICKER_LAYER);
+}
+
+void RepresentationManagerW4::HidePickerCatcher() {
+    if (GameObjectHandler* catcher = _pickerCatcher.Get()) {
+        catcher->gameObject()->SetActive(false);
+        engine::Destroy(catcher->gameObject());
+    }
+    _pickerCatcher = nullptr;
+    SetSortingLayerForActionButtons(IsConsoleActive() ? ProcedureHandlerW4::LAYER_PANELS
+                                                      : ProcedureHandlerW4::LAYER_DRAG);
 }
 
 }  // namespace zefo

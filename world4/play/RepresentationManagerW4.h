@@ -52,7 +52,7 @@ public:
     // right of the paper, or between two sub-procedure panels, so no tool lies on a panel. Four
     // panels leave a narrower gutter, so the tools are smaller there.
     static constexpr float SCENE_TOOLS_X[] = {7.05f, 6.65f, 6.9f, 7.08f};
-    static constexpr float SCENE_TOOLS_SCALE[] = {0.75f, 0.75f, 0.75f, 0.56f};
+    static constexpr float SCENE_TOOLS_SCALE[] = {0.82f, 0.82f, 0.82f, 0.56f};
     // The order of the button row; every procedure button comes last, in its holder's order.
     static constexpr ActionEnum ACTION_BUTTONS_ORDER[] = {
         ActionEnum::RotateLeft,  ActionEnum::Forward,     ActionEnum::Jump,
@@ -182,6 +182,8 @@ public:
     void Bind(engine::FieldBinder& binder) override;
 
 private:
+    void ShowPickerCatcher(ActionButtonHandlerW4& button);
+    void HidePickerCatcher();
     void RegisterEvents();
     void CreatePanels(const ConfigList& proceduresConfig);
     // The rule of an open oblique line: Jump and the actions after Sticker off, the rest on.
@@ -194,6 +196,8 @@ private:
     engine::ObjectRef<SpeedButtonHandler> _speedButton;
     engine::ObjectRef<GameObjectHandler> _cleanButton;
     engine::ObjectRef<MailManager> _mailForm;
+    // While a picker is open: the invisible catcher over the scene whose tap closes it.
+    engine::ObjectRef<GameObjectHandler> _pickerCatcher;
     std::vector<engine::ObjectRef<ProcedureHandlerW4>> _procedures;
     engine::ObjectRef<ProcedureHandlerW4> _activeProcedure;
     engine::ObjectRef<GameObjectHandler> _actionButtonsHolder;

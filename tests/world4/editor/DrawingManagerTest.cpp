@@ -112,7 +112,7 @@ TEST_F(DrawingManagerTest, ANewLineAtHalfScaleStartsHigherWithOnePointAtItsOrigi
     EXPECT_THAT(line->Points(), ElementsAre(engine::Vector2{0, 0}));
     EXPECT_EQ(line->gameObject()->parent(), container);
     EXPECT_EQ(line->LocalScale(), (engine::Vector3{1, 1, 1}));
-    EXPECT_TRUE(line->HasSharpEnds());
+    EXPECT_FALSE(line->HasSharpEnds()) << "round joints, as the child's line has";
     EXPECT_EQ(drawings.GetSelectedDrawing(), line);
     EXPECT_EQ(line->PrefabAdminReference(), "SceneW4Admin/Prefabs/LineDrawing/Primary");
 }
@@ -277,6 +277,7 @@ protected:
 TEST_F(DrawingPanelTest, ThePanelShowsTheSelectedDrawingAndItsControlsChangeIt) {
     ASSERT_EQ(drawings->gameObject(), panel) << "the registry is the panel's";
     LineHandlerW4Admin* line = drawings->AddNewLine(*list, *container, {0, 0});
+    line->SetSharpEndings(true);
     line->SetWidth(7, 1.0f);
     line->SetFillingColor(engine::Color{0, 1, 0, 1});
     DrawningHandlerW4* stamp = drawings->CreateStamp(*list, *container, {2, 0}, 1);

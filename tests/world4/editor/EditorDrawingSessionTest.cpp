@@ -82,6 +82,8 @@ TEST_F(EditorDrawingSessionTest, ALineDrawnPointByPointAndAStampAreSavedAndPlaye
     ClickWith(engine::Key::V, PointAt(root, 1, 1));  // the same point again is refused
     ClickWith(engine::Key::V, PointAt(root, 1, 3));
     ClickWith(engine::Key::V, PointAt(root, 3, 3));
+    // New lines are round; only a sharp line offers the loop.
+    ASSERT_TRUE(Widget<engine::Slider>("SliderRoundEnds").UserSetValue(1.0f));
     ASSERT_TRUE(Widget<engine::Toggle>("ToggleLoop").Click());
     ASSERT_TRUE(Widget<engine::Toggle>("ToggleShowFilling").Click());
     ClickWith(engine::Key::Digit3, PointAt(root, 3, 1));

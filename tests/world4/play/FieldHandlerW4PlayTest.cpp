@@ -30,6 +30,7 @@
 #include "scene_common/SceneCommonComponents.h"
 #include "scene_common/TileHandlerW4.h"
 #include "scene_common/VisualTileHandlerW4.h"
+#include "tests/world4/play/TestMailAccount.h"
 #include "tests/world4/play/PlaySceneLoader.h"
 #include "tests/world4/play/PlayTestSupport.h"
 #include "world4/display/RobotHandlerW4Play.h"
@@ -269,6 +270,7 @@ TEST_F(FieldHandlerW4PlayTest, AnErrorBlocksDraggingAndSaddensTheRobotAMomentLat
 }
 
 TEST_F(FieldHandlerW4PlayTest, MailPausesTheGameAndClosingItResumesALittleLater) {
+    const testing::TestMailAccount account;
     FieldHandlerW4Play* field = LoadPlayScene();
     ASSERT_NE(field, nullptr);
     InputController* controller = field->gameObject()->GetComponentInChildren<InputController>();

@@ -57,7 +57,7 @@ TEST(MailStatusBubbleHandlerTest, LongTextsBreakIntoLinesAtSpaces) {
     }
 }
 
-// What the representation does on "Mail-sent": one bubble beside the mail button with the text
+// What the representation does on "Mail-sent": one bubble over the paper with the text
 // of that outcome only, gone after three seconds.
 TEST(MailStatusBubbleHandlerTest, EachOutcomeShowsOneBubbleWithItsOwnText) {
     struct Case {
@@ -66,8 +66,9 @@ TEST(MailStatusBubbleHandlerTest, EachOutcomeShowsOneBubbleWithItsOwnText) {
     };
     const Case cases[] = {
         {"cancel", "Sending was cancelled."},
-        {"error", "Oops, the picture\ncould not be sent."},
-        {"success", "Your picture has been\nsent!"},
+        {"error", "Oops, the picture could not be\nsent."},
+        {"success", "Your picture has been sent!"},
+        {"not-set-up", "E-mail is not set up yet. A\ngrown-up can set it up: see\nthe README."},
         {"other", ""},
     };
     zefo::testing::HeadlessPlay play({.mode = zefo::SceneMode::Play});

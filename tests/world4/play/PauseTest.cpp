@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputModule.h"
 #include "framework/InputController.h"
+#include "tests/world4/play/TestMailAccount.h"
 #include "tests/world4/play/PlaySessionTest.h"
 
 namespace zefo {
@@ -77,6 +78,7 @@ TEST_F(PauseTest, WhilePausedTapsAreIgnoredExceptOnThePauseSignOrButton) {
 }
 
 TEST_F(PauseTest, SpaceDoesNotEndTheMailFormsPause) {
+    const testing::TestMailAccount account;
     Raise("Mail-open");
     runtime.Step();
     ASSERT_TRUE(Paused());

@@ -15,6 +15,7 @@
 #include "framework/GlobalData.h"
 #include "scene_common/SpeedButtonHandler.h"
 #include "scene_common/TileHandlerW4.h"
+#include "tests/world4/play/TestMailAccount.h"
 #include "tests/world4/play/PlaySessionTest.h"
 #include "world4/display/RobotHandlerW4Play.h"
 #include "world4/drawing/DrawingManagerW4Play.h"
@@ -650,6 +651,7 @@ TEST_F(PlayLoopTest, CleaningThePaperKeepsTheProgramAndTheNextStepStartsANewLine
 }
 
 TEST_F(PlayLoopTest, TheMailFormComesWithMailOpenAndGoesWithMailClose) {
+    const testing::TestMailAccount account;
     ASSERT_EQ(representation->MailForm(), nullptr);
     Raise("Mail-open");
     runtime.Step();
