@@ -89,6 +89,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.showHelp = true;
         } else if (argument == "--version") {
             options.showVersion = true;
+        } else if (argument == "--reset-progress") {
+            options.resetProgress = true;
         } else if (argument == "--headless") {
             options.headless = true;
         } else if (argument == "--mute") {
@@ -185,6 +187,7 @@ std::string CommandLineHelp() {
            "  --help             show this text and exit\n"
            "  --version          print the version and exit\n"
            "  --headless         run without a window (drawing in memory)\n"
+           "  --reset-progress   forget which tasks were done on this device, then exit\n"
            "  --scene NAME       the scene to load (default MainScreen)\n"
            "  --frames N         frames to run (headless default 1; a window runs until closed)\n"
            "  --fixed-dt S       seconds per headless frame (default 1/60)\n"

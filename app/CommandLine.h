@@ -11,6 +11,7 @@ namespace zefo {
 struct CommandLineOptions {
     bool showHelp = false;
     bool showVersion = false;
+    bool resetProgress = false;  // --reset-progress: forget which tasks were done, then exit
     bool headless = false;  // no window: run the scene for a number of frames
     std::string scene = "MainScreen";
     int frames = 1;

@@ -43,7 +43,7 @@ elsewhere="$work/elsewhere"
 mkdir -p "$elsewhere/data" "$work/home"
 cd "$elsewhere"
 export HOME="$work/home" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-unset XDG_DATA_HOME XDG_CONFIG_HOME
+unset XDG_DATA_HOME XDG_CONFIG_HOME XDG_PICTURES_DIR
 zefo="$root/bin/zefo"
 
 "$zefo" --headless --scene MainScreen --frames 5 --screenshot main.png >/dev/null 2>"$work/main.log" ||
@@ -54,6 +54,11 @@ file main.png | grep -q "PNG image data, 1280 x 800" || fail "no main screen pic
     --script "$source/tests/app/data/scripts/sample-square.json" --dump-state play.json \
     >/dev/null 2>"$work/play.log" || fail "playing a task: $(tail -5 "$work/play.log")"
 grep -q '"name": "FillColorIndicator"' play.json || fail "the task played drew no filled shape"
+# Solved without XDG folders set: the progress and the finished picture go under HOME.
+grep -q '"world4/unitE/01": true' "$HOME/.local/share/zefo/progress.json" ||
+    fail "the solved task is not in the progress under HOME"
+compgen -G "$HOME/Pictures/Zefo/unitE-01_*.png" >/dev/null || fail "no finished picture under HOME"
+rm -rf "$HOME/.local/share/zefo"
 
 shot() {
     "$zefo" --headless --scene World4 --task world4/unitA/01.json --lang en-gb --seed 1 \

@@ -17,6 +17,7 @@
 #include "framework/SceneSingletonSupport.h"
 #include "framework/SpriteManager.h"
 #include "scene_common/PathsW4.h"
+#include "scene_common/ProgressStore.h"
 #include "world4/display/RobotHandler.h"
 #include "world4/editor/ColorPickerW4Admin.h"
 #include "world4/editor/CoulisseClickHandlerW4Admin.h"
@@ -248,6 +249,7 @@ void FieldHandlerW4Admin::Bind(engine::FieldBinder& binder) {
     binder.Field("panelProcedureSettings", _panelProcedureSettings);
     binder.Field("panelDrawing", _panelDrawing);
     binder.Field("infoButton", _infoButton);
+    binder.Field("resetProgressButton", _resetProgressButton);
     binder.Field("closeInfoModalButton", _closeInfoModalButton);
     binder.Field("panelSelectionOfActionButtons", _panelSelectionOfActionButtons);
     binder.Field("btnShowSelectionOfActionButtons", _btnShowSelectionOfActionButtons);
@@ -319,6 +321,15 @@ void FieldHandlerW4Admin::Start() {
     }
 }
 
+void FieldHandlerW4Admin::ResetProgress() {
+    std::string error;
+    if (ProgressStore::Reset(ProgressStore::DefaultFile(), error)) {
+        ShowMessage("The progress on this device is reset: no task counts as done.", false);
+    } else {
+        ShowMessage("The progress can't be reset: " + error, true);
+    }
+}
+
 void FieldHandlerW4Admin::WireSettings() {
     WireChanges<engine::Slider>({
         {_sliderPlaygroundSize.Get(),
@@ -378,6 +389,7 @@ void FieldHandlerW4Admin::WireSettings() {
     };
     WireClicks({
         {_infoButton.Get(), [this] { InfoButtonSizeOnClick(); }},
+        {_resetProgressButton.Get(), [this] { ResetProgress(); }},
         {_closeInfoModalButton.Get(), [this] { CloseInfoModalButtonSizeOnclick(); }},
         {_btnShowSelectionOfActionButtons.Get(),
          onSelectionPanel(&FieldHandlerW4Admin::OnButtonShowSelectionOfActionButtonsClick)},

@@ -121,6 +121,8 @@ public:
 
 private:
     void WireSettings();
+    // Forgets which tasks children have done on this device; the message line says how it went.
+    void ResetProgress();
     // Reads the grid, the drawings and the settings controls, for GetJsonForSaveToFile.
     EditorTaskRecord ReadTaskFromControls();
     void RegisterEvents();
@@ -182,6 +184,8 @@ private:
     engine::ObjectRef<engine::Widget> _panelProcedureSettings;
     engine::ObjectRef<engine::Widget> _panelDrawing;
     engine::ObjectRef<engine::Button> _infoButton;
+    // Forgets which tasks children have done on this device.
+    engine::ObjectRef<engine::Button> _resetProgressButton;
     engine::ObjectRef<engine::Button> _closeInfoModalButton;
     engine::ObjectRef<engine::Widget> _panelSelectionOfActionButtons;
     engine::ObjectRef<engine::Button> _btnShowSelectionOfActionButtons;

@@ -10,6 +10,7 @@
 #include "engine/resources/JsonFile.h"
 #include "engine/ui/Label.h"
 #include "framework/GameEngine.h"
+#include "scene_common/ProgressStore.h"
 #include "tests/world4/editor/EditorTestSupport.h"
 #include "world4/display/RobotHandler.h"
 #include "world4/drawing/LineDrawingHandlerW4.h"
@@ -336,6 +337,21 @@ TEST_F(EditorSettingsTest, ThePickersSayWhatTheySetAndEachCloses) {
         ASSERT_TRUE(object->Find("Close")->GetComponent<engine::Button>()->Click());
         EXPECT_FALSE(object->activeSelf());
     }
+}
+
+TEST_F(EditorSettingsTest, TheResetButtonForgetsWhichTasksWereDone) {
+    FieldHandlerW4Admin& root = NewGrid(2, 2);
+    const std::filesystem::path file = ProgressStore::DefaultFile();
+    ASSERT_FALSE(file.empty());
+    std::string error;
+    ProgressStore progress(file);
+    ASSERT_TRUE(progress.MarkDone("world4/unitA/01", error)) << error;
+    ASSERT_TRUE(std::filesystem::exists(file));
+
+    ASSERT_TRUE(Widget<engine::Button>("resetProgressButton").Click());
+    runtime.Step();
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_NE(root.LastMessage().find("reset"), std::string::npos) << root.LastMessage();
 }
 
 }  // namespace
