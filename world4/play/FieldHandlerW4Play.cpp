@@ -39,6 +39,7 @@
 #include "world4/task/GameConfigW4.h"
 #include "world4/task/ProcedureRecord.h"
 #include "world4/task/TaskFile.h"
+#include "world4/task/TaskValidator.h"
 
 namespace zefo {
 
@@ -221,10 +222,16 @@ void FieldHandlerW4Play::Bind(engine::FieldBinder& binder) {
     binder.Field("doneMark", _doneMark);
     binder.Field("celebrationStars", _celebrationStars);
     binder.Field("pauseButton", _pauseButton);
+    binder.Field("refusalCard", _refusalCard);
+    binder.Field("refusalReason", _refusalReason);
 }
 
 void FieldHandlerW4Play::LoadLevel(const ConfigDict& levelDict) {
-    TaskFile::Validate(levelDict);
+    if (const std::optional<TaskRefusal> refusal =
+            ValidateTask(levelDict, FileManager::INSTANCE().GetActualOrDefaultRelativePath())) {
+        RefuseLevel(refusal->Message());
+        return;
+    }
     FieldHandlerW::LoadLevel(levelDict);
     GameConfigW4::INSTANCE().Initialize(levelDict[TaskFile::GAME_CONFIG]);
     SetTaskText(FileManager::INSTANCE().GetFileTaskText(true));
@@ -357,6 +364,23 @@ void FieldHandlerW4Play::PulseNextButton() {
     _nextTaskButton->transform()->SetLocalScale(scale);
 }
 
+void FieldHandlerW4Play::RefuseLevel(const std::string& message) {
+    FieldHandlerW::RefuseLevel(message);
+    _refusal = message;
+    for (GameObjectHandler* icon : {_dragIcon.Get(), _workbookIcon.Get(), _starIcon.Get()}) {
+        if (icon != nullptr) {
+            icon->gameObject()->SetActive(false);
+        }
+    }
+    // Shown first: the label takes its renderer when its object wakes.
+    if (_refusalCard) {
+        _refusalCard->gameObject()->SetActive(true);
+    }
+    if (_refusalReason) {
+        _refusalReason->SetText(message);
+    }
+}
+
 void FieldHandlerW4Play::BuildActionButtons(const ConfigDict& actionButtonsNode) {
     ConfigDict holderRecord = actionButtonsNode;
     holderRecord.erase("children");
@@ -403,6 +427,11 @@ void FieldHandlerW4Play::FindRobotAndPlaceDragIcon() {
 
 void FieldHandlerW4Play::OnCommand(const std::string& eventName, const std::string& eventCommand,
                                    const std::any& objectCommand) {
+    if (_refusal) {
+        // Nothing of the task was built: only the navigation is left to answer.
+        FieldHandlerW::OnCommand(eventName, eventCommand, objectCommand);
+        return;
+    }
     if (eventName == ADD_NEW_ACTION) {
         OnAddNewAction(ObjectDynamicAs<ActionButtonHandlerW4, GameObjectHandler>(objectCommand),
                        eventCommand);

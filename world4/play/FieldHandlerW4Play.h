@@ -13,6 +13,7 @@
 #include "framework/GameObjectHandler.h"
 #include "scene_common/FieldHandlerW.h"
 #include "scene_common/ProgressStore.h"
+#include "scene_common/TextHandlerWF.h"
 #include "scene_common/TileHandlerW4.h"
 #include "world4/display/RobotHandlerW4Play.h"
 #include "world4/display/Timer.h"
@@ -39,9 +40,11 @@ namespace zefo {
 //
 // Template fields: those of FieldHandlerW, "dragIcon" (shown when the robot may be dragged),
 // "pausedSign" (optional; shown while the game is paused, except for the mail form),
-// "pauseButton" (optional), "doneMark" (optional; shown for a task done now or before) and
-// "celebrationStars" (optional; the burst). While paused, touches are ignored except a tap on
-// the paused sign or the pause button, which resumes.
+// "pauseButton" (optional; while paused, touches are ignored except a tap on the paused sign or
+// the pause button, which resumes), "doneMark" (optional; shown for a task done now or before),
+// "celebrationStars" (optional; the burst), "refusalCard" and "refusalReason" (optional; the card
+// shown in the playground instead of a task that can't be opened, and the label on it that gives
+// the reason).
 class FieldHandlerW4Play final : public FieldHandlerW {
 public:
     static constexpr int CLICKS_PER_SECOND = 30;
@@ -68,13 +71,19 @@ public:
     void Update() override;
     void Bind(engine::FieldBinder& binder) override;
 
-    // Validates the whole task before anything is built, so a broken task leaves the scene
-    // empty instead of half built; then the header, the configuration, the task text, the
+    // Validates the whole task before anything is built (ValidateTask, with the scene's
+    // templates and sprites), so a broken task is refused (RefuseLevel) instead of half built;
+    // then the header, the configuration, the task text, the
     // play area and the paper under the playground container, the action buttons and the
     // robot with its drag icon (GameException when the area holds no robot); the panels and
     // the button row, the program logic, the player's procedures after a reload, and the
     // task's active procedure on start opened for editing.
     void LoadLevel(const ConfigDict& levelDict) override;
+    // The base refusal (logged, navigation set), then the refusal card with the reason; the
+    // play events are ignored from then on, the navigation still works.
+    void RefuseLevel(const std::string& message) override;
+    // The reason shown on the refusal card; no value while the task is open.
+    const std::optional<std::string>& Refusal() const { return _refusal; }
     void OnCommand(const std::string& eventName, const std::string& eventCommand,
                    const std::any& objectCommand) override;
 
@@ -153,6 +162,7 @@ public:
     RobotHandlerW4Play* Robot() const { return _robot.Get(); }
     GameObjectHandler* DragIcon() const { return _dragIcon.Get(); }
     GameObjectHandler* PausedSign() const { return _pausedSign.Get(); }
+    GameObjectHandler* RefusalCard() const { return _refusalCard.Get(); }
     // The offered buttons as the task lists them, for laying them out.
     const std::vector<ActionButtonRecord>& ActionButtonRecords() const {
         return _actionButtonRecords;
@@ -213,6 +223,9 @@ private:
     engine::ObjectRef<RobotHandlerW4Play> _robot;
     engine::ObjectRef<GameObjectHandler> _dragIcon;
     engine::ObjectRef<GameObjectHandler> _pausedSign;
+    engine::ObjectRef<GameObjectHandler> _refusalCard;
+    engine::ObjectRef<TextHandlerWF> _refusalReason;
+    std::optional<std::string> _refusal;
     engine::ObjectRef<GameObjectHandler> _pauseButton;
     std::vector<ActionButtonRecord> _actionButtonRecords;
 

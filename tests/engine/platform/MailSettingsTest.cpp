@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "engine/platform/MailSettings.h"
@@ -31,6 +33,7 @@ protected:
     fs::path Write(const std::string& text) {
         fs::path file = _folder / "mail.json";
         std::ofstream(file) << text;
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
         return file;
     }
     engine::testing::TemporaryFolder _temporary;
@@ -102,6 +105,37 @@ TEST_F(MailSettingsTest, BadSettingsAreRefusedWithAReason) {
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
         EXPECT_EQ(error.find("pw-hidden"), std::string::npos) << error;
     }
+}
+
+// A folder or a pipe in the file's place is refused at once (a pipe must not block the game),
+// and so is a password that other users can read; settings without a password may be shared.
+TEST_F(MailSettingsTest, OnlyARegularFileIsReadAndAPasswordMustBePrivate) {
+    const std::string settings = R"({"host": "h", "from": "a@b", "password": "pw-hidden"})";
+    std::string error;
+
+    const fs::path folder = _folder / "folder.json";
+    fs::create_directory(folder);
+    EXPECT_FALSE(MailSettings::Load(folder, error).has_value());
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+
+    const fs::path pipe = _folder / "pipe.json";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(MailSettings::Load(pipe, error).has_value());
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+
+    const fs::path file = Write(settings);
+    for (const fs::perms shared : {fs::perms::group_read, fs::perms::others_read}) {
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | shared);
+        EXPECT_FALSE(MailSettings::Load(file, error).has_value());
+        EXPECT_NE(error.find("chmod 600 " + file.string()), std::string::npos) << error;
+        EXPECT_EQ(error.find("pw-hidden"), std::string::npos) << error;
+    }
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(MailSettings::Load(file, error).has_value()) << error;
+
+    const fs::path open = Write(R"({"host": "h", "from": "a@b"})");
+    fs::permissions(open, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    EXPECT_TRUE(MailSettings::Load(open, error).has_value()) << error;
 }
 
 TEST_F(MailSettingsTest, DefaultFileIsInTheUsersConfigurationFolder) {
