@@ -168,14 +168,14 @@ TEST_F(MeaningScriptTest, TheSquareAndItsFillShowInThePlayDump) {
     EXPECT_EQ(Dump().dump(), (Json{{"play", play}}.dump()));
 }
 
-// A shipped task with the pen colour and stamp pickers and the mail button (unit C, task 3), on
+// A shipped task with the pen colour and stamp pickers and the mail button (unit C, task 4), on
 // a machine with no mail account.
 class ShippedPickerTest : public MeaningScriptTest {
 protected:
     void TearDown() override { MailService::SetSettingsFile({}); }
     void SetUp() override {
         MailService::SetSettingsFile(folder.Path() / "mail.json");  // no such file
-        CommandLineOptions options = Options("World4", "square", "03");
+        CommandLineOptions options = Options("World4", "square", "04");
         options.dataDir = std::string(ZEFO_SOURCE_DIR) + "/data";
         options.taskUnitPath = "world4/unitC";
         game = std::make_unique<GameRuntime>(options, true);

@@ -25,6 +25,9 @@
 #include "world4/drawing/LineDrawingHandlerW4.h"
 #include "world4/drawing/StampDrawingHandlerW4.h"
 #include "world4/logic/EnumNames.h"
+#include "scene_common/TileHandlerW4.h"
+#include "world4/display/RobotDragHandlerW4Play.h"
+#include "world4/display/RobotHandlerW4Play.h"
 #include "world4/play/ActionButtonClickHandlerW4.h"
 #include "world4/play/ActionSetFillButtonHandlerW4.h"
 #include "world4/play/ActionSetPenColorButtonHandlerW4.h"
@@ -157,6 +160,10 @@ public:
         SCOPED_TRACE(command.dump());
         const auto parsed = TryParseEnum<ActionEnum>(action);
         ASSERT_TRUE(parsed.has_value());
+        if (*parsed == ActionEnum::RobotDrag) {
+            Drag(command["row"].get<int>(), command["column"].get<int>());
+            return;
+        }
         ActionButtonHandlerW4* button = Button(*parsed, command);
         ASSERT_NE(button, nullptr) << "the task offers no button for it";
         const std::string tap = ActionButtonClickHandlerW4::ACTION_BUTTON;
@@ -188,6 +195,26 @@ public:
     }
 
 private:
+    // The robot picked up and dropped a little beside the grid point, as a finger leaves it.
+    void Drag(int row, int column) {
+        RobotHandlerW4Play* robot = _field.Robot();
+        ASSERT_NE(robot, nullptr);
+        auto* drag = robot->gameObject()->GetComponent<RobotDragHandlerW4Play>();
+        ASSERT_NE(drag, nullptr);
+        const std::string name = "Tile(" + std::to_string(row) + "," + std::to_string(column) + ")";
+        const TileHandlerW4* target = nullptr;
+        for (const TileHandlerW4* tile :
+             _field.ScalableAreaContainer()->gameObject()->GetComponentsInChildren<TileHandlerW4>(
+                 true)) {
+            target = tile->gameObject()->name() == name ? tile : target;
+        }
+        ASSERT_NE(target, nullptr) << "no grid point " << name;
+        const engine::Vector3 from = robot->Position();
+        const engine::Vector3 to = target->Position();
+        ASSERT_TRUE(drag->OnDragStart({from.x, from.y})) << "the robot can't be picked up";
+        drag->OnDragMove({to.x + 0.2f, to.y - 0.1f});
+        drag->OnDragEnd({to.x + 0.2f, to.y - 0.1f}, nullptr);
+    }
     ActionButtonHandlerW4* Button(ActionEnum action, const ConfigDict& command) const {
         for (ActionButtonHandlerW4* button : _field.RepreManager()->ActionButtons()) {
             if (button->ActionType() != action) {

@@ -2,8 +2,10 @@
 """Writes the World 4 sample tasks into the data folder: the task files, the structure file, the
 task texts in every language file and tools/tasks/solutions.json.
 
-Run from anywhere: python3 tools/tasks/make_tasks.py [--check]. With --check nothing is written;
-the run fails when a generated file differs from the one in the tree.
+Run from anywhere: python3 tools/tasks/make_tasks.py [--check | --curve]. With --check nothing is
+written; the run fails when a generated file differs from the one in the tree. With --curve it
+prints per task the solution's length, its actions and the grid, and fails when the curve of a
+unit breaks its rules (see curve.py).
 """
 
 import json
@@ -12,6 +14,7 @@ import sys
 
 sys.dont_write_bytecode = True  # keeps the source tree clean when the check runs as a test
 
+import curve  # noqa: E402
 from taskkit import dump  # noqa: E402
 from tasks import TASKS  # noqa: E402
 
@@ -52,7 +55,19 @@ def outputs():
     return files
 
 
+def check_curve():
+    rows = [curve.row(task) for task in TASKS]
+    print(curve.report(rows))
+    found = curve.problems(rows)
+    if found:
+        print("the curve breaks:", *found, sep="\n  ")
+        sys.exit(1)
+
+
 def main():
+    if "--curve" in sys.argv[1:]:
+        check_curve()
+        return
     check = "--check" in sys.argv[1:]
     stale = []
     for path, text in outputs().items():

@@ -49,7 +49,8 @@ HEADINGS = ["North", "East", "South", "West"]
 STEP = {"North": (-1, 0), "East": (0, 1), "South": (1, 0), "West": (0, -1)}
 
 # Short program tokens: F forward, J jump, L and R turns, K sticker, C<n> pen colour n of the
-# palette, W<n> pen width, S<n> stamp shape, X<n> fill with colour n, P<n> call of procedure n.
+# palette, W<n> pen width, S<n> stamp shape, X<n> fill with colour n, P<n> call of procedure n,
+# D<row>.<column> the robot dragged to that grid point.
 PLAIN = {"F": "Forward", "J": "Jump", "L": "RotateLeft", "R": "RotateRight", "K": "Sticker"}
 
 BUTTONS = [  # toggle order of the editor
@@ -88,6 +89,9 @@ def parse(program):
             commands.append({"action": "SetStamp", "stamp": int(arg)})
         elif head == "P":
             commands.append({"action": "Procedure", "procedure-name": f"Proc{int(arg)}"})
+        elif head == "D":
+            row, column = arg.split(".")
+            commands.append({"action": "RobotDrag", "row": int(row), "column": int(column)})
         else:
             raise ValueError(f"unknown token {token!r}")
     return commands
@@ -103,11 +107,14 @@ def action_of(command):
 
 
 def button_of(command):
-    """The button a child taps for the command."""
+    """The button a child taps for the command; None for a drag of the robot, which is no
+    button."""
     if isinstance(command, str):
         return command
     if command["action"] == "Procedure":
         return command["procedure-name"]
+    if command["action"] == "RobotDrag":
+        return None
     return command["action"]
 
 
@@ -130,6 +137,8 @@ class Walk:
         self.new_line = True
         self.replicate = False
         self.stickers = 0
+        # The play scene takes the fill button away after a drag until a new line is drawn.
+        self.dragged = False
         self.lines = []   # {"points": [(row, col)], "color", "width", "fill"}
         self.stamps = []  # {"at": (row, col), "color", "width", "stamp"}
 
@@ -180,10 +189,22 @@ class Walk:
         elif action == "SetFill":
             last = self.lines[-1] if self.lines else None
             if (last is None or last["fill"] is not None or self.stickers % 2 == 1
-                    or last["points"][0] != (self.row, self.column)):
+                    or self.dragged or last["points"][0] != (self.row, self.column)):
                 self.fail("the fill is not allowed here")
             last["fill"] = command["color"]
             self.new_line = True
+        elif action == "RobotDrag":
+            target = (command["row"], command["column"])
+            if depth > 0:
+                self.fail("a procedure can't drag the robot")
+            if not self.task.draggable:
+                self.fail("the robot of this task can't be dragged")
+            if self.stickers % 2 == 1:
+                self.fail("a drag tears an open oblique line from its pin")
+            if not self.task.has_tile(*target) or target == (self.row, self.column):
+                self.fail(f"a drag to {target} moves the robot to no other grid point")
+            self.row, self.column = target
+            self.new_line, self.replicate, self.dragged = True, False, True
         elif action == "Procedure":
             self.run(self.task.procedure_program(command["procedure-name"]), depth + 1)
         else:
@@ -192,6 +213,7 @@ class Walk:
     def add_line_or_point(self):
         here = (self.row, self.column)
         if self.new_line:
+            self.dragged = False
             self.lines.append({"points": [here, here], "color": self.color, "width": self.width,
                                "fill": None, "order": len(self.lines) + len(self.stamps)})
             self.new_line = False
@@ -238,7 +260,7 @@ class Task:
     def __init__(self, unit, number, *, cells, home, heading, solution, buttons, texts,
                  pen_color=INK, pen_width=2, fill_color=None, stamp=1, set_stamp=False,
                  scenery=(), procedures=None, texture="Dashed", scale=None,
-                 active_procedure=None, email=False):
+                 active_procedure=None, email=False, draggable=False):
         self.unit = unit
         self.number = number
         self.cell_rows, self.cell_columns = cells
@@ -262,6 +284,7 @@ class Task:
         self.email = email
         self.scale = scale or self.fitting_scale()
         self.active_procedure = active_procedure
+        self.draggable = draggable
         self.check()
         self.walk = Walk(self)
         self.walk.run(self.main)
@@ -305,15 +328,14 @@ class Task:
         if not self.has_tile(*self.home):
             raise ValueError(f"{self.key}: the robot stands off the grid")
         offered = set(self.buttons)
-        used = {button_of(c) for c in self.main}
-        for spec in self.procedures.values():
-            if spec["editable"]:
-                used |= {button_of(c) for c in spec["commands"]}
+        used = {button_of(c) for c in self.taps()} - {None}
         if not used <= offered:
             raise ValueError(f"{self.key}: the solution needs {sorted(used - offered)}")
         unused = offered - used
         if unused:
             raise ValueError(f"{self.key}: buttons nobody needs: {sorted(unused)}")
+        if self.draggable != ("RobotDrag" in self.actions()):
+            raise ValueError(f"{self.key}: the robot is draggable exactly when the solution drags it")
         for name, spec in self.procedures.items():
             if spec["editable"] and "containers" in spec and \
                     len(containers(spec["commands"])) > spec["containers"]:
@@ -325,6 +347,17 @@ class Task:
         for row, column, _sprite, *_ in self.scenery:
             if not self.has_tile(row, column):
                 raise ValueError(f"{self.key}: scenery off the grid")
+
+    def taps(self):
+        """What the child taps or drags: the main program and the procedures the child writes."""
+        commands = list(self.main)
+        for spec in self.procedures.values():
+            if spec["editable"]:
+                commands += spec["commands"]
+        return commands
+
+    def actions(self):
+        return {action_of(c) for c in self.taps()}
 
     def all_procedure_commands(self):
         return [c for spec in self.procedures.values() for c in spec["commands"]]
@@ -351,7 +384,8 @@ class Task:
                     children.append(coulisse)
                 if (row, column) == tuple(self.home):
                     children.append({"name": "Zefo", "prefab-reference": ROBOT,
-                                     "prefab-admin-reference": ROBOT_ADMIN, "draggable": False})
+                                     "prefab-admin-reference": ROBOT_ADMIN,
+                                     "draggable": self.draggable})
                 records.append({"name": f"Tile({row},{column})",
                                 **placed(*self.position(row, column)),
                                 "prefab-reference": TILE, "prefab-admin-reference": TILE,

@@ -192,9 +192,13 @@ std::string ActionOf(const ConfigDict& command) {
     return command.is_string() ? command.get<std::string>() : command["action"].get<std::string>();
 }
 
-// The button a child taps for the command: the action, or the procedure for a call.
-std::string ButtonOf(const ConfigDict& command) {
+// The button a child taps for the command: the action, or the procedure for a call; nothing for
+// a drag of the robot.
+std::optional<std::string> ButtonOf(const ConfigDict& command) {
     const std::string action = ActionOf(command);
+    if (action == "RobotDrag") {
+        return std::nullopt;
+    }
     return action == "Procedure" ? command["procedure-name"].get<std::string>() : action;
 }
 
@@ -278,6 +282,15 @@ public:
                                                _at.second + COLUMN_STEP[_heading]};
                 ASSERT_TRUE(_points.contains(next)) << "a step off the grid";
                 _at = next;
+            } else if (action == "RobotDrag") {
+                ASSERT_EQ(depth, 0) << "only the main program drags the robot";
+                ASSERT_EQ(_stickers % 2, 0) << "a drag while an oblique line is open";
+                const std::pair<int, int> to{command["row"].get<int>(),
+                                             command["column"].get<int>()};
+                ASSERT_TRUE(_points.contains(to)) << "a drag off the grid";
+                ASSERT_NE(to, _at) << "a drag that leaves the robot where it is";
+                _at = to;
+                ++_drags;
             } else if (action == "RotateLeft") {
                 _heading = (_heading + 3) % 4;
             } else if (action == "RotateRight") {
@@ -295,6 +308,7 @@ public:
     }
 
     int Stickers() const { return _stickers; }
+    int Drags() const { return _drags; }
 
 private:
     static constexpr const char* HEADINGS[] = {"North", "East", "South", "West"};
@@ -302,6 +316,7 @@ private:
     std::pair<int, int> _at{0, 0};
     int _heading = 0;
     int _stickers = 0;
+    int _drags = 0;
     std::map<std::string, ConfigDict> _procedures;
     std::set<std::string> _editable;
 };
@@ -320,13 +335,18 @@ TEST_P(ShippedTaskTest, HasASolutionThatUsesOnlyItsButtonsAndStaysOnTheGrid) {
 
     const std::set<std::string> offered = OfferedButtons(file);
     std::set<std::string> used;
+    const auto use = [&used](const ConfigDict& command) {
+        if (const std::optional<std::string> button = ButtonOf(command)) {
+            used.insert(*button);
+        }
+    };
     for (const ConfigDict& command : solution["main"]) {
-        used.insert(ButtonOf(command));
+        use(command);
     }
     const ConfigDict written = solution.value("procedures", ConfigDict::object());
     for (const auto& [name, commands] : written.items()) {
         for (const ConfigDict& command : commands) {
-            used.insert(ButtonOf(command));
+            use(command);
         }
     }
     EXPECT_EQ(used, offered) << "the task offers the buttons its solution needs, no more";
@@ -334,6 +354,13 @@ TEST_P(ShippedTaskTest, HasASolutionThatUsesOnlyItsButtonsAndStaysOnTheGrid) {
     GridWalk walk(file, solution);
     walk.Run(solution["main"]);
     EXPECT_EQ(walk.Stickers() % 2, 0) << "an oblique line is left open";
+    bool draggable = false;
+    for (const ConfigDict& tile : file["scalable-area"]["children"][0]["children"]) {
+        for (const ConfigDict& child : tile["children"]) {
+            draggable = draggable || (IsRobot(child) && child.value("draggable", false));
+        }
+    }
+    EXPECT_EQ(draggable, walk.Drags() > 0) << "the robot is draggable when the solution drags it";
 }
 
 TEST(ShippedTasksTest, TheStructureListsTasksAndEverySolutionIsOfOne) {
