@@ -38,6 +38,9 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& added = *component;
     added._gameObject = this;
     _components.push_back(std::move(component));
+    if (added._updates) {
+        Runtime::CountUpdating(this, 1);
+    }
     _runtime->SyncComponent(added);
 }
 

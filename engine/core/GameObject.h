@@ -49,8 +49,13 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        component->_updates = Component::UpdatesEachFrame<T>();
         if constexpr (std::is_default_constructible_v<T>) {
-            component->_factory = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+            component->_factory = [] {
+                auto blank = std::make_unique<T>();
+                blank->_updates = Component::UpdatesEachFrame<T>();
+                return std::unique_ptr<Component>(std::move(blank));
+            };
         }
         AttachComponent(std::move(component));
         return raw;
@@ -150,6 +155,9 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _building = false;  // a template tree under construction: nothing wakes yet
+    // Components that update each frame on this object and below it, so the frame's walk
+    // skips the branches (tiles, drawings, panel icons) that have none.
+    int _updatingBelow = 0;
     bool _destroying = false;
     std::vector<std::unique_ptr<Component>> _components;
     Transform _transform;

@@ -683,7 +683,7 @@ void FieldHandlerW4Admin::SetPlaygroundSizeControls(float scale) {
     }
 }
 
-std::string FieldHandlerW4Admin::GetJsonForSaveToFile() {
+ConfigDict FieldHandlerW4Admin::GetTaskForSaveToFile() {
     if (!_scalableAreaContainer) {
         throw GameException("There is no grid to save: create a grid or read a task first.");
     }
@@ -769,8 +769,8 @@ std::string FieldHandlerW4Admin::GetJsonForSaveToFile() {
 
     const ConfigDict actionButtons = GameConfigW4::SaveStatusForActionButtons(
         LivingToggles(_toggleActionButtons), LivingToggles(_toggleActionButtonParams));
-    return engine::DumpJson(
-        TaskFile::Compose(std::move(area), std::move(paper), std::move(gameConfig), actionButtons));
+    return TaskFile::Compose(std::move(area), std::move(paper), std::move(gameConfig),
+                             actionButtons);
 }
 
 // ---- Grid ----

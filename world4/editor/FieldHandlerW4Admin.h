@@ -62,7 +62,7 @@ public:
     void CreateNewLevel() override;
     void OnCommand(const std::string& eventName, const std::string& eventCommand,
                    const std::any& objectCommand) override;
-    std::string GetJsonForSaveToFile() override;
+    ConfigDict GetTaskForSaveToFile() override;
     // The grid panel's buttons: index is a TilesLine. Refused (with a message) when it would
     // leave no cell between the grid points.
     void DeleteRowOrColumn(int index);

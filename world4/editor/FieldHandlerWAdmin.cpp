@@ -182,8 +182,13 @@ void FieldHandlerWAdmin::CreateNewLevel() {
     UpdateLanguage();
 }
 
+ConfigDict FieldHandlerWAdmin::GetTaskForSaveToFile() {
+    return nullptr;
+}
+
 std::string FieldHandlerWAdmin::GetJsonForSaveToFile() {
-    return {};
+    const ConfigDict task = GetTaskForSaveToFile();
+    return task.is_null() ? std::string() : engine::DumpJson(task);
 }
 
 void FieldHandlerWAdmin::DeleteRowOrColumn(TilesLine index, float scale) {
@@ -348,8 +353,9 @@ void FieldHandlerWAdmin::BtnSaveToFileClick() {
 }
 
 void FieldHandlerWAdmin::SaveTaskFiles(const std::string& dirPath, const std::string& fileName) {
-    // Everything that can be worked out is worked out before the first write.
-    const std::string json = GetJsonForSaveToFile();
+    // Everything that can be worked out is worked out before the first write. The task is
+    // built once: checked as a record, written as text, and that text is the saved state.
+    const ConfigDict task = GetTaskForSaveToFile();
     FileManager& files = FileManager::INSTANCE();
     LocalizationManager& localization = LocalizationManager::INSTANCE();
     const engine::FileRoot root = files.DataFolder();
@@ -359,11 +365,18 @@ void FieldHandlerWAdmin::SaveTaskFiles(const std::string& dirPath, const std::st
     std::string taskPath;
     std::string writtenName;
     std::string taskCode;
+    std::string json;
     try {
         taskPath = files.GetActualOrDefaultRelativePath();
         writtenName = files.GetTrimFileName(false);
         taskCode = files.GetCodeForActualTask();
-        TaskFile::Parse(json, taskPath);
+        try {
+            TaskFile::Validate(task);
+        } catch (const std::exception& error) {
+            throw GameException(
+                FormatMessage("task file ({0}) can't be loaded: {1}", {taskPath, error.what()}));
+        }
+        json = engine::DumpJson(task, taskPath);
     } catch (...) {
         files.SetFilePath(previousDir, previousName);
         throw;
@@ -424,7 +437,7 @@ void FieldHandlerWAdmin::SaveTaskFiles(const std::string& dirPath, const std::st
     }
     localization.Reinitialize(languageCode);
     SetText(_inputFileName, writtenName);
-    _savedState = EditorState();
+    _savedState = json + "\n" + Text(_inputTaskText);
     _stateTaken = true;
     ShowMessage(FormatMessage("Saved {0}.", {taskPath}), false);
 }
