@@ -89,14 +89,18 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
             options.showHelp = true;
         } else if (argument == "--version") {
             options.showVersion = true;
+        } else if (argument == "--reset-progress") {
+            options.resetProgress = true;
         } else if (argument == "--headless") {
             options.headless = true;
+        } else if (argument == "--mute") {
+            options.mute = true;
         } else if (argument == "--scene" || argument == "--resources" || argument == "--data" ||
                    argument == "--dump-state" || argument == "--frames" ||
                    argument == "--fixed-dt" || argument == "--screenshot" || argument == "--size" ||
                    argument == "--script" || argument == "--lang" ||
-                   argument == "--mail-settings" || argument == "--task" ||
-                   argument == "--seed" || argument == "--monkey" ||
+                   argument == "--mail-settings" || argument == "--settings" ||
+                   argument == "--task" || argument == "--seed" || argument == "--monkey" ||
                    argument == "--monkey-script") {
             if (!value(text) || text.empty()) {
                 return {std::nullopt,
@@ -118,6 +122,8 @@ CommandLineResult ParseCommandLine(const std::vector<std::string>& arguments) {
                 options.language = text;
             } else if (argument == "--mail-settings") {
                 options.mailSettingsFile = text;
+            } else if (argument == "--settings") {
+                options.settingsFile = text;
             } else if (argument == "--task") {
                 if (!SplitTaskPath(text, options.taskUnitPath, options.taskFileName)) {
                     return {std::nullopt,
@@ -181,11 +187,15 @@ std::string CommandLineHelp() {
            "  --help             show this text and exit\n"
            "  --version          print the version and exit\n"
            "  --headless         run without a window (drawing in memory)\n"
+           "  --reset-progress   forget which tasks were done on this device, then exit\n"
            "  --scene NAME       the scene to load (default MainScreen)\n"
            "  --frames N         frames to run (headless default 1; a window runs until closed)\n"
            "  --fixed-dt S       seconds per headless frame (default 1/60)\n"
-           "  --resources DIR    the resources folder (default ./resources)\n"
-           "  --data DIR         the data folder (default ./data)\n"
+           "  --resources DIR    the resources folder (default: the installed one,\n"
+           "                     share/zefo/resources, else ./resources)\n"
+           "  --data DIR         the data folder, read and saved as it is (default: the\n"
+           "                     installed share/zefo/data, else ./data, with the user's\n"
+           "                     own tasks in $XDG_DATA_HOME/zefo/data over it)\n"
            "  --dump-state FILE  write the object tree as JSON after the run\n"
            "  --screenshot F.png write what the camera shows after the run\n"
            "  --size WxH         picture size headless, window size otherwise (1280x800)\n"
@@ -195,6 +205,9 @@ std::string CommandLineHelp() {
            "  --lang CODE        the language to play in (sk-sk, en-gb...), not the system's\n"
            "  --task FILE        the task to start with, a file of the data folder\n"
            "                     (world4/unitA/01.json), instead of the scene's own\n"
+           "  --mute             no sound this run (the mute button's saved choice is kept)\n"
+           "  --settings FILE    the child's settings, such as the mute button (default "
+           "~/.config/zefo/settings.json)\n"
            "  --mail-settings F  the mail account's JSON settings (default "
            "~/.config/zefo/mail.json)\n"
            "  --monkey STEPS     (headless, with --seed) tap at random like a child for STEPS\n"

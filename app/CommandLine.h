@@ -11,18 +11,23 @@ namespace zefo {
 struct CommandLineOptions {
     bool showHelp = false;
     bool showVersion = false;
+    bool resetProgress = false;  // --reset-progress: forget which tasks were done, then exit
     bool headless = false;  // no window: run the scene for a number of frames
     std::string scene = "MainScreen";
     int frames = 1;
     bool framesGiven = false;  // a window runs until closed unless --frames is given
     double fixedDeltaTime = 1.0 / 60.0;
-    std::string resourcesDir = "resources";
-    std::string dataDir = "data";
+    // Empty: found beside the executable (engine::Folders::DefaultFolder). A data folder not
+    // given also gets the user's own folder laid over it; one given is used as it is.
+    std::string resourcesDir;
+    std::string dataDir;
     std::string dumpStateFile;     // empty: no dump
     std::string screenshotFile;    // empty: no screenshot
     std::string scriptFile;        // empty: no scripted input
     std::string language;          // --lang: the device language to use; empty: the system's
     std::string mailSettingsFile;  // empty: the default in the user's configuration folder
+    std::string settingsFile;      // --settings: the child's settings; empty: the default one
+    bool mute = false;             // --mute: no sound this run; the saved setting is kept
     // --task: the task to start with, a file of the data folder; empty: the scene's own choice.
     std::string taskUnitPath;  // "world4/unitA"
     std::string taskFileName;  // "01", without ".json"

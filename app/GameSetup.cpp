@@ -10,7 +10,11 @@
 #include "engine/core/EngineException.h"
 #include "engine/core/Log.h"
 #include "engine/resources/FileRoot.h"
+#include "engine/resources/Folders.h"
+#include "framework/GameSounds.h"
 #include "framework/StringFormat.h"
+#include "framework/UserSettings.h"
+#include "scene_common/DataFolders.h"
 #include "scene_common/FileManager.h"
 #include "scene_common/LocalizationManager.h"
 #include "scene_common/MenuRandom.h"
@@ -31,8 +35,15 @@ namespace {
 
 engine::RuntimeSettings SettingsFrom(const CommandLineOptions& options) {
     engine::RuntimeSettings settings;
-    settings.resourcesRoot = options.resourcesDir;
-    settings.dataRoot = options.dataDir;
+    settings.resourcesRoot = options.resourcesDir.empty()
+                                 ? engine::Folders::DefaultFolder("resources")
+                                 : std::filesystem::path(options.resourcesDir);
+    if (options.dataDir.empty()) {
+        settings.dataRoot = engine::Folders::DefaultFolder("data");
+        settings.userDataRoot = DataFolders::DefaultUserFolder();
+    } else {
+        settings.dataRoot = options.dataDir;
+    }
     settings.fixedDeltaTime = options.fixedDeltaTime;
     return settings;
 }
@@ -51,6 +62,15 @@ GameRuntime::GameRuntime(const CommandLineOptions& options, bool headless)
         });
     }
     InstallSound(_runtime, headless);
+    std::string error;
+    UserSettings::Current() = UserSettings::Load(options.settingsFile.empty()
+                                                     ? UserSettings::DefaultFile()
+                                                     : std::filesystem::path(options.settingsFile),
+                                                 error);
+    if (!error.empty()) {
+        engine::Log::Warning(error);
+    }
+    GameSounds::SetMuted(options.mute || UserSettings::Current().Mute());
 }
 
 bool GameRuntime::StepUntil(const std::function<bool()>& done) {
@@ -72,7 +92,7 @@ bool GameRuntime::SetFirstTask(const CommandLineOptions& options, std::ostream& 
     const std::string task = options.taskUnitPath + "/" + options.taskFileName + ".json";
     const engine::FileRoot data(_runtime.settings().dataRoot);
     std::string error;
-    const auto file = data.TryResolve(task, error);
+    const auto file = DataFolders::Holding(task).TryResolve(task, error);
     if (!file || !std::filesystem::is_regular_file(*file)) {
         errors << "zefo: --task: no task file '" << task << "' in the data folder '" << data.Text()
                << "'" << (error.empty() ? "" : ": ") << error << '\n';

@@ -45,7 +45,8 @@ engine::Bitmap CameraPicture(const engine::WindowFrontend& frontend) {
 
 }  // namespace
 
-int RunWindow(const CommandLineOptions& options, std::ostream& errors) {
+int RunWindow(const CommandLineOptions& options, std::ostream& errors,
+              const std::function<void(engine::WindowFrontend&)>& opened) {
     GameRuntime game(options, false);
     engine::Runtime& runtime = game.runtime();
     if (!game.SetFirstTask(options, errors) || !game.LoadFirstScene(options.scene, errors)) {
@@ -78,9 +79,13 @@ int RunWindow(const CommandLineOptions& options, std::ostream& errors) {
             game.input().SetPointerOverUi(
                 widgets.IsPointerOverWidgets(runtime, game.input().pointerPosition()));
         }));
-    frontend->AddOverlay([&](SDL_Renderer*) {
-        widgets.Draw(runtime, game.input(), runtime.time().unscaledDeltaTime);
-    });
+    // The widgets run every frame (their clicks, the keyboard) and are drawn when the frame is.
+    frontend->AddOverlay(
+        [&] { widgets.Prepare(runtime, game.input(), runtime.time().unscaledDeltaTime); },
+        [&](SDL_Renderer*) { widgets.DrawPrepared(); });
+    if (opened) {
+        opened(*frontend);
+    }
     if (!options.scriptFile.empty()) {
         ScriptRunner::Hooks hooks;
         hooks.frame = [&] {

@@ -7,6 +7,7 @@
 #include "app/Version.h"
 #include "app/WindowRun.h"
 #include "scene_common/LocalizationManager.h"
+#include "scene_common/ProgressStore.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -21,6 +22,16 @@ int main(int argc, char** argv) {
     }
     if (result.options->showVersion) {
         std::cout << "zefo " << zefo::VERSION << '\n';
+        return 0;
+    }
+    if (result.options->resetProgress) {
+        const auto file = zefo::ProgressStore::DefaultFile();
+        std::string error;
+        if (!zefo::ProgressStore::Reset(file, error)) {
+            std::cerr << "zefo: " << error << '\n';
+            return 1;
+        }
+        std::cout << "zefo: progress reset (" << file.string() << ")\n";
         return 0;
     }
     if (!result.options->language.empty()) {

@@ -6,6 +6,7 @@
 #include "engine/platform/QuitRequest.h"
 #include "framework/GameEngine.h"
 #include "framework/GameException.h"
+#include "framework/GameSounds.h"
 #include "framework/GlobalData.h"
 #include "framework/InputController.h"
 #include "framework/StringFormat.h"
@@ -146,6 +147,9 @@ void FieldHandlerMainScreen::DropdownLanguageOnValueChange(int index) {
 void FieldHandlerMainScreen::OnCommand(const std::string& eventName,
                                        const std::string& eventCommand,
                                        const std::any& objectCommand) {
+    if (eventName == LEVEL_OPTION_CLICK || eventName == QUIT_GAME) {
+        GameSounds::Play(SoundCue::MenuTap);
+    }
     if (eventName == LEVEL_OPTION_CLICK) {
         const std::optional<WorldEnum> world = WorldEnumFromString(eventCommand);
         if (!world) {

@@ -8,6 +8,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
@@ -17,13 +18,16 @@
 #include "framework/FrameworkException.h"
 #include "framework/GameEngine.h"
 #include "framework/GameObjectHandlerHelper.h"
+#include "framework/GameSounds.h"
 #include "framework/GlobalData.h"
 #include "framework/InputController.h"
 #include "framework/NotProcessedEnumTypeException.h"
 #include "framework/ObjectCommand.h"
 #include "framework/SpriteManager.h"
+#include "scene_common/DataFileNames.h"
 #include "scene_common/FileManager.h"
 #include "scene_common/MenuRandom.h"
+#include "scene_common/ProgressStore.h"
 #include "scene_common/TasksSetHandler.h"
 
 namespace zefo {
@@ -73,6 +77,31 @@ void SetActive(GameObjectHandler* handler, bool active) {
     if (handler != nullptr && handler->gameObject()->activeSelf() != active) {
         handler->gameObject()->SetActive(active);
     }
+}
+
+// The progress keys of a unit's tasks as the task structure lists them; plain names only.
+std::vector<std::string> UnitTaskKeys(WorldEnum world, const std::string& unit) {
+    std::vector<std::string> keys;
+    const auto worldName = FileManager::WORLD_DICT_NAMES.find(world);
+    if (worldName == FileManager::WORLD_DICT_NAMES.end()) {
+        return keys;
+    }
+    const ConfigDict& structure = FileManager::INSTANCE().TasksStructure();
+    const auto worldEntry = structure.find(worldName->second);
+    if (worldEntry == structure.end() || !worldEntry->is_object()) {
+        return keys;
+    }
+    const auto unitEntry = worldEntry->find(unit);
+    if (unitEntry == worldEntry->end() || !unitEntry->is_array()) {
+        return keys;
+    }
+    for (const ConfigDict& name : *unitEntry) {
+        if (name.is_string() && DataFileNames::IsPlainName(name.get_ref<const std::string&>())) {
+            keys.push_back(
+                ProgressStore::KeyOf(worldName->second + "/" + unit, name.get<std::string>()));
+        }
+    }
+    return keys;
 }
 
 }  // namespace
@@ -203,6 +232,11 @@ void FieldHandlerTasksMenu::CreateUnitStructure(WorldEnum world) {
         }
     }
     _units.clear();
+    ProgressStore progress(ProgressStore::DefaultFile());
+    std::string progressError;
+    if (!progress.Load(progressError)) {
+        engine::Log::Error(progressError);
+    }
     std::optional<int> previousHat;
     for (std::size_t i = 0; i < units.size(); ++i) {
         auto* button = GameObjectHandlerHelper::CreateAndGetFromPrefab<TasksSetHandler>(
@@ -212,6 +246,8 @@ void FieldHandlerTasksMenu::CreateUnitStructure(WorldEnum world) {
         const UnitPlace place = places[i];
         GameObjectHandler* anchor = positions[static_cast<std::size_t>(place.position)];
         button->Initialize(anchor, hats[static_cast<std::size_t>(hat)], units[i], _worldColor, hat);
+        const std::vector<std::string> tasks = UnitTaskKeys(world, units[i]);
+        button->SetDoneCount(progress.DoneCount(tasks), static_cast<int>(tasks.size()));
         if (place.between) {
             const engine::Vector3 next =
                 positions[static_cast<std::size_t>(place.position) + 1]->Position();
@@ -331,6 +367,9 @@ void FieldHandlerTasksMenu::OnCommand(const std::string& eventName, const std::s
     if ((eventName == UNIT_CLICK || pageEvent) && SwipeDirection() != 0) {
         // The press was a swipe that began and ended on the same button: Update turns the page.
         return;
+    }
+    if (pageEvent || eventName == UNIT_CLICK || eventName == BACK_TO_MAIN_SCREEN) {
+        GameSounds::Play(SoundCue::MenuTap);
     }
     if (eventName == NEXT_PAGE) {
         ShowPage(_page + 1);

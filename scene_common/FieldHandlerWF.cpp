@@ -22,6 +22,7 @@
 #include "framework/PathHelper.h"
 #include "framework/StringFormat.h"
 #include "framework/TypeMismatchException.h"
+#include "scene_common/DataFolders.h"
 #include "scene_common/FileManager.h"
 #include "scene_common/LocalizationManager.h"
 
@@ -61,15 +62,16 @@ void FieldHandlerWF::Update() {
         CheckAndSetCameraSizeBasedOnAspectRatio();
     }
     const engine::Input* input = engine::Input::Current();
-    if (input == nullptr || !input->GetKey(engine::Key::LeftAlt) ||
-        !input->GetKey(engine::Key::LeftControl)) {
+    // Alt + Ctrl chords are never typing: they work while a text field has the keyboard.
+    if (input == nullptr || !input->RawKey(engine::Key::LeftAlt) ||
+        !input->RawKey(engine::Key::LeftControl)) {
         return;
     }
-    if (input->GetKeyDown(engine::Key::A)) {
+    if (input->RawKeyDown(engine::Key::A)) {
         SwitchPlayAndAdminScene();
     }
-    if (input->GetKeyDown(engine::Key::I)) {
-        if (input->GetKey(engine::Key::LeftShift)) {
+    if (input->RawKeyDown(engine::Key::I)) {
+        if (input->RawKey(engine::Key::LeftShift)) {
             ScreenShotToFileV2();
         } else {
             ScreenShotToFile();
@@ -174,8 +176,10 @@ engine::Routine FieldHandlerWF::LoadFileOnRequest() {
     co_await engine::WaitUntil{[this] {
         return _taskFileManager && _taskFileManager->IsInitialize() && !_defaultTaskPending;
     }};
-    const std::string path = _taskFileManager->GetActualOrDefaultFilePath();
-    const engine::FileRoot root(runtime().settings().dataRoot);
+    // A teacher's copy of the task, in the user's folder, comes before the shipped one.
+    const std::string relative = _taskFileManager->GetActualOrDefaultRelativePath();
+    const engine::FileRoot root = DataFolders::Holding(relative);
+    const std::string path = PathHelper::Join(root.Text(), relative);
     const engine::FileRequest request =
         engine::FileRequest::Start(root, root.ToRelative(PathHelper::WebRequestPath(path)));
     co_await engine::NextFrame{};
@@ -252,14 +256,15 @@ void FieldHandlerWF::ShowLater(GameObjectHandler* background) {
 }
 
 void FieldHandlerWF::SavePicture(const engine::Bitmap& picture, std::string_view fileName) const {
-    const engine::FileRoot root(runtime().settings().dataRoot);
+    // Beside the user's own tasks: the shipped folder may be read-only.
+    const engine::FileRoot root = DataFolders::Writable();
     const std::vector<std::uint8_t> png = picture.EncodePng();
     if (png.empty()) {
         engine::Log::Error(FormatMessage("Can't encode screenshot ({0}).", {fileName}));
         return;
     }
     try {
-        engine::WriteBytesFile(root, fileName, png);
+        engine::WriteBytesFile(root, fileName, png, {.createParents = true});
     } catch (const engine::FileError& e) {
         engine::Log::Error(e.what());
     }

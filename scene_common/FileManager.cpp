@@ -1,6 +1,7 @@
 #include "scene_common/FileManager.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <utility>
 
@@ -19,7 +20,9 @@
 #include "framework/TypeMismatchException.h"
 #include "scene_common/DataFileNames.h"
 #include "scene_common/DataFileReader.h"
+#include "scene_common/DataFolders.h"
 #include "scene_common/LocalizationManager.h"
+#include "scene_common/SaveJournal.h"
 
 namespace zefo {
 
@@ -72,6 +75,34 @@ std::string Relative(const engine::FileRoot& root, std::string_view path) {
     return root.ToRelative(path);
 }
 
+// Lays the units of `over` onto `base`: a unit in both lists the names of both, in name order
+// as a folder scan gives them; a unit or world only in `over` is added after the others.
+void MergeStructure(ConfigDict& base, const ConfigDict& over) {
+    for (const auto& [world, units] : over.items()) {
+        if (!base.contains(world) || !base[world].is_object()) {
+            base[world] = ConfigDict::object();
+        }
+        ConfigDict& baseUnits = base[world];
+        for (const auto& [unit, names] : units.items()) {
+            if (!baseUnits.contains(unit) || !baseUnits[unit].is_array()) {
+                baseUnits[unit] = names;
+                continue;
+            }
+            std::vector<std::string> merged;
+            for (const ConfigDict* list : std::array<const ConfigDict*, 2>{&baseUnits[unit], &names}) {
+                for (const ConfigDict& name : *list) {
+                    if (name.is_string()) {
+                        merged.push_back(name.get<std::string>());
+                    }
+                }
+            }
+            std::sort(merged.begin(), merged.end());
+            merged.erase(std::unique(merged.begin(), merged.end()), merged.end());
+            baseUnits[unit] = merged;
+        }
+    }
+}
+
 }  // namespace
 
 engine::FileRoot FileManager::DataFolder() const {
@@ -85,6 +116,10 @@ void FileManager::SetPaths() {
 
 void FileManager::Initialize() {
     SetPaths();
+    // A save cut short by a crash is completed before anything reads the folder.
+    for (const std::string& line : SaveJournal(DataFolder()).Recover()) {
+        engine::Log::Info(line);
+    }
     if (_reading.IsRunning()) {
         return;
     }
@@ -99,7 +134,17 @@ engine::Routine FileManager::ReadStructure() {
     // Observed on a later frame even when the read was quick, so callers see one order.
     co_await engine::NextFrame{};
     co_await request;
-    _tasksStructure = DataFileReader::ReadObject(request, path, "Can't read file.");
+    ConfigDict structure = DataFileReader::ReadObject(request, path, "Can't read file.");
+    if (const std::optional<engine::FileRoot> user = DataFolders::User()) {
+        try {
+            MergeStructure(structure, ScanFolder(*user));
+        } catch (const engine::FileError& e) {
+            // The shipped tasks still play; the user's own are missing until the folder reads.
+            engine::Log::Error(FormatMessage("Can't scan the user's tasks ({0}): {1}",
+                                             {user->Text(), e.what()}));
+        }
+    }
+    _tasksStructure = std::move(structure);
     _initialize = true;
 }
 
@@ -194,8 +239,10 @@ std::string FileManager::GetCodeForActualTask() {
     return FormatMessage("(task-code){0}_{1}_{2}", {worldCode, unitLabel, _fileName.substr(0, 2)});
 }
 
-std::string FileManager::GetFileTaskText() {
-    return LocalizationManager::INSTANCE().GetTaskText(GetCodeForActualTask());
+std::string FileManager::GetFileTaskText(bool fallback) {
+    const LocalizationManager& localization = LocalizationManager::INSTANCE();
+    const std::string code = GetCodeForActualTask();
+    return fallback ? localization.GetTaskTextOrFallback(code) : localization.GetTaskText(code);
 }
 
 std::vector<std::string> FileManager::GetUnitsNames(WorldEnum world) const {
@@ -286,15 +333,32 @@ ConfigDict FileManager::ReadAndCreateTasksStructure(const std::string& rootPath)
     return structure;
 }
 
+ConfigDict FileManager::ScanFolder(const engine::FileRoot& root) const {
+    ConfigDict structure = ConfigDict::object();
+    if (!engine::IsDirectory(root, "")) {
+        return structure;
+    }
+    for (const auto& [world, worldName] : WORLD_DICT_NAMES) {
+        if (engine::IsDirectory(root, worldName)) {
+            structure[worldName] = ScanWorld(root, worldName);
+        }
+    }
+    return structure;
+}
+
 ConfigDict FileManager::ReadAndCreateWorldStructure(const std::string& worldPath) const {
     const engine::FileRoot root = DataFolder();
-    const std::string world = Relative(root, worldPath);
+    return ScanWorld(root, Relative(root, worldPath));
+}
+
+ConfigDict FileManager::ScanWorld(const engine::FileRoot& root, const std::string& world) const {
+    const std::string& worldPath = world;
     ConfigDict units = ConfigDict::object();
     for (const std::string& unit : engine::ListDirectory(root, world).directories) {
-        if (!DataFileNames::IsPlainName(unit)) {
-            engine::Log::Error(
-                FormatMessage("Folder ({0}) of ({1}) is left out: it is no plain name.",
-                              {DataFileNames::Printable(unit), worldPath}));
+        if (!DataFileNames::IsUnitName(unit)) {
+            engine::Log::Info(FormatMessage(
+                "Folder ({0}) of ({1}) is left out: a unit is \"unit\" and one letter or digit.",
+                {DataFileNames::Printable(unit), worldPath}));
             continue;
         }
         ConfigDict names = ConfigDict::array();
@@ -302,17 +366,40 @@ ConfigDict FileManager::ReadAndCreateWorldStructure(const std::string& worldPath
         for (const std::string& file :
              engine::ListDirectory(root, unitPath, JSON_EXTENSION).files) {
             const std::string name = file.substr(0, file.find(JSON_EXTENSION));
-            if (DataFileNames::IsPlainName(name)) {
+            if (DataFileNames::IsTaskFileName(name)) {
                 names.push_back(name);
             } else {
-                engine::Log::Error(
-                    FormatMessage("File ({0}) of ({1}) is left out: it is no plain task name.",
-                                  {DataFileNames::Printable(file), unitPath}));
+                engine::Log::Info(FormatMessage(
+                    "File ({0}) of ({1}) is left out: a task file is named by its two-digit "
+                    "number, optionally with \"_\" and a language code.",
+                    {DataFileNames::Printable(file), unitPath}));
             }
         }
         units[unit] = std::move(names);
     }
     return units;
+}
+
+ConfigDict FileManager::StructureAfterSaving(const std::string& dirPath,
+                                             const std::string& fileName) const {
+    CheckTaskPath(dirPath, fileName);
+    const std::vector<std::string> parts = SplitAtSlash(dirPath);
+    ConfigDict structure = ReadAndCreateTasksStructure(TASKS_PATH);
+    ConfigDict& units = structure[parts[0]];
+    if (!units.is_object()) {
+        units = ConfigDict::object();
+    }
+    ConfigDict& names = units[parts[1]];
+    if (!names.is_array()) {
+        names = ConfigDict::array();
+    }
+    std::vector<std::string> listed = names.get<std::vector<std::string>>();
+    if (std::find(listed.begin(), listed.end(), fileName) == listed.end()) {
+        // In the scan's order: by name.
+        listed.insert(std::upper_bound(listed.begin(), listed.end(), fileName), fileName);
+        names = listed;
+    }
+    return structure;
 }
 
 void FileManager::RefreshStructureAndStructureFile() {
@@ -323,7 +410,13 @@ void FileManager::RefreshStructureAndStructureFile() {
     ConfigDict structure;
     try {
         structure = ReadAndCreateTasksStructure(TASKS_PATH);
-        engine::WriteJsonFile(root, Relative(root, STRUCTURE_PATH), structure);
+        if (const std::optional<engine::FileRoot> user = DataFolders::User()) {
+            // The shipped structure file stays as shipped; the user's tasks are scanned at
+            // every start, so nothing of theirs needs a file of its own.
+            MergeStructure(structure, ScanFolder(*user));
+        } else {
+            engine::WriteJsonFile(root, Relative(root, STRUCTURE_PATH), structure);
+        }
     } catch (const engine::FileError& e) {
         throw GameException(FormatMessage("Can't refresh the task structure ({0}): {1}",
                                           {STRUCTURE_PATH, e.what()}));

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Routine.h"
@@ -55,8 +56,9 @@ public:
     // relative to the data folder: "(task-code)world4_A_03". GameException when the unit path
     // is not "world<c>/unit<c>...".
     std::string GetCodeForActualTask();
-    // The current task's text in the current language, or "".
-    std::string GetFileTaskText();
+    // The current task's text in the current language, or "". With `fallback`, a text missing
+    // in the current language is the first language's (the play scene shows that).
+    std::string GetFileTaskText(bool fallback = false);
     // The unit names of the world in structure order (plain names only); none when absent.
     std::vector<std::string> GetUnitsNames(WorldEnum world) const;
 
@@ -72,15 +74,23 @@ public:
     bool IsFirstFile() const { return !GetNameForPrevFile().has_value(); }
 
     // Rescans the world folders and rewrites the structure file atomically; the structure in
-    // memory follows only when the file was written. GameException when the structure was not
+    // memory follows only when the file was written. With a user's folder (DataFolders) the
+    // shipped structure file is not written: both folders are scanned and the structure in
+    // memory lists the tasks of both, as at the start. GameException when the structure was not
     // read yet ("FileManager is not initialized.") or when the scan or the write fails (the
     // file is then left as it was). The current task and its file list are not touched.
     void RefreshStructureAndStructureFile();
+    // The structure the folders will give once this task file is written: the scan, with the
+    // file listed in its unit. For a save that writes the structure file with the task.
+    ConfigDict StructureAfterSaving(const std::string& dirPath, const std::string& fileName) const;
+    // Takes a structure written to the structure file by the caller.
+    void TakeStructure(ConfigDict structure) { _tasksStructure = std::move(structure); }
     // world name -> ReadAndCreateWorldStructure, for each world of WORLD_DICT_NAMES whose
     // folder exists under rootPath (the data folder's text, or a path below it).
     ConfigDict ReadAndCreateTasksStructure(const std::string& rootPath) const;
-    // unit folder -> names of the ".json" files directly in it, without the extension, in
-    // name order; files beside the units and deeper folders are ignored.
+    // unit folder -> names of the task files directly in it, without ".json", in name order;
+    // files beside the units, deeper folders, folders that are no unit name and files that are
+    // no task name are left out (with a log line).
     ConfigDict ReadAndCreateWorldStructure(const std::string& worldPath) const;
 
     const ConfigDict& TasksStructure() const { return _tasksStructure; }
@@ -92,6 +102,11 @@ public:
 
 private:
     engine::Routine ReadStructure();
+    // The worlds of WORLD_DICT_NAMES found in the folder, as ReadAndCreateTasksStructure; none
+    // when the folder does not exist.
+    ConfigDict ScanFolder(const engine::FileRoot& root) const;
+    // The units of one world folder, given relative to root.
+    ConfigDict ScanWorld(const engine::FileRoot& root, const std::string& world) const;
     std::optional<std::string> NeighbourName(int step) const;
     bool IsListed(const std::string& name) const;
     void SetPaths();

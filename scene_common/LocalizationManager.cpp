@@ -8,13 +8,16 @@
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
 #include "engine/platform/SystemLanguage.h"
+#include "engine/resources/FileError.h"
 #include "engine/resources/FileRequest.h"
+#include "engine/resources/FileSystem.h"
 #include "framework/FrameworkException.h"
 #include "framework/GameException.h"
 #include "framework/PathHelper.h"
 #include "framework/StringFormat.h"
 #include "scene_common/DataFileNames.h"
 #include "scene_common/DataFileReader.h"
+#include "scene_common/DataFolders.h"
 #include "scene_common/LanguagesConfig.h"
 
 namespace zefo {
@@ -144,6 +147,11 @@ std::string LocalizationManager::GetTaskText(std::string_view taskCode) const {
     return StoredText(_textDict, taskCode);
 }
 
+std::string LocalizationManager::GetTaskTextOrFallback(std::string_view taskCode) const {
+    std::string text = StoredText(_textDict, taskCode);
+    return text.empty() ? StoredText(_fallbackTextDict, taskCode) : text;
+}
+
 engine::Routine LocalizationManager::LoadLanguages() {
     const engine::FileRoot root = DataFolder();
     const std::string path = PathHelper::Join(root.Text(), LOCALIZATION_DIR, LANGUAGES_FILE);
@@ -195,6 +203,31 @@ engine::Routine LocalizationManager::LoadText() {
             engine::Log::Error(e.what());
             continue;
         }
+        // The user's file holds only the keys its author wrote, so the shipped texts it leaves
+        // out, later ones too, still show.
+        const std::optional<engine::FileRoot> user = DataFolders::User();
+        const std::string relative = root.ToRelative(path);
+        bool userHasTexts = false;
+        try {
+            userHasTexts = user && engine::IsFile(*user, relative);
+        } catch (const engine::FileError& e) {
+            engine::Log::Error(e.what());
+        }
+        if (userHasTexts) {
+            const std::string userPath = PathHelper::Join(user->Text(), relative);
+            const engine::FileRequest userRequest = Request(*user, userPath);
+            co_await userRequest;
+            try {
+                const ConfigDict own = DataFileReader::ReadObject(
+                    userRequest, userPath, FormatMessage("Can't read file ({0}).", {userPath}));
+                for (const auto& [key, text] : own.items()) {
+                    texts[key] = text;
+                }
+            } catch (const GameException& e) {
+                // A broken file of the user's own leaves the shipped texts.
+                engine::Log::Error(e.what());
+            }
+        }
         if (code != tried.front()) {
             engine::Log::Warning(FormatMessage(
                 "The texts of language ({0}) can't be read; language ({1}) is used instead.",
@@ -203,10 +236,30 @@ engine::Routine LocalizationManager::LoadText() {
         _textDict = std::move(texts);
         _textCode = code;
         _langCode = code;
+        co_await LoadFallbackText(root);
         _isInitialized = true;
         co_return;
     }
     engine::Log::Error("No language offered has texts that can be read.");
+}
+
+engine::Routine LocalizationManager::LoadFallbackText(engine::FileRoot root) {
+    _fallbackTextDict = ConfigDict::object();
+    const std::string first = _languagesDict.empty() ? std::string() : _languagesDict.begin().key();
+    if (first.empty() || first == _langCode) {
+        co_return;
+    }
+    const std::string path =
+        PathHelper::Join(root.Text(), LOCALIZATION_DIR, FormatMessage("text_{0}.json", {first}));
+    const engine::FileRequest fallback = Request(root, path);
+    co_await fallback;
+    try {
+        _fallbackTextDict =
+            DataFileReader::ReadObject(fallback, path, FormatMessage("Can't read file ({0}).", {path}));
+    } catch (const std::exception& e) {
+        // Without the fallback a missing text stays empty, as before.
+        engine::Log::Warning(e.what());
+    }
 }
 
 }  // namespace zefo

@@ -49,6 +49,8 @@ public:
     std::string GetInGameText(std::string_view key) const;
     // The text stored under a task code as it is, or "" when there is none.
     std::string GetTaskText(std::string_view taskCode) const;
+    // As GetTaskText; when the current language has none, the first language's text.
+    std::string GetTaskTextOrFallback(std::string_view taskCode) const;
 
     // Where the device's language comes from ("sk-SK", "sk" or ""); engine::SystemLanguage()
     // unless set. A command line that names a language code sets it to that code: every code
@@ -58,6 +60,8 @@ public:
 private:
     engine::Routine LoadLanguages();
     engine::Routine LoadText();
+    // The first language's texts, shown where the current language has none.
+    engine::Routine LoadFallbackText(engine::FileRoot root);
     engine::FileRoot DataFolder() const;
     bool Offers(std::string_view code) const;
 
@@ -65,6 +69,8 @@ private:
 
     ConfigDict _languagesDict = ConfigDict::object();
     ConfigDict _textDict = ConfigDict::object();
+    // The first language's texts when another language is current.
+    ConfigDict _fallbackTextDict = ConfigDict::object();
     std::string _langCode;
     std::string _textCode;  // the language _textDict belongs to; "" before any was read
     bool _isLanguagesInitialized = false;

@@ -19,6 +19,7 @@
 #include "scene_common/GraphicSwitchHandler.h"
 #include "scene_common/LocalizationManager.h"
 #include "scene_common/LocalizedTextHandler.h"
+#include "scene_common/MuteButtonHandler.h"
 #include "scene_common/SpeedButtonClickHandler.h"
 #include "scene_common/SpeedButtonHandler.h"
 #include "scene_common/SpriteDragHandlerWF.h"
@@ -39,6 +40,7 @@ void RegisterSceneCommonComponents(engine::ComponentRegistry& registry) {
     registry.Register<TextHandlerWF>("TextHandlerWF");
     registry.Register<BackgroundSpriteHandler>("BackgroundSpriteHandler");
     registry.Register<GraphicButtonHandler>("GraphicButtonHandler");
+    registry.Register<MuteButtonHandler>("MuteButtonHandler");
     registry.Register<GraphicButtonWithTextHandler>("GraphicButtonWithTextHandler");
     registry.Register<GraphicSwitchHandler>("GraphicSwitchHandler");
     registry.Register<SpeedButtonHandler>("SpeedButtonHandler");

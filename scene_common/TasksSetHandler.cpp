@@ -1,5 +1,7 @@
 #include "scene_common/TasksSetHandler.h"
 
+#include <algorithm>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "scene_common/GraphicButtonWithTextHandler.h"
@@ -16,6 +18,23 @@ void TasksSetHandler::Bind(engine::FieldBinder& binder) {
     GameObjectHandler::Bind(binder);
     binder.Field("backgroundHat", _backgroundHat);
     binder.Field("labelTextMesh", _labelTextMesh);
+    binder.Field("doneTextMesh", _doneTextMesh);
+}
+
+void TasksSetHandler::SetDoneCount(int done, int total) {
+    if (engine::TextRenderer* text = _doneTextMesh.Get()) {
+        text->SetText(StarsOf(done, total));
+    }
+}
+
+std::string TasksSetHandler::StarsOf(int done, int total) {
+    total = std::max(total, 0);
+    done = std::clamp(done, 0, total);
+    std::string stars;
+    for (int k = 0; k < total; ++k) {
+        stars += k < done ? "\u2605" : "\u2606";
+    }
+    return stars;
 }
 
 void TasksSetHandler::Initialize(GameObjectHandler* parent, engine::SpritePtr background,

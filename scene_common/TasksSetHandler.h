@@ -21,7 +21,8 @@ class GraphicButtonWithTextHandler;
 
 // One unit button of the tasks menu: a hat with the unit's label character on it. A tap on
 // its graphic button raises the template's event ("Unit-click") with the unit name. Template
-// fields: "backgroundHat" (the hat's sprite node), "labelTextMesh" (the label's text).
+// fields: "backgroundHat" (the hat's sprite node), "labelTextMesh" (the label's text),
+// "doneTextMesh" (optional: a star for each of the unit's tasks, filled for one done).
 class TasksSetHandler final : public GameObjectHandler {
 public:
     static constexpr const char* OBJECT_NAME = "Unit";
@@ -39,6 +40,10 @@ public:
     // idle animation that goes with the hat.
     void Initialize(GameObjectHandler* parent, engine::SpritePtr background,
                     const std::string& unitName, engine::Color textColor, int spriteIndex);
+    // Shows `total` stars, the first `done` of them filled.
+    void SetDoneCount(int done, int total);
+    // "★★☆" for 2 of 3; counts outside 0..total are clamped.
+    static std::string StarsOf(int done, int total);
     // Sets the animator's "idle" to a number drawn from IdleRange(spriteIndex).
     void SetIdleBlendTreeAnimation(int spriteIndex);
 
@@ -50,12 +55,14 @@ public:
 
     SpriteHandler* BackgroundHat() const { return _backgroundHat.Get(); }
     engine::TextRenderer* LabelTextMesh() const { return _labelTextMesh.Get(); }
+    engine::TextRenderer* DoneTextMesh() const { return _doneTextMesh.Get(); }
     GraphicButtonWithTextHandler* Button() const { return _button.Get(); }
     engine::Animator* GetAnimator() const { return _animator.Get(); }
 
 private:
     engine::ObjectRef<SpriteHandler> _backgroundHat;
     engine::ObjectRef<engine::TextRenderer> _labelTextMesh;
+    engine::ObjectRef<engine::TextRenderer> _doneTextMesh;
     engine::ObjectRef<GraphicButtonWithTextHandler> _button;
     engine::ObjectRef<engine::Animator> _animator;
 };

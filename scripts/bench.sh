@@ -6,7 +6,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 cd "$here/.."
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh --test
 cmake --preset release >/dev/null
 cmake --build --preset release
 
@@ -16,3 +16,8 @@ for exe in build/release/bench/bench_*; do
   "$exe" --benchmark_format=json --benchmark_min_time=0.2 2>/dev/null |
     python3 "$here/bench_lines.py"
 done
+
+# The idle cost and the tap latency in a real window, where a virtual X server is at hand.
+if command -v xvfb-run >/dev/null; then
+  bash "$here/bench_window.sh" build/release
+fi

@@ -1,17 +1,33 @@
 #!/usr/bin/env bash
-# Installs every Debian package the project builds, tests and runs with.
+# Installs the Debian packages the project needs, and only those that are missing.
+# Usage: scripts/install-deps.sh [--test] [--package]
+#   (none)     what building and running the game need
+#   --test     and the test tools (GoogleTest, Benchmark, the mail test server, Xvfb, ...)
+#   --package  and what `cpack -G DEB` needs
 # Quick when everything is present: apt is only touched for missing packages.
 set -euo pipefail
 
 PACKAGES=(
-  g++ cmake ninja-build pkg-config git
-  libgtest-dev libgmock-dev libbenchmark-dev
+  g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libimgui-dev nlohmann-json3-dev libcurl4-openssl-dev
-  fonts-dejavu-core
-  python3 python3-aiosmtpd openssl ca-certificates curl
-  xvfb xauth x11-utils imagemagick sox
+  fonts-dejavu-core ca-certificates
 )
+TEST_PACKAGES=(
+  git libgtest-dev libgmock-dev libbenchmark-dev
+  python3 python3-aiosmtpd openssl curl
+  xvfb xauth x11-utils imagemagick sox file
+  desktop-file-utils appstream
+)
+PACKAGE_PACKAGES=(dpkg-dev file)
+
+for group in "$@"; do
+  case "$group" in
+    --test) PACKAGES+=("${TEST_PACKAGES[@]}") ;;
+    --package) PACKAGES+=("${PACKAGE_PACKAGES[@]}") ;;
+    *) echo "install-deps: unknown option '$group' (--test, --package)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for pkg in "${PACKAGES[@]}"; do

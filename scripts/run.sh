@@ -4,6 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
-cmake --preset release >/dev/null
+# The benchmarks are no part of the game: their library is a test tool (scripts/test.sh).
+cmake --preset release -DZEFO_BUILD_BENCH=OFF >/dev/null
 cmake --build --preset release --target zefo
 exec build/release/app/zefo "$@"

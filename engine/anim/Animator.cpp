@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 
+#include <cmath>
 #include <exception>
 #include <map>
 #include <utility>
@@ -35,6 +36,15 @@ void Animator::Bind(FieldBinder& binder) {
     binder.Field("controller", _controllerPath);
     binder.Field("speed", _speed);
     binder.Field("unscaledTime", _unscaledTime);
+    float rate = _sampleRate;
+    binder.Field("sampleRate", rate);
+    if (binder.IsReading()) {
+        SetSampleRate(rate);
+    }
+}
+
+void Animator::SetSampleRate(float perSecond) {
+    _sampleRate = std::isfinite(perSecond) && perSecond > 0.0f ? perSecond : 0.0f;
 }
 
 void Animator::Awake() {
@@ -50,7 +60,14 @@ void Animator::Start() {
 
 void Animator::LateUpdate() {
     const TimeState& time = runtime().time();
-    Advance(_unscaledTime ? time.unscaledDeltaTime : time.deltaTime);
+    _unsampled += _unscaledTime ? time.unscaledDeltaTime : time.deltaTime;
+    // A little slack, so that a rate that divides the frame rate samples on whole frames.
+    if (_sampleNow || _sampleRate <= 0.0f || _unsampled * _sampleRate >= 0.999f) {
+        _sampleNow = false;
+        const float seconds = _unsampled;
+        _unsampled = 0.0f;
+        Advance(seconds);
+    }
 }
 
 std::string Animator::Who() const {
@@ -96,30 +113,35 @@ void Animator::WarnParameter(std::string_view kind, std::string_view name) {
 }
 
 void Animator::SetTrigger(std::string_view name) {
+    _sampleNow = true;
     if (_machine && !_machine->SetTrigger(name)) {
         WarnParameter("trigger", name);
     }
 }
 
 void Animator::ResetTrigger(std::string_view name) {
+    _sampleNow = true;
     if (_machine && !_machine->ResetTrigger(name)) {
         WarnParameter("trigger", name);
     }
 }
 
 void Animator::SetBool(std::string_view name, bool value) {
+    _sampleNow = true;
     if (_machine && !_machine->SetBool(name, value)) {
         WarnParameter("bool", name);
     }
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
+    _sampleNow = true;
     if (_machine && !_machine->SetFloat(name, value)) {
         WarnParameter("float", name);
     }
 }
 
 void Animator::SetInteger(std::string_view name, int value) {
+    _sampleNow = true;
     if (_machine && !_machine->SetInteger(name, value)) {
         WarnParameter("int", name);
     }
@@ -174,6 +196,7 @@ void Animator::Rebind() {
 }
 
 bool Animator::Play(std::string_view state, float normalizedTime) {
+    _sampleNow = true;
     if (!_machine) {
         return false;
     }

@@ -20,7 +20,10 @@ namespace engine {
 // file, is logged as an error and leaves the animator inert: every call is then harmless.
 //
 // Template fields: "controller" (the path), "speed" (default 1), "unscaledTime" (false:
-// the animator runs on scaled time and stops with a time scale of 0).
+// the animator runs on scaled time and stops with a time scale of 0), "sampleRate" (poses
+// written per second; 0, the default, writes one every frame). A lower sample rate lets a
+// window redraw less often for a calm, endless animation; a parameter or Play set still
+// shows in the same frame.
 //
 // It evaluates in LateUpdate, so parameters set anywhere earlier in the frame (Update,
 // routines, scheduled calls) show in the same frame.
@@ -57,6 +60,8 @@ public:
     void SetSpeed(float speed);
     bool unscaledTime() const { return _unscaledTime; }
     void SetUnscaledTime(bool unscaled) { _unscaledTime = unscaled; }
+    float sampleRate() const { return _sampleRate; }
+    void SetSampleRate(float perSecond);
 
     // Restart: every animated property back to the value it had when first bound,
     // parameters to their defaults, the default state from its start. Objects added below
@@ -93,6 +98,9 @@ private:
     std::string _controllerPath;
     float _speed = 1.0f;
     bool _unscaledTime = false;
+    float _sampleRate = 0.0f;
+    float _unsampled = 0.0f;  // animation time not yet written, below one sample
+    bool _sampleNow = true;   // something was asked of the machine: write at the next frame
     bool _awake = false;
 
     std::unique_ptr<AnimatorStateMachine> _machine;

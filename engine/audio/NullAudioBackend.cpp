@@ -27,6 +27,7 @@ bool NullAudioBackend::PlayChannel(int channel, const AudioClip& clip, bool loop
     if (state == nullptr) {
         return false;
     }
+    _played.push_back({clip.Name(), loop, std::clamp(volume, 0.0f, 1.0f)});
     // An empty clip is over as soon as it starts, looped or not.
     *state = ChannelState{clip.Length() > 0.0, false, loop, std::clamp(volume, 0.0f, 1.0f),
                           clip.Length(),       0.0};

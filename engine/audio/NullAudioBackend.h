@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
@@ -18,6 +19,13 @@ public:
         float volume = 1.0f;
         double length = 0.0;
         double position = 0.0;  // seconds into the current pass
+    };
+
+    // One started sound, in the order they were started.
+    struct PlayRecord {
+        std::string clip;  // the clip's name
+        bool loop = false;
+        float volume = 1.0f;
     };
 
     explicit NullAudioBackend(int channels);
@@ -39,11 +47,15 @@ public:
 
     // What a channel would be doing, for tests.
     const ChannelState& Channel(int channel) const;
+    // Every sound started so far, silent ones (volume 0) included.
+    const std::vector<PlayRecord>& Played() const { return _played; }
+    void ClearPlayed() { _played.clear(); }
 
 private:
     ChannelState* Find(int channel);
 
     std::vector<ChannelState> _channels;
+    std::vector<PlayRecord> _played;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <cxxabi.h>
 
 #include "engine/core/FieldBinder.h"
+#include "engine/core/FrameChanges.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineRunner.h"
@@ -59,6 +60,7 @@ void Component::SetEnabled(bool enabled) {
         return;
     }
     _enabled = enabled;
+    FrameChanges::Mark();
     if (_gameObject != nullptr) {
         runtime().SyncComponent(*this);
     }

@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/FrameChanges.h"
 #include "engine/core/Runtime.h"
 
 namespace engine {
@@ -25,6 +26,7 @@ void GameObject::SetActive(bool active) {
         return;
     }
     _activeSelf = active;
+    FrameChanges::Mark();
     _runtime->RefreshActivity(*this);
 }
 
@@ -41,6 +43,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     if (added._updates) {
         Runtime::CountUpdating(this, 1);
     }
+    FrameChanges::Mark();
     _runtime->SyncComponent(added);
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/core/FrameChanges.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectBuilder.h"
 #include "engine/core/RoutineRunner.h"
@@ -388,6 +389,7 @@ void Runtime::AttachBuilt(std::unique_ptr<GameObject> root, GameObject* parent, 
     }
     SetSceneOfTree(object, &scene);
     object._building = false;
+    FrameChanges::Mark();
     RefreshActivity(object);
 }
 
@@ -405,6 +407,7 @@ std::unique_ptr<GameObject> Runtime::TakeOwned(GameObject& object) {
     siblings->erase(it);
     CountUpdating(object.parent(), -object._updatingBelow);
     object._transform._parent = nullptr;
+    FrameChanges::Mark();
     return owned;
 }
 
@@ -523,6 +526,7 @@ void Runtime::DestroyComponentNow(Component& component) {
         }
         std::unique_ptr<Component> owned = std::move(*it);
         list.erase(it);
+        FrameChanges::Mark();
     }
 }
 
@@ -636,6 +640,7 @@ void Runtime::UnloadActiveScene() {
 
 void Runtime::BuildScene(ParsedScene parsed) {
     UnloadActiveScene();
+    FrameChanges::Mark();
     _activeScene = std::make_unique<Scene>(parsed.name, false);
     Scene& scene = *_activeScene;
     const std::string file = parsed.file.string();

@@ -25,6 +25,9 @@ struct RuntimeSettings {
     std::filesystem::path resourcesRoot = "resources";  // templates, Scenes/, sprites...
     std::filesystem::path dataRoot = "data";            // task files, structure, languages
     double fixedDeltaTime = 1.0 / 60.0;                 // the step of Step() without argument
+    // The user's data laid over dataRoot (tasks and texts of their own, where saves go);
+    // empty: dataRoot alone is read and written.
+    std::filesystem::path userDataRoot = {};
 };
 
 // Where a frame stage runs; see Runtime::Step.

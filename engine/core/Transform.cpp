@@ -25,7 +25,12 @@ Transform::Transform(GameObject& gameObject) : _gameObject(&gameObject) {}
 Transform::~Transform() = default;
 
 void Transform::SetLocalRotation(Quaternion rotation) {
-    _localRotation = rotation.Normalized();
+    const Quaternion normalized = rotation.Normalized();
+    if (normalized.x != _localRotation.x || normalized.y != _localRotation.y ||
+        normalized.z != _localRotation.z || normalized.w != _localRotation.w) {
+        _localRotation = normalized;
+        FrameChanges::Mark();
+    }
 }
 
 Vector3 Transform::position() const {
@@ -33,7 +38,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(Vector3 position) {
-    _localPosition = _parent != nullptr ? _parent->InverseTransformPoint(position) : position;
+    SetLocalPosition(_parent != nullptr ? _parent->InverseTransformPoint(position) : position);
 }
 
 Quaternion Transform::rotation() const {
@@ -120,6 +125,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(worldRotation);
         _localScale = parent != nullptr ? Divide(worldScale, parent->lossyScale()) : worldScale;
     }
+    FrameChanges::Mark();
     runtime.RefreshActivity(self);
 }
 
@@ -155,8 +161,10 @@ void Transform::SetSiblingIndex(int index) {
     auto begin = siblings->begin();
     if (target < current) {
         std::rotate(begin + target, begin + current, begin + current + 1);
+        FrameChanges::Mark();  // the drawing order follows the sibling order
     } else if (target > current) {
         std::rotate(begin + current, begin + current + 1, begin + target + 1);
+        FrameChanges::Mark();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/FrameChanges.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
 
@@ -24,14 +25,24 @@ public:
     GameObject* gameObject() const { return _gameObject; }
 
     Vector3 localPosition() const { return _localPosition; }
-    void SetLocalPosition(Vector3 position) { _localPosition = position; }
+    void SetLocalPosition(Vector3 position) {
+        if (!(position == _localPosition)) {
+            _localPosition = position;
+            FrameChanges::Mark();
+        }
+    }
     Quaternion localRotation() const { return _localRotation; }
     void SetLocalRotation(Quaternion rotation);
     // Euler angles in degrees (z, then x, then y), each in [0, 360).
     Vector3 localEulerAngles() const { return _localRotation.EulerAngles(); }
     void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
     Vector3 localScale() const { return _localScale; }
-    void SetLocalScale(Vector3 scale) { _localScale = scale; }
+    void SetLocalScale(Vector3 scale) {
+        if (!(scale == _localScale)) {
+            _localScale = scale;
+            FrameChanges::Mark();
+        }
+    }
 
     Vector3 position() const;
     void SetPosition(Vector3 position);

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/FrameChanges.h"
+
 namespace engine {
 
 namespace {
@@ -54,6 +56,7 @@ void Input::BeginFrame() {
     _text.clear();
     while (!_pending.empty() && Apply(_pending.front())) {
         _pending.pop_front();
+        FrameChanges::Mark();
     }
 }
 
@@ -142,6 +145,8 @@ void Input::Push(EventType type, MouseButton button, Key key, std::optional<Vect
     event.vector = vector.value_or(Vector2{});
     event.text = std::move(text);
     _pending.push_back(std::move(event));
+    // Input is a reason to draw: whatever it sets off is shown in the next frame.
+    FrameChanges::Mark();
 }
 
 void Input::InjectPointerMove(Vector2 screenPosition) {

@@ -85,8 +85,9 @@ Camera* Camera::main() {
 
 void Camera::SetOrthographicSize(float size) {
     // A size of zero or less would divide by zero in every conversion.
-    if (std::isfinite(size) && size > 0.0f) {
+    if (std::isfinite(size) && size > 0.0f && size != _orthographicSize) {
         _orthographicSize = size;
+        FrameChanges::Mark();
     }
 }
 

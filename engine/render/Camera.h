@@ -8,6 +8,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/FrameChanges.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawOrder.h"
@@ -42,7 +43,12 @@ public:
     float orthographicSize() const { return _orthographicSize; }
     void SetOrthographicSize(float size);
     Color backgroundColor() const { return _backgroundColor; }
-    void SetBackgroundColor(Color color) { _backgroundColor = color; }
+    void SetBackgroundColor(Color color) {
+        if (!(color == _backgroundColor)) {
+            _backgroundColor = color;
+            FrameChanges::Mark();
+        }
+    }
 
     // The output it renders to: set by each Render, and by the frontend when the window changes.
     int pixelWidth() const { return _pixelWidth; }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/FrameChanges.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/LineTessellator.h"
@@ -69,7 +70,10 @@ public:
     static BitmapPtr StickerTexture();
 
 private:
-    void Dirty() { _dirty = true; }
+    void Dirty() {
+        _dirty = true;
+        FrameChanges::Mark();
+    }
 
     std::vector<Vector3> _positions;
     LineStyle _style;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/FrameChanges.h"
+
 namespace engine {
 
 void Mesh::SetVertices(std::vector<Vector3> vertices) {
@@ -41,6 +43,7 @@ void Mesh::Changed() {
     // Unique across all meshes, so a version also tells one mesh from another.
     static std::uint64_t next = 1;
     _version = ++next;
+    FrameChanges::Mark();
 }
 
 }  // namespace engine

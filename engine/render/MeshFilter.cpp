@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include "engine/core/FieldBinder.h"
+#include "engine/core/FrameChanges.h"
 
 namespace engine {
 
 MeshFilter::MeshFilter() : _mesh(std::make_shared<Mesh>()) {}
 
 void MeshFilter::SetMesh(MeshPtr mesh) {
+    FrameChanges::Mark();
     _mesh = mesh ? std::move(mesh) : std::make_shared<Mesh>();
 }
 

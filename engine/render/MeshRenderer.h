@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Color.h"
+#include "engine/core/FrameChanges.h"
 #include "engine/render/Geometry.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
@@ -14,7 +15,12 @@ namespace engine {
 class MeshRenderer final : public Renderer {
 public:
     Color color() const { return _color; }
-    void SetColor(Color color) { _color = color; }
+    void SetColor(Color color) {
+        if (!(color == _color)) {
+            _color = color;
+            FrameChanges::Mark();
+        }
+    }
 
     // The mesh's box in world space (the corners of its local box, placed by the transform);
     // false without a mesh filter or vertices.

@@ -30,14 +30,16 @@ void ParticleSystem::Stop(bool clear) {
     _emitting = false;
     if (clear) {
         _particles.clear();
+        FrameChanges::Mark();
     }
     _playing = !_particles.empty();
 }
 
 void ParticleSystem::Emit(int count) {
-    if (gameObject() == nullptr) {
+    if (gameObject() == nullptr || count <= 0) {
         return;
     }
+    FrameChanges::Mark();
     const Vector2 origin = transform()->position().XY();
     // The object's up, turned by its z rotation.
     const Vector3 up3 = transform()->TransformDirection({0.0f, 1.0f, 0.0f});
@@ -57,6 +59,10 @@ void ParticleSystem::Emit(int count) {
 void ParticleSystem::Simulate(float seconds) {
     if (!(seconds > 0.0f)) {
         return;
+    }
+    // Live particles move and age every step.
+    if (!_particles.empty()) {
+        FrameChanges::Mark();
     }
     for (Particle& p : _particles) {
         p.age += seconds;

@@ -34,7 +34,10 @@ public:
     void Play();
     // Stops emitting; living particles finish their lives unless cleared too.
     void Stop(bool clear = false);
-    void Clear() { _particles.clear(); }
+    void Clear() {
+        _particles.clear();
+        FrameChanges::Mark();
+    }
     bool isPlaying() const { return _playing; }
     bool isEmitting() const { return _emitting; }
     int particleCount() const { return static_cast<int>(_particles.size()); }

@@ -1,5 +1,6 @@
 #include "engine/render/RenderResources.h"
 
+#include "engine/core/FrameChanges.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/RenderLog.h"
 
@@ -18,6 +19,7 @@ SpriteStore& RenderResources::Sprites() {
             _sprites.SetRoot(runtime->settings().resourcesRoot);
             _reported.clear();
             ++_generation;
+            FrameChanges::Mark();
         }
     }
     return _sprites;
@@ -41,6 +43,7 @@ void RenderResources::ClearSprites() {
     _sprites.Clear();
     _reported.clear();
     ++_generation;
+    FrameChanges::Mark();
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/FrameChanges.h"
 #include "engine/render/Affine2.h"
 #include "engine/render/Painter.h"
 
@@ -18,9 +19,19 @@ Affine2 WorldAffine(const Transform& transform);
 class Renderer : public Component {
 public:
     const std::string& sortingLayerName() const { return _sortingLayerName; }
-    void SetSortingLayerName(std::string name) { _sortingLayerName = std::move(name); }
+    void SetSortingLayerName(std::string name) {
+        if (name != _sortingLayerName) {
+            _sortingLayerName = std::move(name);
+            FrameChanges::Mark();
+        }
+    }
     int sortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
+    void SetSortingOrder(int order) {
+        if (order != _sortingOrder) {
+            _sortingOrder = order;
+            FrameChanges::Mark();
+        }
+    }
 
     // Called by the camera, in draw order, for an enabled renderer on an active object.
     virtual void Draw(Painter& painter) = 0;

@@ -1,6 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
 
 #include "engine/core/FieldBinder.h"
+#include "engine/core/FrameChanges.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderResources.h"
 
@@ -16,6 +17,10 @@ SpritePtr SpriteRenderer::sprite() const {
 }
 
 void SpriteRenderer::SetSprite(SpritePtr sprite) {
+    if (_direct && sprite == _sprite) {
+        return;
+    }
+    FrameChanges::Mark();
     _sprite = std::move(sprite);
     // Kept as given; its name goes into copies, which look it up again.
     _reference = _sprite ? SpriteRef{_sprite->TexturePath(), _sprite->Name()} : SpriteRef{};
@@ -23,6 +28,10 @@ void SpriteRenderer::SetSprite(SpritePtr sprite) {
 }
 
 void SpriteRenderer::SetSprite(const SpriteRef& reference) {
+    if (!_direct && reference == _reference) {
+        return;
+    }
+    FrameChanges::Mark();
     _reference = reference;
     _sprite = nullptr;
     _direct = false;

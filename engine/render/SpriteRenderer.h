@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/core/FrameChanges.h"
 #include "engine/core/SpriteRef.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -21,11 +22,26 @@ public:
     SpriteRef spriteRef() const;
 
     Color color() const { return _color; }
-    void SetColor(Color color) { _color = color; }
+    void SetColor(Color color) {
+        if (!(color == _color)) {
+            _color = color;
+            FrameChanges::Mark();
+        }
+    }
     bool flipX() const { return _flipX; }
-    void SetFlipX(bool flip) { _flipX = flip; }
+    void SetFlipX(bool flip) {
+        if (flip != _flipX) {
+            _flipX = flip;
+            FrameChanges::Mark();
+        }
+    }
     bool flipY() const { return _flipY; }
-    void SetFlipY(bool flip) { _flipY = flip; }
+    void SetFlipY(bool flip) {
+        if (flip != _flipY) {
+            _flipY = flip;
+            FrameChanges::Mark();
+        }
+    }
 
     // The sprite's rectangle in local units (min, max), flips applied; empty without a sprite.
     bool LocalBounds(Vector2& min, Vector2& max) const;

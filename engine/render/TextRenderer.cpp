@@ -3,13 +3,15 @@
 #include <cmath>
 
 #include "engine/core/FieldBinder.h"
+#include "engine/core/FrameChanges.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
 
 void TextRenderer::SetFontSize(float size) {
-    if (std::isfinite(size) && size > 0.0f) {
+    if (std::isfinite(size) && size > 0.0f && size != _fontSize) {
         _fontSize = size;
+        FrameChanges::Mark();
     }
 }
 

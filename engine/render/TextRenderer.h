@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Color.h"
+#include "engine/core/FrameChanges.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Renderer.h"
 
@@ -17,15 +18,35 @@ namespace engine {
 class TextRenderer final : public Renderer {
 public:
     const std::string& text() const { return _text; }
-    void SetText(std::string text) { _text = std::move(text); }
+    void SetText(std::string text) {
+        if (text != _text) {
+            _text = std::move(text);
+            FrameChanges::Mark();
+        }
+    }
     float fontSize() const { return _fontSize; }
     void SetFontSize(float size);
     TextAnchor anchor() const { return _anchor; }
-    void SetAnchor(TextAnchor anchor) { _anchor = anchor; }
+    void SetAnchor(TextAnchor anchor) {
+        if (anchor != _anchor) {
+            _anchor = anchor;
+            FrameChanges::Mark();
+        }
+    }
     TextAlignment alignment() const { return _alignment; }
-    void SetAlignment(TextAlignment alignment) { _alignment = alignment; }
+    void SetAlignment(TextAlignment alignment) {
+        if (alignment != _alignment) {
+            _alignment = alignment;
+            FrameChanges::Mark();
+        }
+    }
     Color color() const { return _color; }
-    void SetColor(Color color) { _color = color; }
+    void SetColor(Color color) {
+        if (!(color == _color)) {
+            _color = color;
+            FrameChanges::Mark();
+        }
+    }
 
     void Draw(Painter& painter) override;
     void Bind(FieldBinder& binder) override;

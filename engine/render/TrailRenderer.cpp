@@ -17,6 +17,15 @@ TrailRenderer::TrailRenderer() {
 }
 
 void TrailRenderer::Advance(float seconds) {
+    const std::size_t before = _points.size();
+    AgeAndEmit(seconds);
+    // A trail of two points or more fades as it ages; one point alone draws nothing.
+    if (_points.size() >= 2 || _points.size() != before) {
+        FrameChanges::Mark();
+    }
+}
+
+void TrailRenderer::AgeAndEmit(float seconds) {
     if (seconds > 0.0f) {
         for (Point& p : _points) {
             p.age += seconds;

@@ -29,10 +29,17 @@ public:
     void SetMinVertexDistance(float distance) {
         _minVertexDistance = distance > 0.0f ? distance : 0.0f;
     }
-    LineStyle& style() { return _style; }
+    // Asking for the style to change it changes the picture.
+    LineStyle& style() {
+        FrameChanges::Mark();
+        return _style;
+    }
     int pointCount() const { return static_cast<int>(_points.size()); }
     // Forgets every point.
-    void Clear() { _points.clear(); }
+    void Clear() {
+        _points.clear();
+        FrameChanges::Mark();
+    }
     // Ages the points by this many seconds and adds the current position (LateUpdate does it
     // with the frame time).
     void Advance(float seconds);
@@ -43,6 +50,7 @@ public:
     void Bind(FieldBinder& binder) override;
 
 private:
+    void AgeAndEmit(float seconds);
     struct Point {
         Vector2 position;
         float age = 0.0f;

@@ -25,11 +25,20 @@ bool IsFolder(const std::filesystem::path& path) {
 }  // namespace
 
 std::filesystem::path Folders::DefaultFolder(const std::filesystem::path& name) {
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    // An installed game never looks in the working directory: a "data" folder of the user's
+    // own there must not be taken for the game's.
+    if (!error) {
+        std::filesystem::path installed =
+            executable.parent_path().parent_path() / "share" / "zefo" / name;
+        if (IsFolder(installed)) {
+            return installed;
+        }
+    }
     if (IsFolder(name)) {
         return name;
     }
-    std::error_code error;
-    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error) {
         std::filesystem::path beside = executable.parent_path() / name;
         if (IsFolder(beside)) {

@@ -11,9 +11,10 @@ namespace engine {
 // templates, sprites, sounds). The executable sets them from --data and --resources before the
 // first scene; they are read on the main thread only.
 //
-// Until set, each is "data" or "resources" in the working directory if that folder exists,
-// else the same name beside the executable if that one exists, else the name in the working
-// directory (so that errors name the place that was expected).
+// Until set, each is the installed one, "share/zefo/<name>" beside the executable's "bin"
+// folder, if that exists; else "data" or "resources" in the working directory if that folder
+// exists (the build tree), else the same name beside the executable if that one exists, else
+// the name in the working directory (so that errors name the place that was expected).
 class Folders final {
 public:
     Folders() = delete;

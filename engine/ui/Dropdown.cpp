@@ -40,6 +40,7 @@ bool Dropdown::UserSelect(int index) {
         return false;
     }
     Set(index, true);
+    onUserSelect.Invoke(_value);
     return true;
 }
 

@@ -19,6 +19,8 @@ public:
     Dropdown();
 
     UiEvent<int> onValueChanged;
+    // A person picked an option, also the one already chosen (after onValueChanged, if any).
+    UiEvent<int> onUserSelect;
 
     int value() const { return _value; }
     void SetValue(int index);

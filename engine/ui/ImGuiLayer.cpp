@@ -1,12 +1,16 @@
 #include "engine/ui/ImGuiLayer.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <utility>
 
 #include <imgui.h>
 #include <imgui_impl_sdlrenderer.h>
 #include <imgui_internal.h>
+
+#include "engine/core/FrameChanges.h"
 
 namespace engine {
 
@@ -58,6 +62,41 @@ const char* GetClipboard(void* userData) {
 
 void SetClipboard(void*, const char* text) {
     SDL_SetClipboardText(text);
+}
+
+void HashBytes(std::uint64_t& hash, const void* data, std::size_t size) {
+    // FNV-1a: the draw lists are a few hundred kilobytes at most, hashed once a frame.
+    const auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) {
+        hash = (hash ^ bytes[i]) * 1099511628211ULL;
+    }
+}
+
+// Everything that decides the picture: vertices, indices, and per command its texture, clip
+// rectangle and range.
+std::uint64_t PictureHash(const ImDrawData* data) {
+    std::uint64_t hash = 14695981039346656037ULL;
+    if (data == nullptr) {
+        return hash;
+    }
+    HashBytes(hash, &data->DisplaySize, sizeof(data->DisplaySize));
+    for (int n = 0; n < data->CmdListsCount; ++n) {
+        const ImDrawList* list = data->CmdLists[n];
+        HashBytes(hash, list->VtxBuffer.Data,
+                  static_cast<std::size_t>(list->VtxBuffer.Size) * sizeof(ImDrawVert));
+        HashBytes(hash, list->IdxBuffer.Data,
+                  static_cast<std::size_t>(list->IdxBuffer.Size) * sizeof(ImDrawIdx));
+        for (const ImDrawCmd& command : list->CmdBuffer) {
+            HashBytes(hash, &command.ClipRect, sizeof(command.ClipRect));
+            HashBytes(hash, &command.TextureId, sizeof(command.TextureId));
+            HashBytes(hash, &command.VtxOffset, sizeof(command.VtxOffset));
+            HashBytes(hash, &command.IdxOffset, sizeof(command.IdxOffset));
+            HashBytes(hash, &command.ElemCount, sizeof(command.ElemCount));
+            const bool callback = command.UserCallback != nullptr;
+            HashBytes(hash, &callback, sizeof(callback));
+        }
+    }
+    return hash;
 }
 
 }  // namespace
@@ -198,13 +237,21 @@ void ImGuiLayer::BeginFrame(const Input& input, float deltaSeconds) {
     _inFrame = true;
 }
 
-void ImGuiLayer::EndFrame() {
+void ImGuiLayer::EndFrame(bool draw) {
     if (!_inFrame) {
         return;
     }
     ImGui::Render();
     ImDrawData* data = ImGui::GetDrawData();
-    ImGui_ImplSDLRenderer_RenderDrawData(data);
+    const std::uint64_t picture = PictureHash(data);
+    _lastFrameChanged = picture != _lastPicture;
+    if (_lastFrameChanged) {
+        _lastPicture = picture;
+        FrameChanges::Mark();
+    }
+    if (draw) {
+        ImGui_ImplSDLRenderer_RenderDrawData(data);
+    }
     _lastVertexCount = data != nullptr ? data->TotalVtxCount : 0;
     const ImGuiIO& io = ImGui::GetIO();
     _wantsPointer = io.WantCaptureMouse;
@@ -224,6 +271,18 @@ void ImGuiLayer::EndFrame() {
     _inFrame = false;
     ImGui::SetCurrentContext(_outside);
     _outside = nullptr;
+}
+
+void ImGuiLayer::DrawLastFrame() {
+    if (_inFrame) {
+        return;
+    }
+    ImGuiContext* outside = ImGui::GetCurrentContext();
+    ImGui::SetCurrentContext(_context);
+    if (ImDrawData* data = ImGui::GetDrawData(); data != nullptr && data->Valid) {
+        ImGui_ImplSDLRenderer_RenderDrawData(data);
+    }
+    ImGui::SetCurrentContext(outside);
 }
 
 }  // namespace engine

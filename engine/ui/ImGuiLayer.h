@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include <SDL.h>
@@ -35,9 +36,15 @@ public:
     void SetScale(float scale);
 
     // Starts an ImGui frame with this frame's input; widgets are submitted until EndFrame,
-    // which draws them into the renderer. The context stays current in between.
+    // which draws them into the renderer (or, with draw false, only makes the picture for
+    // DrawLastFrame). The context stays current in between.
     void BeginFrame(const Input& input, float deltaSeconds);
-    void EndFrame();
+    void EndFrame(bool draw = true);
+    // Draws the picture the last EndFrame made, once more or for the first time.
+    void DrawLastFrame();
+    // Whether the last EndFrame made a picture other than the one before (also marked in
+    // FrameChanges).
+    bool lastFrameChanged() const { return _lastFrameChanged; }
     bool InFrame() const { return _inFrame; }
 
     // The font, loaded at FONT_POINTS * scale() pixels (the built-in one when the file is
@@ -75,6 +82,8 @@ private:
     bool _wantsTextInput = false;
     bool _textInputOn = false;
     int _lastVertexCount = 0;
+    std::uint64_t _lastPicture = 0;  // hash of the last frame's draw lists
+    bool _lastFrameChanged = true;
     std::string _clipboard;
 };
 

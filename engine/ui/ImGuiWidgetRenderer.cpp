@@ -147,6 +147,15 @@ SDL_Texture* ImGuiWidgetRenderer::TextureFor(const SpriteRef& sprite) const {
 }
 
 void ImGuiWidgetRenderer::Draw(const Runtime& runtime, Input& input, float deltaSeconds) {
+    RunFrame(runtime, input, deltaSeconds, true);
+}
+
+void ImGuiWidgetRenderer::Prepare(const Runtime& runtime, Input& input, float deltaSeconds) {
+    RunFrame(runtime, input, deltaSeconds, false);
+}
+
+void ImGuiWidgetRenderer::RunFrame(const Runtime& runtime, Input& input, float deltaSeconds,
+                                   bool draw) {
     _actions.clear();
     _layer.BeginFrame(input, deltaSeconds);
     const ImGuiIO& io = ImGui::GetIO();
@@ -174,7 +183,7 @@ void ImGuiWidgetRenderer::Draw(const Runtime& runtime, Input& input, float delta
         ImGui::BringWindowToDisplayBack(*it);
     }
     _hosts.clear();
-    _layer.EndFrame();
+    _layer.EndFrame(draw);
     _textures.EndFrame();
     input.SetKeyboardTakenByUi(_layer.wantsTextInput());
 

@@ -49,6 +49,12 @@ public:
     // One frame: draws the widgets into the renderer, then applies the person's input, and
     // tells the input whether a text field now has the keyboard.
     void Draw(const Runtime& runtime, Input& input, float deltaSeconds);
+    // The same frame without drawing it yet: for a window that draws only frames that
+    // changed. DrawPrepared then draws it, after the scene.
+    void Prepare(const Runtime& runtime, Input& input, float deltaSeconds);
+    void DrawPrepared() { _layer.DrawLastFrame(); }
+    // Whether the last frame's widgets look other than the frame's before.
+    bool lastFrameChanged() const { return _layer.lastFrameChanged(); }
 
     // The canvas of the last frame (render output size and scale).
     const UiCanvas& canvas() const { return _canvas; }
@@ -72,6 +78,7 @@ private:
     void Visit(Slider& widget) override;
     void Visit(Toggle& widget) override;
 
+    void RunFrame(const Runtime& runtime, Input& input, float deltaSeconds, bool draw);
     void DrawGroup(const std::vector<Widget*>& group);
     void Later(std::function<void()> action);
     SDL_Texture* TextureFor(const SpriteRef& sprite) const;

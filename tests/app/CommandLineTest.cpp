@@ -57,6 +57,14 @@ TEST(CommandLine, ScreenshotAndSizeAreRead) {
     ASSERT_TRUE(mail.options.has_value()) << mail.error;
     EXPECT_EQ(mail.options->mailSettingsFile, "/etc/zefo/mail.json");
     EXPECT_NE(CommandLineHelp().find("--mail-settings"), std::string::npos);
+
+    const CommandLineResult quiet =
+        ParseCommandLine({"--mute", "--settings", "/tmp/zefo/settings.json"});
+    ASSERT_TRUE(quiet.options.has_value()) << quiet.error;
+    EXPECT_TRUE(quiet.options->mute);
+    EXPECT_EQ(quiet.options->settingsFile, "/tmp/zefo/settings.json");
+    EXPECT_FALSE(ParseCommandLine({}).options->mute);
+    EXPECT_NE(CommandLineHelp().find("--mute"), std::string::npos);
 }
 
 TEST(CommandLine, SeedIsAWholeNumber) {
@@ -143,6 +151,7 @@ TEST(CommandLine, BadOptionsAreRefusedWithTheirName) {
         {{"--dump-state", ""}, "--dump-state"},
         {{"--screenshot"}, "--screenshot"},
         {{"--mail-settings"}, "--mail-settings"},
+        {{"--settings"}, "--settings"},
         {{"--size", "640"}, "640"},
         {{"--size", "8x400"}, "8x400"},
         {{"--size", "640x400x2"}, "640x400x2"},

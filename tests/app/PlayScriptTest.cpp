@@ -1,7 +1,9 @@
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -18,6 +20,7 @@
 #include "engine/core/Transform.h"
 #include "framework/ConfigDict.h"
 #include "framework/GameEngine.h"
+#include "scene_common/ProgressStore.h"
 #include "world4/drawing/DrawingManagerW4Play.h"
 #include "world4/drawing/LineDrawingHandlerW4.h"
 #include "world4/drawing/StampDrawingHandlerW4.h"
@@ -27,6 +30,7 @@
 #include "world4/play/ActionSetPenColorButtonHandlerW4.h"
 #include "world4/play/ActionSetStampButtonHandlerW4.h"
 #include "world4/play/FieldHandlerW4Play.h"
+#include "world4/play/FinishedPicture.h"
 #include "world4/play/ProcedureBackgroundConsumerHandlerW4.h"
 #include "world4/play/ProcedureButtonHandlerW4.h"
 
@@ -89,12 +93,9 @@ TEST_F(PlayScriptTest, WaitingForIdleWhileTheRobotRunsFailsNamingItsState) {
 
 // What a drawing looks like, in world units rounded to hundredths: a line's corners (repeats
 // dropped), its colour and filling, or a stamp's place, shape and colour.
-std::string Describe(const DrawningHandlerW4& drawing, bool paler) {
-    const auto colour = [paler](engine::Color c) {
-        // Templates are 60 % of the colour and 40 % white.
-        if (paler) {
-            c = {0.6f * c.r + 0.4f, 0.6f * c.g + 0.4f, 0.6f * c.b + 0.4f, 1.0f};
-        }
+std::string Describe(const DrawningHandlerW4& drawing) {
+    // Templates keep the colour to copy, whatever shade they show in.
+    const auto colour = [](engine::Color c) {
         std::ostringstream text;
         text << std::lround(c.r * 20) << "," << std::lround(c.g * 20) << ","
              << std::lround(c.b * 20);
@@ -254,83 +255,202 @@ TEST(SampleSolutionsFileTest, HoldsSolutions) {
     EXPECT_FALSE(SolutionKeys().empty());
 }
 
-// One case per solution, so one task that is not solved hides no other.
-class SampleSolutionsTest : public ::testing::TestWithParam<std::string> {};
+// A shipped task played from its solution, as a child would tap it.
+class ShippedTaskTest : public ::testing::Test {
+protected:
+    void Load(const std::string& key) {
+        const ConfigDict solutions = Solutions();
+        ASSERT_TRUE(solutions.contains(key));
+        solution = solutions[key];
+        CommandLineOptions options;
+        options.headless = true;
+        options.scene = "World4";
+        options.resourcesDir = std::string(ZEFO_SOURCE_DIR) + "/resources";
+        options.dataDir = std::string(ZEFO_SOURCE_DIR) + "/data";
+        options.language = "en-gb";
+        options.taskUnitPath = key.substr(0, key.rfind('/'));
+        options.taskFileName = key.substr(key.rfind('/') + 1);
+        game = std::make_unique<GameRuntime>(options, true);
+        std::ostringstream errors;
+        ASSERT_TRUE(game->SetFirstTask(options, errors)) << errors.str();
+        ASSERT_TRUE(game->LoadFirstScene("World4", errors)) << errors.str();
+        for (int frame = 0; frame < 2000; ++frame) {
+            game->runtime().Step();
+            field = game->runtime().FindFirstComponent<FieldHandlerW4Play>();
+            if (field != nullptr && field->IsIdle()) {
+                break;
+            }
+        }
+        ASSERT_TRUE(field != nullptr && field->IsIdle()) << "the task was not loaded";
+    }
 
-TEST_P(SampleSolutionsTest, TappedOnTheButtonsDrawsItsTasksTemplates) {
-    const std::string& key = GetParam();
-    const ConfigDict solutions = Solutions();
-    ASSERT_TRUE(solutions.contains(key));
-    const ConfigDict& solution = solutions[key];
-    CommandLineOptions options;
-    options.headless = true;
-    options.scene = "World4";
-    options.resourcesDir = std::string(ZEFO_SOURCE_DIR) + "/resources";
-    options.dataDir = std::string(ZEFO_SOURCE_DIR) + "/data";
-    options.language = "en-gb";
-    options.taskUnitPath = key.substr(0, key.rfind('/'));
-    options.taskFileName = key.substr(key.rfind('/') + 1);
-    GameRuntime game(options, true);
-    std::ostringstream errors;
-    ASSERT_TRUE(game.SetFirstTask(options, errors)) << errors.str();
-    ASSERT_TRUE(game.LoadFirstScene("World4", errors)) << errors.str();
-    FieldHandlerW4Play* field = nullptr;
-    for (int frame = 0; frame < 2000; ++frame) {
-        game.runtime().Step();
-        field = game.runtime().FindFirstComponent<FieldHandlerW4Play>();
-        if (field != nullptr && field->IsIdle()) {
-            break;
+    // The procedures the child writes, then the main program's commands in order.
+    void PlaySolution(const ConfigDict& main) {
+        SolutionPlayer player(*game, *field);
+        EventManager& events = GameEngine::INSTANCE().EventManager();
+        const ConfigDict written = solution.value("procedures", ConfigDict::object());
+        for (const auto& [name, commands] : written.items()) {
+            const auto procedure = TryParseEnum<ProcedureNameEnum>(name);
+            ASSERT_TRUE(procedure.has_value());
+            GameObjectHandler* panel = field->RepreManager()->FindProcedure(*procedure);
+            ASSERT_NE(panel, nullptr);
+            // A task may start with the procedure open already.
+            if (field->RepreManager()->ActiveProcedure() != panel) {
+                events.TriggerEventCommand("Procedure-edit-button-click", "", panel);
+            }
+            ASSERT_EQ(field->GetGameState(), GameState::Sleeping);
+            for (const ConfigDict& command : commands) {
+                player.Play(command);
+            }
+            EXPECT_EQ(field->RepreManager()->FindProcedure(*procedure)->CommandsCount(),
+                      static_cast<std::int32_t>(commands.size()))
+                << "every command the child wrote shows on the card";
+            events.TriggerEventCommand(
+                "Procedure-background-consumer-click", "",
+                static_cast<GameObjectHandler*>(
+                    game->runtime().FindFirstComponent<ProcedureBackgroundConsumerHandlerW4>()));
+            ASSERT_EQ(field->GetGameState(), GameState::OnIdle);
+        }
+        for (const ConfigDict& command : main) {
+            player.Play(command);
+            player.UntilIdle();
+            ASSERT_EQ(field->GetGameState(), GameState::OnIdle) << command.dump();
         }
     }
-    ASSERT_TRUE(field != nullptr && field->IsIdle()) << "the task was not loaded";
+
+    ConfigDict solution;
+    std::unique_ptr<GameRuntime> game;
+    FieldHandlerW4Play* field = nullptr;
+};
+
+class SampleSolutionsTest : public ShippedTaskTest,
+                            public ::testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override { Load(GetParam()); }
+};
+
+TEST_P(SampleSolutionsTest, TheSolutionDrawsTheTemplatesAndCompletesTheTask) {
     // The templates: every drawing below the play area the child has not drawn.
     std::multiset<std::string> templates;
     for (const DrawningHandlerW4* drawing :
          field->ScalableAreaContainer()->gameObject()->GetComponentsInChildren<DrawningHandlerW4>(
              true)) {
-        templates.insert(Describe(*drawing, false));
+        EXPECT_TRUE(drawing->IsShownAsTemplate());
+        templates.insert(Describe(*drawing));
     }
     ASSERT_FALSE(templates.empty());
+    EXPECT_FALSE(field->IsDone()) << "nothing drawn yet";
 
-    SolutionPlayer player(game, *field);
-    EventManager& events = GameEngine::INSTANCE().EventManager();
-    const ConfigDict written = solution.value("procedures", ConfigDict::object());
-    for (const auto& [name, commands] : written.items()) {
-        const auto procedure = TryParseEnum<ProcedureNameEnum>(name);
-        ASSERT_TRUE(procedure.has_value());
-        GameObjectHandler* panel = field->RepreManager()->FindProcedure(*procedure);
-        ASSERT_NE(panel, nullptr);
-        // A task may start with the procedure open already.
-        if (field->RepreManager()->ActiveProcedure() != panel) {
-            events.TriggerEventCommand("Procedure-edit-button-click", "", panel);
-        }
-        ASSERT_EQ(field->GetGameState(), GameState::Sleeping);
-        for (const ConfigDict& command : commands) {
-            player.Play(command);
-        }
-        EXPECT_EQ(field->RepreManager()->FindProcedure(*procedure)->CommandsCount(),
-                  static_cast<std::int32_t>(commands.size()))
-            << "every command the child wrote shows on the card";
-        events.TriggerEventCommand(
-            "Procedure-background-consumer-click", "",
-            static_cast<GameObjectHandler*>(
-                game.runtime().FindFirstComponent<ProcedureBackgroundConsumerHandlerW4>()));
-        ASSERT_EQ(field->GetGameState(), GameState::OnIdle);
-    }
-    for (const ConfigDict& command : solution["main"]) {
-        player.Play(command);
-        player.UntilIdle();
-        ASSERT_EQ(field->GetGameState(), GameState::OnIdle) << command.dump();
-    }
+    ASSERT_NO_FATAL_FAILURE(PlaySolution(solution["main"]));
     std::multiset<std::string> drawn;
     for (const DrawningHandlerW4* drawing : DrawingManagerW4Play::INSTANCE().Drawings()) {
-        drawn.insert(Describe(*drawing, true));
+        drawn.insert(Describe(*drawing));
     }
     EXPECT_EQ(drawn, templates);
+    EXPECT_TRUE(field->IsDone());
+    EXPECT_TRUE(field->IsDoneBefore());
+}
+
+TEST_P(SampleSolutionsTest, TheSolutionWithoutItsLastDrawingCommandDoesNotComplete) {
+    // Jumps and turns draw nothing; the last command that does goes.
+    ConfigDict main = solution["main"];
+    const auto draws = [](const ConfigDict& command) {
+        const std::string action =
+            command.is_string() ? command.get<std::string>() : command["action"].get<std::string>();
+        return action == "Forward" || action == "SetStamp" || action == "SetFill" ||
+               action == "Sticker" || action == "Procedure";
+    };
+    auto last = main.end();
+    for (auto command = main.begin(); command != main.end(); ++command) {
+        if (draws(*command)) {
+            last = command;
+        }
+    }
+    ASSERT_NE(last, main.end());
+    main.erase(last);
+    ASSERT_NO_FATAL_FAILURE(PlaySolution(main));
+    EXPECT_FALSE(field->IsDone()) << "the picture matches without " << solution["main"].dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, SampleSolutionsTest, ::testing::ValuesIn(SolutionKeys()),
                          SolutionName);
+
+// The first task (four steps along the row), solved, undone by a step and loaded again.
+class CelebrationTest : public ShippedTaskTest {
+protected:
+    static constexpr const char* TASK = "world4/unitA/01";
+
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(ProgressStore::Reset(ProgressStore::DefaultFile(), error)) << error;
+        std::filesystem::remove_all(FinishedPicture::Folder());
+        ASSERT_NO_FATAL_FAILURE(Load(TASK));
+    }
+    static std::vector<std::filesystem::path> Pictures() {
+        std::vector<std::filesystem::path> files;
+        std::error_code missing;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(FinishedPicture::Folder(), missing)) {
+            files.push_back(entry.path());
+        }
+        return files;
+    }
+    engine::GameObject* DoneMark() const { return field->gameObject()->Find("Header/DoneMark"); }
+};
+
+TEST_F(CelebrationTest, AMatchIsCelebratedKeptAndRememberedAndAnUndoOnlyStopsThePulse) {
+    ASSERT_NE(DoneMark(), nullptr);
+    EXPECT_FALSE(DoneMark()->activeSelf());
+    EXPECT_FALSE(field->IsDoneBefore());
+    // The template shows paler than the colour it asks for.
+    const auto templates =
+        field->ScalableAreaContainer()->gameObject()->GetComponentsInChildren<LineDrawingHandlerW4>(
+            true);
+    ASSERT_EQ(templates.size(), 1u);
+    const engine::Color shown = templates.front()->SharpLineRenderer()->Renderer().startColor();
+    const engine::Color paler = DrawningHandlerW4::TemplateShade(templates.front()->Color());
+    EXPECT_NEAR(shown.g, paler.g, 1e-4);
+    EXPECT_GT(shown.r, templates.front()->Color().r + 0.1f);
+
+    ASSERT_NO_FATAL_FAILURE(PlaySolution(solution["main"]));
+    ASSERT_TRUE(field->IsDone());
+    EXPECT_TRUE(field->IsNextPulsing());
+    EXPECT_TRUE(DoneMark()->activeSelf());
+    ProgressStore progress(ProgressStore::DefaultFile());
+    std::string error;
+    ASSERT_TRUE(progress.Load(error)) << error;
+    EXPECT_TRUE(progress.IsDone(TASK));
+    ASSERT_EQ(Pictures().size(), 1u);
+    EXPECT_EQ(Pictures().front(), field->SavedPicture());
+    EXPECT_THAT(field->SavedPicture().filename().string(), ::testing::StartsWith("unitA-01_"));
+
+    field->UndoHistory();
+    EXPECT_FALSE(field->IsDone());
+    EXPECT_FALSE(field->IsNextPulsing());
+    EXPECT_TRUE(DoneMark()->activeSelf()) << "the mark stays";
+    EXPECT_TRUE(field->IsDoneBefore());
+
+    // The same task another day: done before, not done now.
+    game.reset();
+    ASSERT_NO_FATAL_FAILURE(Load(TASK));
+    EXPECT_TRUE(field->IsDoneBefore());
+    EXPECT_FALSE(field->IsDone());
+    EXPECT_TRUE(DoneMark()->activeSelf());
+    EXPECT_FALSE(field->IsNextPulsing());
+}
+
+TEST_F(CelebrationTest, WipingTheDrawingStopsThePulseAndKeepsTheMark) {
+    ASSERT_NO_FATAL_FAILURE(PlaySolution(solution["main"]));
+    ASSERT_TRUE(field->IsNextPulsing());
+    GameEngine::INSTANCE().EventManager().TriggerEventCommand("Clean-drawings-click", "");
+    for (int frame = 0; frame < 3; ++frame) {
+        game->runtime().Step();
+    }
+    EXPECT_TRUE(DrawingManagerW4Play::INSTANCE().Drawings().empty());
+    EXPECT_FALSE(field->IsDone());
+    EXPECT_FALSE(field->IsNextPulsing());
+    EXPECT_TRUE(DoneMark()->activeSelf());
+}
 
 }  // namespace
 }  // namespace zefo

@@ -22,6 +22,7 @@
 #include "framework/SpriteHandler.h"
 #include "scene_common/FieldHandlerTasksMenu.h"
 #include "scene_common/GraphicButtonWithTextHandler.h"
+#include "scene_common/ProgressStore.h"
 #include "scene_common/TasksSetHandler.h"
 #include "tests/scene_common/MenuTestSupport.h"
 
@@ -232,6 +233,28 @@ TEST_F(FieldHandlerTasksMenuTest, EveryUnitGetsAHatButtonOnItsPlace) {
         EXPECT_EQ(unit.Button()->EventCommand(), expected[i].unit);
         EXPECT_EQ(unit.GetAnimator()->GetFloat("idle"), expected[i].idle);
     }
+}
+
+TEST_F(FieldHandlerTasksMenuTest, EachHatShowsAStarPerTaskFilledForTheOnesDone) {
+    Put("FilesStructure/Structure.json",
+        R"({"world4": {"unitA": ["01", "02", "03"], "unitB": ["01", "02"], "unitC": []}})");
+    std::string error;
+    ASSERT_TRUE(ProgressStore::Reset(ProgressStore::DefaultFile(), error)) << error;
+    ProgressStore progress(ProgressStore::DefaultFile());
+    // A task of another structure counts for no hat.
+    for (const char* done : {"world4/unitA/01", "world4/unitA/03", "world4/unitD/01"}) {
+        ASSERT_TRUE(progress.MarkDone(done, error)) << error;
+    }
+    Enter<FieldHandlerTasksMenu>("TasksMenu");
+    const std::vector<TasksSetHandler*> units = Units();
+    ASSERT_EQ(units.size(), 3u);
+    const char* expected[] = {"\u2605\u2605\u2606", "\u2606\u2606", ""};
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        SCOPED_TRACE(units[i]->Button()->EventCommand());
+        ASSERT_NE(units[i]->DoneTextMesh(), nullptr);
+        EXPECT_EQ(units[i]->DoneTextMesh()->text(), expected[i]);
+    }
+    ASSERT_TRUE(ProgressStore::Reset(ProgressStore::DefaultFile(), error)) << error;
 }
 
 TEST_F(FieldHandlerTasksMenuTest, EachIdleValuePlaysItsOwnMotionOnly) {

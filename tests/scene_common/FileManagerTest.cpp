@@ -134,6 +134,11 @@ TEST_F(FileManagerTest, TheTaskCodeComesFromThePathInsideTheDataFolder) {
     manager.SetTaskAndRefreshTasksNames("world4/unitB", "01");
     EXPECT_EQ(manager.GetCodeForActualTask(), "(task-code)world4_B_01");
     EXPECT_EQ(manager.GetFileTaskText(), "") << "no text for this task";
+    EXPECT_EQ(manager.GetFileTaskText(true), "") << "in no language";
+    // Without a text of its own the play scene shows the first language's.
+    manager.SetTaskAndRefreshTasksNames("world4/unitA", "05");
+    EXPECT_EQ(manager.GetFileTaskText(), "");
+    EXPECT_EQ(manager.GetFileTaskText(true), "Draw a house.");
 
     // A unit path that is no world and unit can give no code.
     manager.SetFilePath("tasks/more", "01");
@@ -251,7 +256,9 @@ protected:
         for (const char* file :
              {"world4/unitB/01.json", "world4/unitA/02.json", "world4/unitA/01.json",
               "world4/unitA/02_de-de.json", "world4/unitA/notes.txt", "world4/unitA/03.json.bak",
-              "world4/unitA/deeper/07.json", "world4/readme.json", "world5/unitA/01.json"}) {
+              "world4/unitA/deeper/07.json", "world4/readme.json", "world5/unitA/01.json",
+              "world4/unitA/readme.json", "world4/unitA/100.json", "world4/notaunit/01.json",
+              "world4/unitAnimals/01.json"}) {
             Put(file, "{}");
         }
         std::filesystem::create_directories(dataFolder / "world4/unitC");
@@ -285,9 +292,9 @@ TEST_F(FileManagerRefreshTest, RewritesTheStructureFromTheFoldersAtomically) {
 
 TEST_F(FileManagerRefreshTest, AFailedRefreshLeavesFileAndStructureAsTheyWere) {
     FileManager& manager = Start();
-    // A name that is no UTF-8 can't be written into JSON.
-    Put("world4/unitA/\xFF.json", "{}");
-    const std::string before = Slurp("FilesStructure/Structure.json");
+    // A folder in the place of the file can't be replaced.
+    std::filesystem::remove(dataFolder / "FilesStructure/Structure.json");
+    Put("FilesStructure/Structure.json/kept", "kept");
     const nlohmann::ordered_json structure = manager.TasksStructure();
     try {
         manager.RefreshStructureAndStructureFile();
@@ -296,7 +303,7 @@ TEST_F(FileManagerRefreshTest, AFailedRefreshLeavesFileAndStructureAsTheyWere) {
         EXPECT_THAT(e.what(), HasSubstr("Can't refresh the task structure ("));
         EXPECT_THAT(e.what(), HasSubstr("Structure.json"));
     }
-    EXPECT_EQ(Slurp("FilesStructure/Structure.json"), before);
+    EXPECT_EQ(Slurp("FilesStructure/Structure.json/kept"), "kept");
     EXPECT_EQ(manager.TasksStructure(), structure);
 }
 

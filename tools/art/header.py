@@ -6,7 +6,7 @@ label on its orange tab and the task number beside it, the card holds up to two 
 
 import os
 
-from svgkit import INK, WHITE, ORANGE, Svg, root
+from svgkit import INK, WHITE, ORANGE, GREEN, Svg, root
 
 HEADER = os.path.join(root(), "SceneW4Play", "Textures", "Header")
 
@@ -32,6 +32,16 @@ def badge():
     return svg
 
 
+def done_mark():
+    """The tick on the badge's corner once the task is done: a green disc with a white tick."""
+    svg = Svg(56, 56)
+    svg.circle(28, 30, 24, fill=INK, opacity=0.15)
+    svg.circle(28, 27, 24, fill=GREEN, stroke=INK, stroke_width=4)
+    svg.path("M16 28 L25 37 L41 19", fill="none", stroke=WHITE, stroke_width=7,
+             stroke_linecap="round", stroke_linejoin="round")
+    return svg
+
+
 def main():
     os.makedirs(HEADER, exist_ok=True)
     for name in os.listdir(HEADER):
@@ -39,6 +49,7 @@ def main():
             os.remove(os.path.join(HEADER, name))
     card(950, 100).save(os.path.join(HEADER, "TaskCard.svg"))
     badge().save(os.path.join(HEADER, "TaskBadge.svg"))
+    done_mark().save(os.path.join(HEADER, "DoneMark.svg"))
 
 
 if __name__ == "__main__":

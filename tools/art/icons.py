@@ -358,6 +358,20 @@ def play_icon():
     return svg
 
 
+def sound_icon(on=True):
+    svg = icon()
+    # A speaker: the box and its cone.
+    svg.path(rounded_polygon_d([(14, 38), (32, 38), (54, 18), (54, 82), (32, 62), (14, 62)], 5),
+             fill=YELLOW, **OUT)
+    if on:
+        svg.path("M64 38 Q72 50 64 62 M72 28 Q86 50 72 72", fill="none", stroke=SKY,
+                 stroke_width=7, stroke_linecap="round")
+    else:
+        svg.path("M66 36 L86 64 M86 36 L66 64", fill="none", stroke=CORAL, stroke_width=8,
+                 stroke_linecap="round")
+    return svg
+
+
 def close_icon():
     svg = icon()
     svg.circle(50, 50, 36, fill=CORAL, **OUT)
@@ -445,6 +459,8 @@ SCENE_ICONS = {
     "Menu": menu_icon,
     "Pause": pause_icon,
     "Play": play_icon,
+    "SoundOn": lambda: sound_icon(True),
+    "SoundOff": lambda: sound_icon(False),
     "Close": close_icon,
     "Star": star_icon,
     "Workbook": workbook_icon,

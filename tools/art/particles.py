@@ -62,10 +62,18 @@ def bang():
     return svg
 
 
+def star():
+    """The stars of a finished drawing: five-pointed, yellow, outlined."""
+    svg = Svg(40, 40)
+    svg.path(rounded_polygon_d(star_points(20, 21, 18, 8, 5), 2), fill=YELLOW, stroke=INK,
+             stroke_width=3, stroke_linejoin="round")
+    return svg
+
+
 def main():
     folder = os.path.join(root(), "SceneW4", "Textures", "Particles")
     for name, draw in (("Spark", spark), ("Dot", dot), ("Puff", puff), ("Zzz", zzz),
-                       ("Tear", tear), ("Streak", streak), ("Bang", bang)):
+                       ("Tear", tear), ("Streak", streak), ("Bang", bang), ("Star", star)):
         draw().save(os.path.join(folder, name + ".svg"))
 
 

@@ -94,9 +94,8 @@ def parse(program):
 
 
 def guide(color):
-    """The shade a template is drawn in: the colour to copy, paler, so the child's own drawing
-    stands out on top of it as it grows."""
-    return {k: round(0.6 * v + 0.4, 3) for k, v in color.items()}
+    """A template's colour as the file keeps it: the colour to copy (the game draws it paler)."""
+    return {k: round(v, 3) for k, v in color.items()}
 
 
 def action_of(command):

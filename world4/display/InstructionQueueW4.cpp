@@ -7,11 +7,13 @@
 #include "framework/EnumText.h"
 #include "framework/GameEngine.h"
 #include "framework/GameObjectHandlerHelper.h"
+#include "framework/GameSounds.h"
 #include "scene_common/PathsW4.h"
 #include "scene_common/TileHandlerW4.h"
 #include "world4/display/InstructionAddLineOrPoint.h"
 #include "world4/display/InstructionCreateNewLine.h"
 #include "world4/display/InstructionError.h"
+#include "world4/display/InstructionPlaySound.h"
 #include "world4/display/InstructionRobotAnimate.h"
 #include "world4/display/InstructionRobotAnimateW4.h"
 #include "world4/display/InstructionRobotDragRobot.h"
@@ -100,6 +102,8 @@ void InstructionQueueW4::AddInstruction(const RobotCommand& command) {
         const engine::Vector2 step = (end - start) / static_cast<float>(STEPS_AMONG_TILES);
         const bool draws = move->Action() == ActionEnum::Forward;
         Add<InstructionRobotAnimate>(robot, RobotAnimationEnum::move, false);
+        // One patter for the whole way to the next point, not one per step.
+        Add<InstructionPlaySound>(*this, SoundCue::Steps);
         if (draws) {
             Add<InstructionAddLineOrPoint>(*this);
             Add<InstructionRobotLineDrawEffect>(robot, true);
@@ -195,12 +199,14 @@ void InstructionQueueW4::ExecuteAllInstructions() {
         pin->SetScale(0.0f);
     }
     _actInstruction = -1;
+    _replaying = true;
     for (std::size_t k = 0; k < _instructions.size(); ++k) {
         _actInstruction = static_cast<std::int32_t>(k);
         if (!_instructions[k]->CanSkip()) {
             _instructions[k]->Execute();
         }
     }
+    _replaying = false;
     OnAllInstructionsExecuted();
 }
 
@@ -254,6 +260,12 @@ void InstructionQueueW4::PlaceRobot(RobotHandlerW4Play& robot, engine::Vector2 p
     robot.SetPosition({position.x, position.y, position.y});
 }
 
+void InstructionQueueW4::PlaySound(SoundCue cue) const {
+    if (!_replaying) {
+        GameSounds::Play(cue);
+    }
+}
+
 void InstructionQueueW4::AddLineOrPointOrNothing() {
     const bool obliqueOpen = _stickersCount % 2 != 0;
     LineDrawingHandlerW4* last = LastLine();
@@ -281,12 +293,14 @@ void InstructionQueueW4::AddLineOrPointOrNothing() {
             _replicateLastPoint = false;
         }
         ActivateFillColorIndicator(line);
+        PlaySound(SoundCue::Segment);
         return;
     }
     if (obliqueOpen && !_replicateLastPoint) {
         // One moving end: everything until the next pin is one straight segment from this one.
         return;
     }
+    PlaySound(SoundCue::Segment);
     last->ReplicateLastPoint(obliqueOpen);
     _replicateLastPoint = false;
 }
@@ -301,6 +315,7 @@ void InstructionQueueW4::DrawLineMove(engine::Vector2 position) {
 }
 
 void InstructionQueueW4::CreateSticker() {
+    PlaySound(SoundCue::Sticker);
     _stickersCount += 1;
     if (_stickersCount % 2 != 0) {
         if (_pushPin.Get() == nullptr) {
@@ -337,11 +352,13 @@ void InstructionQueueW4::CreateStamp() {
     stamp->SetWidth(_actLineWidth, 1.0f);
     stamp->SetOrder(NextDrawingOrder());
     DrawingManagerW4Play::INSTANCE().AddDrawing(stamp);
+    PlaySound(SoundCue::Stamp);
 }
 
 void InstructionQueueW4::CreateFill() {
     if (LineDrawingHandlerW4* line = LastLine()) {
         line->SetFilling(_actFillColor);
+        PlaySound(SoundCue::Fill);
         _createNewLine = true;
         HideFillColorIndicator();
         DisableFillButton();

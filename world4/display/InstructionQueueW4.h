@@ -11,6 +11,7 @@
 #include "engine/core/Vector2.h"
 #include "framework/GameObjectHandler.h"
 #include "framework/Handler.h"
+#include "framework/SoundCue.h"
 #include "world4/display/InstructionW4.h"
 #include "world4/display/RobotHandlerW4Play.h"
 #include "world4/logic/RobotCommand.h"
@@ -70,6 +71,9 @@ public:
     void DebugLogInstructions() const;
     // Empties the queue (the drawing stays).
     void ClearInstructions();
+
+    // Plays the cue, unless the queue is being replayed at once (an undo redraws silently).
+    void PlaySound(SoundCue cue) const;
 
     // Drawing state.
     void AddLineOrPointOrNothing();
@@ -139,6 +143,7 @@ protected:
     bool _replicateLastPoint = false;
     std::int32_t _stickersCount = 0;
     bool _hasFillButton = false;
+    bool _replaying = false;
     engine::ObjectRef<GameObjectHandler> _pushPin;
     engine::ObjectRef<GameObjectHandler> _fillColorIndicator;
     engine::ObjectRef<engine::GameObject> _drawingsContainer;

@@ -1,9 +1,11 @@
 // The instructions' effects. Each one that touches the robot does nothing once the robot is gone,
 // so a queue kept past its scene object cannot reach a destroyed object.
 #include "framework/GameEngine.h"
+#include "framework/GameSounds.h"
 #include "world4/display/InstructionAddLineOrPoint.h"
 #include "world4/display/InstructionCreateNewLine.h"
 #include "world4/display/InstructionError.h"
+#include "world4/display/InstructionPlaySound.h"
 #include "world4/display/InstructionRobotAnimate.h"
 #include "world4/display/InstructionRobotAnimateW4.h"
 #include "world4/display/InstructionRobotDragRobot.h"
@@ -172,6 +174,13 @@ void InstructionRobotDragRobot::Execute() {
 }
 std::string InstructionRobotDragRobot::ToString() const {
     return "[InstructionRobotDragRobot]: " + Vector(_position);
+}
+
+void InstructionPlaySound::Execute() {
+    _manager.PlaySound(_cue);
+}
+std::string InstructionPlaySound::ToString() const {
+    return "[InstructionPlaySound]: " + std::string(GameSounds::ClipPath(_cue));
 }
 
 void InstructionError::Execute() {

@@ -40,6 +40,16 @@ void DrawningHandlerW4::SetColor(engine::Color color) {
     _color = color;
 }
 
+void DrawningHandlerW4::ShowAsTemplate() {
+    _shownAsTemplate = true;
+    SetColor(_color);
+}
+
+engine::Color DrawningHandlerW4::TemplateShade(engine::Color color) {
+    const auto paler = [](float channel) { return 0.6f * channel + 0.4f; };
+    return {paler(color.r), paler(color.g), paler(color.b), color.a};
+}
+
 void DrawningHandlerW4::SetUnderTiles(bool underTiles) {
     _isUnderTiles = underTiles;
 }

@@ -30,13 +30,24 @@ public:
     virtual void SetColor(engine::Color color);
     virtual void SetUnderTiles(bool underTiles);
     virtual void SetOrder(std::int32_t order);
+    // From now on the drawing shows as a template to copy: in a paler shade of its colours, so
+    // the child's drawing stands out as it covers it. Color() stays the colour to copy.
+    virtual void ShowAsTemplate();
+
+    // The shade a template is shown in: 60 % of the colour, 40 % white.
+    static engine::Color TemplateShade(engine::Color color);
 
     bool IsUnderTiles() const { return _isUnderTiles; }
     std::int32_t Width() const { return _width; }
     std::int32_t Order() const { return _order; }
     engine::Color Color() const { return _color; }
+    bool IsShownAsTemplate() const { return _shownAsTemplate; }
 
 protected:
+    // The colour as shown: the template shade for a template.
+    engine::Color ShownColor(engine::Color color) const {
+        return _shownAsTemplate ? TemplateShade(color) : color;
+    }
     std::string SortingLayerName() const {
         return _isUnderTiles ? UnderTilesLayer : AboveTilesLayer;
     }
@@ -45,6 +56,7 @@ protected:
     std::int32_t _order = 0;
     std::int32_t _width = 1;
     engine::Color _color = engine::Color::White();
+    bool _shownAsTemplate = false;
 };
 
 }  // namespace zefo

@@ -137,12 +137,18 @@ void LineDrawingHandlerW4::SetWidth(std::int32_t width, float scale) {
 
 void LineDrawingHandlerW4::SetColor(engine::Color color) {
     DrawningHandlerW4::SetColor(color);
+    const engine::Color shown = ShownColor(color);
     for (LineRendererHandlerW4* renderer : RoundLineRenderers()) {
-        renderer->SetColor(color);
+        renderer->SetColor(shown);
     }
     if (LineRendererHandlerW4* sharp = _sharpLineRenderer.Get()) {
-        sharp->SetColor(color);
+        sharp->SetColor(shown);
     }
+}
+
+void LineDrawingHandlerW4::ShowAsTemplate() {
+    DrawningHandlerW4::ShowAsTemplate();
+    SetFillingColor(_fillingColor);
 }
 
 void LineDrawingHandlerW4::SetUnderTiles(bool underTiles) {
@@ -164,7 +170,7 @@ void LineDrawingHandlerW4::AddPoint(engine::Vector2 position, bool setStickerMat
     _sharpLineRenderer->AddPosition(Flat(position));
     if (_points.size() >= 2) {
         LineRendererHandlerW4* segment = CreateRenderer(false, setStickerMaterial);
-        segment->SetColor(_color);
+        segment->SetColor(ShownColor(_color));
         segment->SetWidth(_width, GameConfigW4::INSTANCE().PlaygroundScale());
         segment->AddPosition(Flat(_points[_points.size() - 2]));
         segment->AddPosition(Flat(_points.back()));
@@ -267,14 +273,14 @@ void LineDrawingHandlerW4::SetFilling(std::optional<engine::Color> fillingColor)
     }
     filling->CreateShapeMesh(outline);
     _fillingColor = fillingColor.value_or(_fillingColor);
-    filling->SetColor(_fillingColor);
+    filling->SetColor(ShownColor(_fillingColor));
     _hasFilling = true;
 }
 
 void LineDrawingHandlerW4::SetFillingColor(engine::Color color) {
     _fillingColor = color;
     if (LineFillingHandlerW4* filling = _shapeMesh.Get()) {
-        filling->SetColor(color);
+        filling->SetColor(ShownColor(color));
     }
 }
 

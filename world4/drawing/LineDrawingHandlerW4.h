@@ -36,6 +36,8 @@ public:
     void SetColor(engine::Color color) override;
     void SetUnderTiles(bool underTiles) override;
     void SetOrder(std::int32_t order) override;
+    // The line and its filling in the template shade.
+    void ShowAsTemplate() override;
 
     // Appends a point; from the second one on each point also gets its own segment renderer.
     void AddPoint(engine::Vector2 position, bool setStickerMaterial);

@@ -58,7 +58,7 @@ void StampDrawingHandlerW4::SetStamp(std::int32_t spriteIndex) {
 
 void StampDrawingHandlerW4::SetColor(engine::Color color) {
     DrawningHandlerW4::SetColor(color);
-    GetSpriteHandler().AddColor(color);
+    GetSpriteHandler().AddColor(ShownColor(color));
 }
 
 void StampDrawingHandlerW4::SetOrder(std::int32_t order) {

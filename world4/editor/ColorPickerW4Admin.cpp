@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "framework/EventTrigger.h"
 
@@ -39,6 +40,9 @@ void ColorPickerW4Admin::Bind(engine::FieldBinder& binder) {
     binder.Field("buttonRemove5Points", _buttonRemove5Points);
     binder.Field("presetButtons", _presetButtons);
     binder.Field("eventName", _eventName);
+    binder.Field("title", _title);
+    binder.Field("labelTitle", _labelTitle);
+    binder.Field("buttonClose", _buttonClose);
 }
 
 void ColorPickerW4Admin::Start() {
@@ -49,6 +53,17 @@ void ColorPickerW4Admin::Start() {
     _wired = true;
     // Through a weak reference: a widget wired here may outlive this component.
     engine::ObjectRef<ColorPickerW4Admin> self(this);
+    if (auto* label = dynamic_cast<engine::Label*>(_labelTitle.Get());
+        label != nullptr && !_title.empty()) {
+        label->SetText(_title);
+    }
+    if (engine::Button* close = _buttonClose.Get()) {
+        close->onClick.AddListener([self] {
+            if (auto* me = self.Get()) {
+                me->gameObject()->SetActive(false);
+            }
+        });
+    }
     for (const ColorPart part : PARTS) {
         if (engine::Slider* slider = Slider(part)) {
             slider->onValueChanged.AddListener([self, part](float) {

@@ -15,6 +15,7 @@ namespace engine {
 class Button;
 class Image;
 class InputField;
+class Widget;
 class Slider;
 }  // namespace engine
 
@@ -26,7 +27,8 @@ namespace zefo {
 //
 // Template fields: "sliderColorRed", "sliderColorGreen", "sliderColorBlue", "inputColorRed",
 // "inputColorGreen", "inputColorBlue", "imageViewColor", "eventName" and the optional buttons
-// "buttonSetColor", "buttonAdd5Points", "buttonRemove5Points", "presetButtons".
+// "buttonSetColor", "buttonAdd5Points", "buttonRemove5Points", "presetButtons"; "title" (the
+// text of the label "labelTitle") and "buttonClose", which hides the picker.
 class ColorPickerW4Admin : public GameObjectHandler {
 public:
     enum class ColorPart { Red = 0, Green = 1, Blue = 2 };
@@ -80,6 +82,10 @@ private:
     engine::ObjectRef<engine::Button> _buttonRemove5Points;
     std::vector<engine::ObjectRef<engine::Button>> _presetButtons;
     std::string _eventName;
+    // What the picker sets, shown on it ("Pen colour"), and the button that closes it.
+    std::string _title;
+    engine::ObjectRef<engine::Widget> _labelTitle;
+    engine::ObjectRef<engine::Button> _buttonClose;
     engine::Color _actualColor = engine::Color::White();
     bool _wired = false;
 };

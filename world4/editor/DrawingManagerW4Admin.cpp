@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
@@ -62,6 +63,22 @@ void DrawingManagerW4Admin::Bind(engine::FieldBinder& binder) {
     binder.Field("toggleShowLine", _toggleShowLine);
     binder.Field("toggleShowFilling", _toggleShowFilling);
     binder.Field("buttonColorPickers", _buttonColorPickers);
+    binder.Field("buttonRemoveDrawing", _buttonRemoveDrawing);
+    binder.Field("buttonRemovePoint", _buttonRemovePoint);
+}
+
+void DrawingManagerW4Admin::Update() {
+    const engine::Input* input = engine::Input::Current();
+    // Chords, not typing: they work while a text field has the keyboard.
+    if (input == nullptr || !input->RawKey(engine::Key::LeftAlt) ||
+        !input->RawKey(engine::Key::LeftControl)) {
+        return;
+    }
+    if (input->RawKeyDown(engine::Key::X)) {
+        DestroyDrawing();
+    } else if (input->RawKeyDown(engine::Key::Z)) {
+        DestroyLastPointOnSelectedLine();
+    }
 }
 
 void DrawingManagerW4Admin::Start() {
@@ -118,6 +135,20 @@ void DrawingManagerW4Admin::Start() {
         button->onClick.AddListener([self] {
             if (auto* me = self.Get()) {
                 me->ShowOrHideColorPickers();
+            }
+        });
+    }
+    if (engine::Button* button = _buttonRemoveDrawing.Get()) {
+        button->onClick.AddListener([self] {
+            if (auto* me = self.Get()) {
+                me->DestroyDrawing();
+            }
+        });
+    }
+    if (engine::Button* button = _buttonRemovePoint.Get()) {
+        button->onClick.AddListener([self] {
+            if (auto* me = self.Get()) {
+                me->DestroyLastPointOnSelectedLine();
             }
         });
     }
@@ -199,6 +230,8 @@ LineHandlerW4Admin* DrawingManagerW4Admin::AddNewLine(engine::ToggleGroup& toggl
     line->Initialize(position, true);
     line->gameObject()->transform()->SetParent(drawingsContainer.transform(), false);
     line->SetScale(1.0f);
+    // The template shows in the colour Zefo is to draw it with.
+    line->SetColor(GameConfigW4::INSTANCE().PenColor());
     _drawings.emplace_back(line);
     BringTo(line, true);
     CreateListItem(toggleGroup, *line);

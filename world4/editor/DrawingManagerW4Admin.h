@@ -35,8 +35,8 @@ namespace zefo {
 //
 // Template fields (the settings panel; each optional): "imageColor", "imageFillingColor",
 // "colorPicker", "colorPickerFilling", "sliderWidth", "sliderZPosition", "sliderRoundEnds",
-// "toggleLoop", "toggleShowLine", "toggleShowFilling", "buttonColorPickers". Their callbacks are
-// wired at the start.
+// "toggleLoop", "toggleShowLine", "toggleShowFilling", "buttonColorPickers",
+// "buttonRemoveDrawing", "buttonRemovePoint". Their callbacks are wired at the start.
 class DrawingManagerW4Admin final : public SingletonComponentDestroy<DrawingManagerW4Admin>,
                                     public EventCommandListener {
 public:
@@ -53,6 +53,8 @@ public:
     static float GetRealStampWidth(std::int32_t stampWidthValue);
 
     void Start() override;
+    // Alt + Ctrl + X removes the selected drawing, Alt + Ctrl + Z the selected line's last point.
+    void Update() override;
     void Bind(engine::FieldBinder& binder) override;
     void OnCommand(const std::string& eventName, const std::string& eventCommand,
                    const std::any& objectCommand) override;
@@ -134,6 +136,8 @@ private:
     engine::ObjectRef<engine::Toggle> _toggleShowLine;
     engine::ObjectRef<engine::Toggle> _toggleShowFilling;
     engine::ObjectRef<engine::Button> _buttonColorPickers;
+    engine::ObjectRef<engine::Button> _buttonRemoveDrawing;
+    engine::ObjectRef<engine::Button> _buttonRemovePoint;
 };
 
 }  // namespace zefo

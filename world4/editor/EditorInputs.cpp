@@ -39,14 +39,6 @@ std::optional<int> ParseWhole(std::string_view text) {
     return value;
 }
 
-bool IsDigit(char c) {
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
-}
-
-bool IsCodeCharacter(char c) {
-    return std::isalpha(static_cast<unsigned char>(c)) != 0 || c == '-';
-}
-
 }  // namespace
 
 std::optional<int> ParseGridSize(std::string_view text) {
@@ -65,29 +57,20 @@ std::optional<std::string> CheckUnitPath(std::string_view dirPath) {
                              {printable, WORLD_DIRECTORY});
     }
     const std::string_view unit = dirPath.substr(slash + 1);
-    if (!DataFileNames::IsPlainName(unit)) {
+    if (!DataFileNames::IsUnitName(unit)) {
         return FormatMessage(
-            "Directory ({0}) is refused: the unit must be one plain folder name inside {1}.",
+            "Directory ({0}) is refused: a unit is named \"unit\" and one letter or digit "
+            "(unitA), which is its label in the task codes; it must be one folder inside {1}.",
             {printable, WORLD_DIRECTORY});
     }
     return std::nullopt;
 }
 
 std::optional<std::string> CheckTaskName(std::string_view fileName) {
-    const bool number = fileName.size() >= 2 && IsDigit(fileName[0]) && IsDigit(fileName[1]);
-    bool valid = number && (fileName.size() == 2 || fileName[2] == '_');
-    if (valid && fileName.size() > 2) {
-        const std::string_view code = fileName.substr(3);
-        valid = !code.empty() && std::isalpha(static_cast<unsigned char>(code.front())) != 0 &&
-                code.back() != '-';
-        for (const char c : code) {
-            valid = valid && IsCodeCharacter(c);
-        }
-    }
-    if (!valid) {
+    if (!DataFileNames::IsTaskFileName(fileName)) {
         return FormatMessage(
-            "File name ({0}) is refused: a task is named by its two-digit number, optionally "
-            "followed by \"_\" and a language code (05, 05_sk-sk).",
+            "File name ({0}) is refused: a task is named by its two-digit number (01 to 99), "
+            "optionally followed by \"_\" and a language code (05, 05_sk-sk).",
             {DataFileNames::Printable(fileName)});
     }
     return std::nullopt;

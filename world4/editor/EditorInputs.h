@@ -17,8 +17,8 @@ inline constexpr int MAX_GRID_CELLS_PER_SIDE = 100;
 // MAX_GRID_CELLS_PER_SIDE; no value otherwise.
 std::optional<int> ParseGridSize(std::string_view text);
 
-// Why a unit path typed by the author is refused, or no value when it is "world4/<unit>" with
-// a plain unit name (no "..", no further separators, not absolute).
+// Why a unit path typed by the author is refused, or no value when it is "world4/<unit>" and
+// the unit is "unit" and one letter or digit (DataFileNames::IsUnitName).
 std::optional<std::string> CheckUnitPath(std::string_view dirPath);
 
 // Why a task file name is refused, or no value when it is a task number: two digits, or two

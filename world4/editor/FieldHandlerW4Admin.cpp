@@ -1,5 +1,6 @@
 #include "world4/editor/FieldHandlerW4Admin.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -16,12 +17,17 @@
 #include "framework/SceneSingletonSupport.h"
 #include "framework/SpriteManager.h"
 #include "scene_common/PathsW4.h"
+#include "scene_common/ProgressStore.h"
 #include "world4/display/RobotHandler.h"
 #include "world4/editor/ColorPickerW4Admin.h"
 #include "world4/editor/CoulisseClickHandlerW4Admin.h"
 #include "world4/editor/CoulissesSetLayout.h"
 #include "world4/editor/DrawingManagerW4Admin.h"
+#include "world4/editor/EditorColorSource.h"
 #include "world4/editor/EditorInputs.h"
+#include "world4/editor/EditorTaskRecord.h"
+#include "world4/editor/KeptDrawingTemplates.h"
+#include "world4/editor/KeptProcedures.h"
 #include "world4/editor/ManagedDrawingTemplates.h"
 #include "world4/editor/ManagedProcedures.h"
 #include "world4/editor/ProcedureManagerW4Admin.h"
@@ -77,9 +83,52 @@ std::string PercentText(float scale) {
     return std::to_string(static_cast<long>(std::lround(scale * 100.0f)));
 }
 
-void Wire(const engine::ObjectRef<engine::Button>& button, std::function<void()> click) {
-    if (button) {
-        button->onClick.AddListener(std::move(click));
+// One row of a wiring table: a control the scene may lack, and what its change does.
+template <class W>
+struct ChangeWiring {
+    W* widget;
+    std::function<void(W&)> handler;
+};
+
+// The handler runs with the control while it lives (a listener can outlive a widget).
+template <class W>
+void WireChanges(const std::vector<ChangeWiring<W>>& table) {
+    for (const auto& [widget, handler] : table) {
+        if (widget == nullptr) {
+            continue;
+        }
+        widget->onValueChanged.AddListener(
+            [reference = engine::ObjectRef<W>(widget), handler](const auto&) {
+                if (W* living = reference.Get()) {
+                    handler(*living);
+                }
+            });
+    }
+}
+
+struct ActionWiring {
+    engine::InputField* field;
+    std::function<void()> handler;
+};
+
+void WireEdits(const std::vector<ActionWiring>& table) {
+    for (const auto& [field, handler] : table) {
+        if (field != nullptr) {
+            field->onEndEdit.AddListener([handler](const std::string&) { handler(); });
+        }
+    }
+}
+
+struct ClickWiring {
+    engine::Button* button;
+    std::function<void()> handler;
+};
+
+void WireClicks(const std::vector<ClickWiring>& table) {
+    for (const auto& [button, handler] : table) {
+        if (button != nullptr) {
+            button->onClick.AddListener(handler);
+        }
     }
 }
 
@@ -200,6 +249,7 @@ void FieldHandlerW4Admin::Bind(engine::FieldBinder& binder) {
     binder.Field("panelProcedureSettings", _panelProcedureSettings);
     binder.Field("panelDrawing", _panelDrawing);
     binder.Field("infoButton", _infoButton);
+    binder.Field("resetProgressButton", _resetProgressButton);
     binder.Field("closeInfoModalButton", _closeInfoModalButton);
     binder.Field("panelSelectionOfActionButtons", _panelSelectionOfActionButtons);
     binder.Field("btnShowSelectionOfActionButtons", _btnShowSelectionOfActionButtons);
@@ -271,102 +321,91 @@ void FieldHandlerW4Admin::Start() {
     }
 }
 
+void FieldHandlerW4Admin::ResetProgress() {
+    std::string error;
+    if (ProgressStore::Reset(ProgressStore::DefaultFile(), error)) {
+        ShowMessage("The progress on this device is reset: no task counts as done.", false);
+    } else {
+        ShowMessage("The progress can't be reset: " + error, true);
+    }
+}
+
 void FieldHandlerW4Admin::WireSettings() {
-    if (_sliderPlaygroundSize) {
-        _sliderPlaygroundSize->onValueChanged.AddListener(
-            [this](float) { SliderPlaygroundSizeOnValueChange(); });
-    }
-    if (_inputPlaygroundSize) {
-        _inputPlaygroundSize->onEndEdit.AddListener(
-            [this](const std::string&) { InputPlaygroundSizeOnEndEdit(); });
-    }
-    if (_sliderCoulisses) {
-        _sliderCoulisses->onValueChanged.AddListener(
-            [this](float) { SliderCoulissesOnValueChange(); });
-    }
-    if (_sliderCoulissesSize) {
-        _sliderCoulissesSize->onValueChanged.AddListener(
-            [this](float) { SliderCoulissesSizeOnValueChange(); });
-    }
-    if (_inputCoulissesSize) {
-        _inputCoulissesSize->onEndEdit.AddListener(
-            [this](const std::string&) { InputCoulissesSizeOnEndEdit(); });
-    }
-    Wire(_infoButton, [this] { InfoButtonSizeOnClick(); });
-    Wire(_closeInfoModalButton, [this] { CloseInfoModalButtonSizeOnclick(); });
-    Wire(_btnShowSelectionOfActionButtons, [this] {
-        if (_panelSelectionOfActionButtons) {
-            OnButtonShowSelectionOfActionButtonsClick(*_panelSelectionOfActionButtons);
-        }
+    WireChanges<engine::Slider>({
+        {_sliderPlaygroundSize.Get(),
+         [this](engine::Slider&) { SliderPlaygroundSizeOnValueChange(); }},
+        {_sliderCoulisses.Get(), [this](engine::Slider&) { SliderCoulissesOnValueChange(); }},
+        {_sliderCoulissesSize.Get(),
+         [this](engine::Slider&) { SliderCoulissesSizeOnValueChange(); }},
+        {_sliderLinesVsProcedures.Get(),
+         [this](engine::Slider& slider) { SliderLinesVsProceduresOnValueChange(slider); }},
     });
-    Wire(_btnCloseSelectionOfActionButtons, [this] {
-        if (_panelSelectionOfActionButtons) {
-            OnButtonCloseSelectionOfActionButtonsClick(*_panelSelectionOfActionButtons);
-        }
+    WireEdits({
+        {_inputPlaygroundSize.Get(), [this] { InputPlaygroundSizeOnEndEdit(); }},
+        {_inputCoulissesSize.Get(), [this] { InputCoulissesSizeOnEndEdit(); }},
     });
-    if (_sliderLinesVsProcedures) {
-        _sliderLinesVsProcedures->onValueChanged.AddListener([this](float) {
-            if (_sliderLinesVsProcedures) {
-                SliderLinesVsProceduresOnValueChange(*_sliderLinesVsProcedures);
-            }
-        });
+    WireChanges<engine::Dropdown>({
+        {_dropDownZefosHeading.Get(), [this](engine::Dropdown&) { ShowHeadingOnRobots(); }},
+        {_dropdownTypeTexture.Get(),
+         [this](engine::Dropdown& dropdown) { OnDropdownTileTextureChange(dropdown); }},
+    });
+    std::vector<ChangeWiring<engine::Toggle>> toggles{
+        {_toggleCoulissesShowHide.Get(),
+         [this](engine::Toggle& toggle) { OnToggleCoulisseShowHideClick(toggle); }},
+        {_toggleLinesShowHide.Get(),
+         [this](engine::Toggle& toggle) { OnToggleLinesShowHideClick(toggle); }},
+    };
+    std::vector<engine::Toggle*> actionToggles = LivingToggles(_toggleActionButtons);
+    actionToggles.push_back(_toggleActionSetFill.Get());
+    for (engine::Toggle* toggle : actionToggles) {
+        toggles.push_back(
+            {toggle, [this](engine::Toggle& action) { OnToggleActionButtonClick(action); }});
     }
-    if (_dropDownZefosHeading) {
-        _dropDownZefosHeading->onValueChanged.AddListener([this](int) { ShowHeadingOnRobots(); });
-    }
-    if (_dropdownTypeTexture) {
-        _dropdownTypeTexture->onValueChanged.AddListener([this](int) {
+    WireChanges<engine::Toggle>(toggles);
+    // The look chosen again is applied again (cells added since may show another).
+    if (engine::Dropdown* texture = _dropdownTypeTexture.Get()) {
+        texture->onUserSelect.AddListener([this](int) {
             if (_dropdownTypeTexture) {
                 OnDropdownTileTextureChange(*_dropdownTypeTexture);
             }
         });
     }
-    if (_toggleCoulissesShowHide) {
-        _toggleCoulissesShowHide->onValueChanged.AddListener([this](bool) {
-            if (_toggleCoulissesShowHide) {
-                OnToggleCoulisseShowHideClick(*_toggleCoulissesShowHide);
+
+    const auto onSelectionPanel = [this](void (FieldHandlerW4Admin::*handler)(engine::Widget&)) {
+        return [this, handler] {
+            if (_panelSelectionOfActionButtons) {
+                (this->*handler)(*_panelSelectionOfActionButtons);
             }
-        });
-    }
-    if (_toggleLinesShowHide) {
-        _toggleLinesShowHide->onValueChanged.AddListener([this](bool) {
-            if (_toggleLinesShowHide) {
-                OnToggleLinesShowHideClick(*_toggleLinesShowHide);
-            }
-        });
-    }
-    std::vector<engine::Toggle*> actionToggles = LivingToggles(_toggleActionButtons);
-    if (_toggleActionSetFill) {
-        actionToggles.push_back(_toggleActionSetFill.Get());
-    }
-    for (engine::Toggle* toggle : actionToggles) {
-        const engine::ObjectRef<engine::Toggle> reference(toggle);
-        toggle->onValueChanged.AddListener([this, reference](bool) {
-            if (engine::Toggle* living = reference.Get()) {
-                OnToggleActionButtonClick(*living);
-            }
-        });
-    }
-    Wire(_btnAddNewLine, [this] { AddNewLine(); });
-    Wire(_btnColorPickers, [this] { ShowOrHidePenAndFillPickers(); });
-    const auto side = [this](const engine::ObjectRef<engine::Button>& button, TilesLine line,
-                             bool insert) {
-        Wire(button, [this, line, insert] {
+        };
+    };
+    const auto gridSide = [this](TilesLine line, bool insert) {
+        return [this, line, insert] {
             if (insert) {
                 InsertRowOrColumn(static_cast<int>(line));
             } else {
                 DeleteRowOrColumn(static_cast<int>(line));
             }
-        });
+        };
     };
-    side(_btnInsertRowUp, TilesLine::Up, true);
-    side(_btnInsertRowDown, TilesLine::Down, true);
-    side(_btnInsertColumnLeft, TilesLine::Left, true);
-    side(_btnInsertColumnRight, TilesLine::Right, true);
-    side(_btnDeleteRowUp, TilesLine::Up, false);
-    side(_btnDeleteRowDown, TilesLine::Down, false);
-    side(_btnDeleteColumnLeft, TilesLine::Left, false);
-    side(_btnDeleteColumnRight, TilesLine::Right, false);
+    WireClicks({
+        {_infoButton.Get(), [this] { InfoButtonSizeOnClick(); }},
+        {_resetProgressButton.Get(), [this] { ResetProgress(); }},
+        {_closeInfoModalButton.Get(), [this] { CloseInfoModalButtonSizeOnclick(); }},
+        {_btnShowSelectionOfActionButtons.Get(),
+         onSelectionPanel(&FieldHandlerW4Admin::OnButtonShowSelectionOfActionButtonsClick)},
+        {_btnCloseSelectionOfActionButtons.Get(),
+         onSelectionPanel(&FieldHandlerW4Admin::OnButtonCloseSelectionOfActionButtonsClick)},
+        {_btnAddNewLine.Get(), [this] { AddNewLine(); }},
+        {_btnColorPickers.Get(), [this] { ShowOrHidePenAndFillPickers(); }},
+        {_btnInsertRowUp.Get(), gridSide(TilesLine::Up, true)},
+        {_btnInsertRowDown.Get(), gridSide(TilesLine::Down, true)},
+        {_btnInsertColumnLeft.Get(), gridSide(TilesLine::Left, true)},
+        {_btnInsertColumnRight.Get(), gridSide(TilesLine::Right, true)},
+        {_btnDeleteRowUp.Get(), gridSide(TilesLine::Up, false)},
+        {_btnDeleteRowDown.Get(), gridSide(TilesLine::Down, false)},
+        {_btnDeleteColumnLeft.Get(), gridSide(TilesLine::Left, false)},
+        {_btnDeleteColumnRight.Get(), gridSide(TilesLine::Right, false)},
+    });
 }
 
 void FieldHandlerW4Admin::RegisterEvents() {
@@ -517,6 +556,11 @@ void FieldHandlerW4Admin::CreateNewLevel() {
     config.SetTaskType(0);
     config.SetEmailButton(false);
     config.SetCoulissesScale(1.0f);
+    // Zefo draws on cream paper: a dark pen of the child's colours, a fill that shows, a
+    // medium width.
+    config.SetPenColor(NEW_TASK_PEN_COLOR);
+    config.SetFillColor(NEW_TASK_FILL_COLOR);
+    config.SetPenWidth(NEW_TASK_PEN_WIDTH);
     ApplyConfigToControls(nullptr);
     _procedures->Initialize();
 
@@ -669,6 +713,13 @@ void FieldHandlerW4Admin::LoadLevel(const ConfigDict& levelDict) {
             OnSetGridColor(*grid);
         }
         ShowHeadingOnRobots();
+        // Cells, as New grid reads them.
+        if (_inputRows) {
+            _inputRows->SetTextWithoutNotify(std::to_string(std::max(GetMaxRow() - 1, 0)));
+        }
+        if (_inputColumns) {
+            _inputColumns->SetTextWithoutNotify(std::to_string(std::max(GetMaxColumn() - 1, 0)));
+        }
     });
 }
 
@@ -683,7 +734,8 @@ void FieldHandlerW4Admin::SetPlaygroundSizeControls(float scale) {
     }
 }
 
-ConfigDict FieldHandlerW4Admin::GetTaskForSaveToFile() {
+EditorTaskRecord FieldHandlerW4Admin::ReadTaskFromControls() {
+    EditorTaskRecord task;
     if (!_scalableAreaContainer) {
         throw GameException("There is no grid to save: create a grid or read a task first.");
     }
@@ -691,7 +743,6 @@ ConfigDict FieldHandlerW4Admin::GetTaskForSaveToFile() {
     for (RobotHandlerW4Admin* robot : Robots()) {
         robot->SetIsDraggable(draggable);
     }
-    ConfigList tiles;
     for (TileHandler* tile : LivingTiles()) {
         if (dynamic_cast<TileHandlerW4*>(tile) == nullptr) {
             continue;
@@ -708,35 +759,24 @@ ConfigDict FieldHandlerW4Admin::GetTaskForSaveToFile() {
             children.push_back(std::move(robotRecord));
         }
         record["children"] = ConfigDict(std::move(children));
-        tiles.push_back(std::move(record));
+        task.tiles.push_back(std::move(record));
     }
-    ConfigList cells;
     for (VisualTileHandlerW4* cell : VisualTiles()) {
-        cells.push_back(WithDepthOfItsHeight(cell->SaveStatus()));
+        task.cells.push_back(WithDepthOfItsHeight(cell->SaveStatus()));
     }
-    const auto container = [](const char* name, ConfigList children) {
-        return ConfigDict{
-            {"cls", "game-object"}, {"name", name}, {"children", ConfigDict(std::move(children))}};
-    };
-    const float scale =
+    task.playgroundScale =
         static_cast<float>(EditorInputs::ParsePercentOrFull(
             _inputPlaygroundSize ? _inputPlaygroundSize->text() : PercentText(_playgroundScale))) /
         100.0f;
-    ConfigDict area{
-        {"cls", "game-object"},
-        {"name", "ScalableArea"},
-        {"local-scale", ConfigWrite::Vector({scale, scale, scale})},
-        {"children",
-         ConfigDict(ConfigList{
-             container("Tiles", std::move(tiles)), container("VisualTiles", std::move(cells)),
-             container("DrawingsContainer", _drawingTemplates->GetDictForSaveToFile())})}};
-    ConfigDict paper = _backgroundPaper ? _backgroundPaper->SaveStatus()
-                                        : ConfigDict{{"name", "BackgroundPaper"},
-                                                     {"prefab-reference", Paths::BACKGROUND_PAPER}};
+    task.drawings = _drawingTemplates->GetDictForSaveToFile();
+    task.backgroundPaper = _backgroundPaper
+                               ? _backgroundPaper->SaveStatus()
+                               : ConfigDict{{"name", "BackgroundPaper"},
+                                            {"prefab-reference", Paths::BACKGROUND_PAPER}};
 
     GameConfigW4& config = GameConfigW4::INSTANCE();
-    ConfigDict gameConfig = config.SaveStatus();
-    GameConfigEditorEntries entries;
+    task.gameConfig = config.SaveStatus();
+    GameConfigEditorEntries& entries = task.entries;
     entries.penWidth =
         _sliderPenWidth ? static_cast<std::int32_t>(_sliderPenWidth->value()) : config.PenWidth();
     if (_dropDownZefosHeading) {
@@ -765,12 +805,13 @@ ConfigDict FieldHandlerW4Admin::GetTaskForSaveToFile() {
     entries.tileTexture =
         _dropdownTypeTexture ? _dropdownTypeTexture->captionText() : config.TileTexture();
     entries.procedures = _procedures->SaveStatus();
-    entries.AddTo(gameConfig);
-
-    const ConfigDict actionButtons = GameConfigW4::SaveStatusForActionButtons(
+    task.actionButtons = GameConfigW4::SaveStatusForActionButtons(
         LivingToggles(_toggleActionButtons), LivingToggles(_toggleActionButtonParams));
-    return TaskFile::Compose(std::move(area), std::move(paper), std::move(gameConfig),
-                             actionButtons);
+    return task;
+}
+
+ConfigDict FieldHandlerW4Admin::GetTaskForSaveToFile() {
+    return ReadTaskFromControls().Compose();
 }
 
 // ---- Grid ----
@@ -840,7 +881,7 @@ void FieldHandlerW4Admin::ShowHeadingOnRobots() {
 }
 
 void FieldHandlerW4Admin::RebuildVisualTiles() {
-    // The cells are laid out again for the new size, with the default texture.
+    // The cells are laid out again for the new size, with the task's look.
     if (!_visualTiles.empty()) {
         if (VisualTileHandlerW4* first = _visualTiles.front().Get()) {
             if (engine::GameObject* parent = first->gameObject()->parent()) {
@@ -854,6 +895,11 @@ void FieldHandlerW4Admin::RebuildVisualTiles() {
              GetMaxRow() - 1, GetMaxColumn() - 1, Paths::VISUAL_TILE, Paths::VISUAL_TILE,
              _scalableAreaContainer.Get(), "VisualTiles")) {
         _visualTiles.emplace_back(cell);
+    }
+    ApplyTileTexture(_dropdownTypeTexture ? _dropdownTypeTexture->captionText()
+                                          : GameConfigW4::INSTANCE().TileTexture());
+    if (const auto& grid = GameConfigW4::INSTANCE().GridColor()) {
+        OnSetGridColor(*grid);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/ToggleGroup.h"
@@ -12,7 +13,9 @@
 #include "scene_common/CoulisseHandlerW4.h"
 #include "scene_common/TileHandlerW4.h"
 #include "scene_common/VisualTileHandlerW4.h"
-#include "world4/editor/EditorSeams.h"
+#include "world4/editor/EditorDrawingTemplates.h"
+#include "world4/editor/EditorProcedures.h"
+#include "world4/editor/EditorTaskRecord.h"
 #include "world4/editor/FieldHandlerWAdmin.h"
 
 namespace zefo {
@@ -35,6 +38,10 @@ public:
     static constexpr std::size_t ACTION_BUTTON_PARAM_COUNT = 4;
     // A new template line starts this far above the area's centre (before scaling).
     static constexpr float NEW_LINE_HEIGHT = 3.75f;
+    // A new task's pen and fill: the blue and the green of the child's pen colours.
+    static constexpr engine::Color NEW_TASK_PEN_COLOR{74 / 255.0f, 127 / 255.0f, 224 / 255.0f};
+    static constexpr engine::Color NEW_TASK_FILL_COLOR{92 / 255.0f, 196 / 255.0f, 107 / 255.0f};
+    static constexpr std::int32_t NEW_TASK_PEN_WIDTH = 3;
 
     struct CoulissesSet {
         const char* name;
@@ -114,6 +121,10 @@ public:
 
 private:
     void WireSettings();
+    // Forgets which tasks children have done on this device; the message line says how it went.
+    void ResetProgress();
+    // Reads the grid, the drawings and the settings controls, for GetTaskForSaveToFile.
+    EditorTaskRecord ReadTaskFromControls();
     void RegisterEvents();
     void ApplyConfigToControls(const ConfigDict* actionButtons);
     void SetPlaygroundSizeControls(float scale);
@@ -173,6 +184,8 @@ private:
     engine::ObjectRef<engine::Widget> _panelProcedureSettings;
     engine::ObjectRef<engine::Widget> _panelDrawing;
     engine::ObjectRef<engine::Button> _infoButton;
+    // Forgets which tasks children have done on this device.
+    engine::ObjectRef<engine::Button> _resetProgressButton;
     engine::ObjectRef<engine::Button> _closeInfoModalButton;
     engine::ObjectRef<engine::Widget> _panelSelectionOfActionButtons;
     engine::ObjectRef<engine::Button> _btnShowSelectionOfActionButtons;

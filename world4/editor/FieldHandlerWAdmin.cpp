@@ -16,12 +16,15 @@
 #include "framework/GameException.h"
 #include "framework/GlobalData.h"
 #include "scene_common/DataFileNames.h"
+#include "scene_common/DataFolders.h"
 #include "scene_common/FileManager.h"
 #include "scene_common/LocalizationManager.h"
+#include "scene_common/SaveJournal.h"
 #include "world4/editor/EditorInputs.h"
 #include "world4/editor/FilesSnapshot.h"
 #include "world4/editor/MessageLine.h"
 #include "world4/task/TaskFile.h"
+#include "world4/task/ValidateTaskForPlay.h"
 
 namespace zefo {
 
@@ -39,6 +42,15 @@ void SetText(const engine::ObjectRef<engine::InputField>& input, std::string_vie
     if (input) {
         input->SetTextWithoutNotify(text);
     }
+}
+
+// Characters of UTF-8 text, as the input fields count them.
+std::size_t CharacterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (const char c : text) {
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return count;
 }
 
 void Wire(const engine::ObjectRef<engine::Button>& button, std::function<void()> click) {
@@ -65,12 +77,29 @@ void FieldHandlerWAdmin::Start() {
     Wire(_btnCreateTiles, [this] { BtnCreateTilesClick(); });
     Wire(_btnReadFile, [this] { BtnReadFileClick(); });
     Wire(_btnSaveToFile, [this] { BtnSaveToFileClick(); });
+    Wire(_btnDropOwnCopy, [this] { BtnDropOwnCopyClick(); });
     Wire(_btnScreenShot, [this] { BtnScreenShotClick(); });
+    Wire(_btnPlay, [this] { SwitchPlayAndAdminScene(); });
     Wire(_btnInsertDeleteTiles, [this] { BtnInsertRemoveTilesClick(); });
     Wire(_btnCloseInsertDeleteTiles, [this] { BtnCloseInsertRemoveTilesClick(); });
     if (_dropDownLanguage) {
         _dropDownLanguage->onValueChanged.AddListener(
             [this](int) { DropdownLanguageOnValueChange(); });
+    }
+    // A field cuts what is typed beyond its limit: the author is told, not left to find out.
+    for (const auto& [field, what] : {std::pair{&_inputTaskText, "The task text"},
+                                      std::pair{&_inputFileName, "The file name"}}) {
+        if (engine::InputField* input = field->Get()) {
+            input->onValueChanged.AddListener([this, input, what](const std::string& text) {
+                if (input->characterLimit() > 0 &&
+                    CharacterCount(text) >= static_cast<std::size_t>(input->characterLimit())) {
+                    ShowMessage(FormatMessage("{0} holds at most {1} characters: what is typed "
+                                              "beyond is not taken.",
+                                              {what, std::to_string(input->characterLimit())}),
+                                true);
+                }
+            });
+        }
     }
 }
 
@@ -114,24 +143,38 @@ bool FieldHandlerWAdmin::HasUnsavedChanges() {
     return _stateTaken && EditorState() != _savedState;
 }
 
-bool FieldHandlerWAdmin::MayDropChanges(const std::string& action) {
+bool FieldHandlerWAdmin::AskedAgainInTime(const std::string& action) {
     const double now = runtime().time().unscaledTime;
-    if (!HasUnsavedChanges() ||
-        (_dropAsked == action && now - _dropAskedAt <= DROP_CONFIRM_SECONDS)) {
+    if (_dropAsked == action && now - _dropAskedAt <= DROP_CONFIRM_SECONDS) {
         _dropAsked.clear();
         return true;
     }
     _dropAsked = action;
     _dropAskedAt = now;
-    ShowMessage(FormatMessage("The task has unsaved changes: {0} again to drop them, or Save "
-                              "first.",
-                              {action}),
-                true);
+    return false;
+}
+
+bool FieldHandlerWAdmin::MayDropChanges(const std::string& action) {
+    if (!HasUnsavedChanges()) {
+        _dropAsked.clear();
+        return true;
+    }
+    if (AskedAgainInTime(action)) {
+        return true;
+    }
+    const std::string keep =
+        _openTaskPath.empty()
+            ? std::string("or Save to keep them as a new task")
+            : FormatMessage("or Save with {0} in the file panel to keep them", {_openTaskPath});
+    ShowMessage(
+        FormatMessage("The task has unsaved changes: {0} again to drop them, {1}.", {action, keep}),
+        true);
     return false;
 }
 
 void FieldHandlerWAdmin::SwitchPlayAndAdminScene() {
-    if (MayDropChanges("Alt + Ctrl + A")) {
+    // The button and the keys are one action: a press of either confirms the other.
+    if (MayDropChanges("Play (or Alt + Ctrl + A)")) {
         FieldHandlerWF::SwitchPlayAndAdminScene();
     }
 }
@@ -148,7 +191,9 @@ void FieldHandlerWAdmin::Bind(engine::FieldBinder& binder) {
     binder.Field("btnCreateTiles", _btnCreateTiles);
     binder.Field("btnReadFile", _btnReadFile);
     binder.Field("btnSaveToFile", _btnSaveToFile);
+    binder.Field("btnDropOwnCopy", _btnDropOwnCopy);
     binder.Field("btnScreenShot", _btnScreenShot);
+    binder.Field("btnPlay", _btnPlay);
     binder.Field("btnInsertDeleteTiles", _btnInsertDeleteTiles);
     binder.Field("btnCloseInsertDeleteTiles", _btnCloseInsertDeleteTiles);
     binder.Field("panelInsertDeleteTiles", _panelInsertDeleteTiles);
@@ -163,7 +208,16 @@ void FieldHandlerWAdmin::LoadLevel(const ConfigDict& levelDict) {
     SetText(_inputDirPath, files.GetDirPath());
     SetText(_inputFileName, files.GetTrimFileName(false));
     try {
+        _openTaskPath = files.GetActualOrDefaultRelativePath();
+    } catch (const std::exception&) {
+        _openTaskPath.clear();
+    }
+    try {
         SetText(_inputTaskText, files.GetFileTaskText());
+        if (const std::string note = MissingTextsNote(files.GetCodeForActualTask());
+            !note.empty()) {
+            ShowMessage(note.substr(1), false);
+        }
     } catch (const GameException& e) {
         // A unit whose name gives no task code has no text; the grid still loads.
         ShowMessage(e.what(), true);
@@ -175,6 +229,7 @@ void FieldHandlerWAdmin::CreateNewLevel() {
     GlobalData& global = GlobalData::INSTANCE();
     global.SetItem(CREATE_NEW_LEVEL, false);
     _newLevelRequested = false;
+    _openTaskPath.clear();
     SetText(_inputDirPath, FileManager::INSTANCE().GetDirPath());
     SetText(_inputFileName, "");
     SetText(_inputRows, std::to_string(global.GetItemOrDefault<std::int32_t>(TILES_ROWS, 0)));
@@ -333,6 +388,7 @@ void FieldHandlerWAdmin::ReadTaskFile(bool confirmDrop) {
         } catch (const std::exception&) {
             // The previous task may not have been listed either; the failure is told above.
         }
+        ShowOpenTaskInPanel();
         return;
     }
     ReloadScene();
@@ -354,92 +410,271 @@ void FieldHandlerWAdmin::BtnSaveToFileClick() {
 
 void FieldHandlerWAdmin::SaveTaskFiles(const std::string& dirPath, const std::string& fileName) {
     // Everything that can be worked out is worked out before the first write. The task is
-    // built once: checked as a record, written as text, and that text is the saved state.
+    // built once: checked as a record, written as its text, which is then the saved state.
     const ConfigDict task = GetTaskForSaveToFile();
+    const std::string json = task.is_null() ? std::string() : engine::DumpJson(task);
     FileManager& files = FileManager::INSTANCE();
     LocalizationManager& localization = LocalizationManager::INSTANCE();
-    const engine::FileRoot root = files.DataFolder();
+    // The user's folder when there is one: a shipped task saved becomes the teacher's copy.
+    const engine::FileRoot root = DataFolders::Writable();
+    const bool ownFolder = DataFolders::User().has_value();
     const std::string previousDir = files.GetDirPath();
     const std::string previousName = files.GetTrimFileName(false);
+    const auto putBack = [&] { files.SetFilePath(previousDir, previousName); };
     files.SetFilePath(dirPath, fileName);
     std::string taskPath;
     std::string writtenName;
     std::string taskCode;
-    std::string json;
+    ConfigDict structure;
     try {
         taskPath = files.GetActualOrDefaultRelativePath();
         writtenName = files.GetTrimFileName(false);
         taskCode = files.GetCodeForActualTask();
         try {
-            TaskFile::Validate(task);
-        } catch (const std::exception& error) {
-            throw GameException(
-                FormatMessage("task file ({0}) can't be loaded: {1}", {taskPath, error.what()}));
+            ValidateTaskForPlay(task);
+        } catch (const std::exception& e) {
+            throw GameException(FormatMessage("the game would refuse this task: {0}", {e.what()}));
         }
-        json = engine::DumpJson(task, taskPath);
+        structure = files.StructureAfterSaving(dirPath, writtenName);
     } catch (...) {
-        files.SetFilePath(previousDir, previousName);
+        putBack();
         throw;
+    }
+    // Another task than the open one is replaced only when asked twice.
+    if (taskPath != _openTaskPath && engine::IsFile(DataFolders::Holding(taskPath), taskPath) &&
+        !AskedAgainInTime("Save as " + taskPath)) {
+        putBack();
+        ShowMessage(FormatMessage("{0} is another task than the one open ({1}): Save again to "
+                                  "replace it with this one.",
+                                  {taskPath, _openTaskPath.empty() ? "a new grid" : _openTaskPath}),
+                    true);
+        return;
     }
     const std::string languageCode = localization.GetLanguageCode();
     if (!DataFileNames::IsPlainName(languageCode)) {
-        files.SetFilePath(previousDir, previousName);
+        putBack();
         throw GameException(FormatMessage("Language code ({0}) is no plain name.",
                                           {DataFileNames::Printable(languageCode)}));
     }
     const std::string languagePath = FormatMessage("Localization/text_{0}.json", {languageCode});
     ConfigDict texts;
-    FilesSnapshot snapshot(root);
-    const bool unitExisted = engine::IsDirectory(root, dirPath);
     try {
-        texts = engine::ReadJsonFile(root, languagePath);
+        // The user's text file holds only the texts written here; the first one starts it.
+        texts = ownFolder && !engine::IsFile(root, languagePath)
+                    ? ConfigDict::object()
+                    : engine::ReadJsonFile(root, languagePath);
         if (!texts.is_object()) {
             throw GameException(
                 FormatMessage("Language file ({0}) doesn't hold a JSON object.", {languagePath}));
         }
-        snapshot.Keep(taskPath);
-        snapshot.Keep(languagePath);
-        snapshot.Keep(std::string(STRUCTURE_FILE));
     } catch (...) {
-        files.SetFilePath(previousDir, previousName);
+        putBack();
         throw;
     }
     texts[taskCode] = Text(_inputTaskText);
+    const std::string structurePath(STRUCTURE_FILE);
+    std::vector<SaveJournal::Change> changes{{taskPath, json},
+                                             {languagePath, engine::DumpJson(texts, languagePath)}};
+    // With a user's folder the shipped structure file stays as shipped: the user's tasks are
+    // scanned at every start.
+    if (!ownFolder) {
+        changes.push_back({structurePath, engine::DumpJson(structure, structurePath)});
+    }
 
-    bool structureRefreshed = false;
+    const bool unitExisted = engine::IsDirectory(root, dirPath);
     try {
-        engine::WriteTextFile(root, taskPath, json, {.createParents = true});
-        engine::WriteJsonFile(root, languagePath, texts);
-        files.RefreshStructureAndStructureFile();
-        structureRefreshed = true;
-        // The name that was written: the language variant when the unit lists one.
-        files.SetTaskAndRefreshTasksNames(dirPath, writtenName);
+        SaveJournal(root).Commit(changes);
     } catch (const std::exception& e) {
-        const std::vector<std::string> failures = snapshot.Restore();
         if (!unitExisted) {
             std::error_code ignored;
             std::filesystem::remove(root.Absolute() / dirPath, ignored);
         }
-        if (structureRefreshed) {
-            // The file is back as it was; the structure in memory follows it again.
-            files.Initialize();
+        putBack();
+        ShowMessage(FormatMessage("Saving failed, the task, language and structure files are "
+                                  "left as they were: {0}",
+                                  {e.what()}),
+                    true);
+        return;
+    }
+    if (ownFolder) {
+        files.RefreshStructureAndStructureFile();
+    } else {
+        files.TakeStructure(std::move(structure));
+    }
+    // The name that was written: the language variant when the unit lists one.
+    files.SetTaskAndRefreshTasksNames(dirPath, writtenName);
+    localization.Reinitialize(languageCode);
+    SetText(_inputFileName, writtenName);
+    _openTaskPath = taskPath;
+    _savedState = json + "\n" + Text(_inputTaskText);
+    _stateTaken = true;
+    std::string message = FormatMessage("Saved {0}.", {taskPath});
+    if (const std::string gap = NumberingGap(files.FilesNames()); !gap.empty()) {
+        message += " " + gap;
+    }
+    ShowMessage(message + MissingTextsNote(taskCode), false);
+}
+
+void FieldHandlerWAdmin::ShowOpenTaskInPanel() {
+    if (_openTaskPath.empty()) {
+        SetText(_inputFileName, "");
+        return;
+    }
+    const std::filesystem::path open(_openTaskPath);
+    SetText(_inputDirPath, open.parent_path().string());
+    SetText(_inputFileName, open.stem().string());
+}
+
+std::string FieldHandlerWAdmin::NumberingGap(const std::vector<std::string>& names) {
+    std::vector<int> numbers;
+    for (const std::string& name : names) {
+        if (DataFileNames::IsTaskFileName(name)) {
+            numbers.push_back((name[0] - '0') * 10 + (name[1] - '0'));
         }
+    }
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    int expected = 1;
+    for (const int number : numbers) {
+        if (number != expected) {
+            return FormatMessage(
+                "Note: the unit has no task {0}, so next and previous stop before it.",
+                {(expected < 10 ? "0" : "") + std::to_string(expected)});
+        }
+        ++expected;
+    }
+    return {};
+}
+
+std::string FieldHandlerWAdmin::MissingTextsNote(const std::string& taskCode) const {
+    const LocalizationManager& localization = LocalizationManager::INSTANCE();
+    const engine::FileRoot root = FileManager::INSTANCE().DataFolder();
+    std::vector<std::string> missing;
+    for (const auto& [code, name] : localization.GetLanguageDict().items()) {
+        if (!DataFileNames::IsPlainName(code)) {
+            continue;
+        }
+        try {
+            const ConfigDict texts =
+                engine::ReadJsonFile(root, FormatMessage("Localization/text_{0}.json", {code}));
+            const auto text = texts.find(taskCode);
+            if (text != texts.end() && text->is_string() &&
+                !text->get_ref<const std::string&>().empty()) {
+                continue;
+            }
+        } catch (const std::exception&) {
+            // A language without a readable file has no text either.
+        }
+        missing.push_back(code);
+    }
+    if (missing.empty()) {
+        return {};
+    }
+    std::string list;
+    for (const std::string& code : missing) {
+        list += (list.empty() ? "" : ", ") + code;
+    }
+    return FormatMessage(" No text yet in: {0} (the game shows the first language's text there).",
+                         {list});
+}
+
+void FieldHandlerWAdmin::BtnDropOwnCopyClick() {
+    const std::string dirPath = Text(_inputDirPath);
+    const std::string fileName = Text(_inputFileName);
+    if (const auto refused = EditorInputs::CheckUnitPath(dirPath)) {
+        ShowMessage(*refused, true);
+        return;
+    }
+    if (const auto refused = EditorInputs::CheckTaskName(fileName)) {
+        ShowMessage(*refused, true);
+        return;
+    }
+    if (!DataFolders::User()) {
+        ShowMessage("This data folder is used as it is: there is no own copy to drop.", true);
+        return;
+    }
+    RunGuarded("Dropping the copy", [&] { DropOwnCopy(dirPath, fileName); });
+}
+
+void FieldHandlerWAdmin::DropOwnCopy(const std::string& dirPath, const std::string& fileName) {
+    FileManager& files = FileManager::INSTANCE();
+    const engine::FileRoot user = *DataFolders::User();
+    const engine::FileRoot shipped = DataFolders::Shipped();
+    const std::string previousDir = files.GetDirPath();
+    const std::string previousName = files.GetTrimFileName(false);
+    files.SetFilePath(dirPath, fileName);
+    std::string taskPath;
+    std::string taskName;
+    std::string taskCode;
+    try {
+        taskPath = files.GetActualOrDefaultRelativePath();
+        taskName = files.GetTrimFileName(false);
+        taskCode = files.GetCodeForActualTask();
+    } catch (...) {
         files.SetFilePath(previousDir, previousName);
+        throw;
+    }
+    files.SetFilePath(previousDir, previousName);
+    if (!engine::IsFile(user, taskPath)) {
+        ShowMessage(FormatMessage("{0} has no own copy to drop: it is read as shipped.", {taskPath}),
+                    true);
+        return;
+    }
+    if (!engine::IsFile(shipped, taskPath)) {
+        // Nothing shipped to go back to: dropping would delete the teacher's own task.
+        ShowMessage(FormatMessage("{0} is a task of your own, not a copy of a shipped one; it is "
+                                  "kept (delete its file to remove it).",
+                                  {taskPath}),
+                    true);
+        return;
+    }
+    // Only now: a refusal above drops nothing, so it needs no confirming.
+    if (!MayDropChanges("Drop my copy")) {
+        return;
+    }
+    // Every language's own text of the task goes with it, so the shipped texts show again.
+    FilesSnapshot snapshot(user);
+    std::vector<std::pair<std::string, ConfigDict>> textFiles;
+    constexpr std::string_view LOCALIZATION = "Localization";
+    if (engine::IsDirectory(user, LOCALIZATION)) {
+        for (const std::string& file : engine::ListDirectory(user, LOCALIZATION, ".json").files) {
+            const std::string path = FormatMessage("{0}/{1}", {std::string(LOCALIZATION), file});
+            ConfigDict texts = engine::ReadJsonFile(user, path);
+            if (texts.is_object() && texts.contains(taskCode)) {
+                texts.erase(taskCode);
+                snapshot.Keep(path);
+                textFiles.emplace_back(path, std::move(texts));
+            }
+        }
+    }
+    snapshot.Keep(taskPath);
+    try {
+        for (const auto& [path, texts] : textFiles) {
+            engine::WriteJsonFile(user, path, texts);
+        }
+        std::error_code error;
+        if (!std::filesystem::remove(user.ResolveForWrite(taskPath), error) || error) {
+            throw GameException(FormatMessage("Can't remove {0}/{1}: {2}",
+                                              {user.Text(), taskPath, error.message()}));
+        }
+        files.RefreshStructureAndStructureFile();
+        files.SetTaskAndRefreshTasksNames(dirPath, taskName);
+    } catch (const std::exception& e) {
         std::string message = FormatMessage(
-            "Saving failed, the task, language and structure files are left as "
-            "they were: {0}",
+            "Dropping the copy failed, your copy and its texts are left as they were: {0}",
             {e.what()});
-        for (const std::string& failure : failures) {
+        for (const std::string& failure : snapshot.Restore()) {
             message += FormatMessage(" Could not put back: {0}", {failure});
         }
+        files.SetFilePath(previousDir, previousName);
         ShowMessage(message, true);
         return;
     }
-    localization.Reinitialize(languageCode);
-    SetText(_inputFileName, writtenName);
-    _savedState = json + "\n" + Text(_inputTaskText);
-    _stateTaken = true;
-    ShowMessage(FormatMessage("Saved {0}.", {taskPath}), false);
+    LocalizationManager::INSTANCE().Reinitialize(std::nullopt);
+    ShowMessage(FormatMessage("Dropped your copy of {0}; the shipped task is back.", {taskPath}),
+                false);
+    _stateTaken = false;
+    ReloadScene();
 }
 
 void FieldHandlerWAdmin::BtnScreenShotClick() {

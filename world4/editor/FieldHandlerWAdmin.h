@@ -35,18 +35,21 @@ namespace zefo {
 // What the author types is outside input: a unit directory must be "world4/<unit>" and a file
 // name a task number (EditorInputs), grid sizes whole numbers of at least one. A refused input
 // or a failed read or save is told in the message line ("labelMessage") and changes nothing.
-// A save writes the task file, the task text into the language file and the refreshed
-// structure file, each atomically; when any step fails the three files are put back as they
-// were.
+// A save writes the open task's file, its text into the language file and the structure file
+// all or nothing (SaveJournal), after the task passed the play scene's checks. Saving under
+// the name of another existing task asks first. With a user's folder (DataFolders) everything
+// is written there, never into the shipped folder: saving a shipped task makes the teacher's
+// copy, which is read instead of it until dropped.
 //
 // Unsaved work is not dropped by one press: reading a task, a new grid, another language,
-// Alt + Ctrl + A or closing the window first say so in the message line and go ahead only when asked again within
-// DROP_CONFIRM_SECONDS. Unsaved means: the task as a save would write it, or its text, differs
-// from when it was read, created or saved.
+// Alt + Ctrl + A or closing the window first say so in the message line and go ahead only when
+// asked again within DROP_CONFIRM_SECONDS. Unsaved means: the task as a save would write it, or its
+// text, differs from when it was read, created or saved.
 //
 // Template fields are the member names without "_": "playgroundContainer", "inputDirPath",
 // "inputFileName", "inputTaskText", "inputRows", "inputColumns", "dropDownLanguage",
-// "btnCreateTiles", "btnReadFile", "btnSaveToFile", "btnScreenShot", "btnInsertDeleteTiles",
+// "btnCreateTiles", "btnReadFile", "btnSaveToFile", "btnDropOwnCopy", "btnScreenShot", "btnPlay",
+// "btnInsertDeleteTiles",
 // "btnCloseInsertDeleteTiles", "panelInsertDeleteTiles", "infoPanel", "toggleWorkbook",
 // "labelMessage".
 class FieldHandlerWAdmin : public FieldHandlerWF {
@@ -122,6 +125,10 @@ public:
     void BtnCreateTilesClick();
     void BtnReadFileClick();
     void BtnSaveToFileClick();
+    // Deletes the teacher's copy of a shipped task (and its texts) from the user's folder, so
+    // the shipped task is read again. Refused without a user's folder, without a copy, and for
+    // a task that was never shipped (that would delete the teacher's own work).
+    void BtnDropOwnCopyClick();
     void BtnScreenShotClick();
     void BtnInsertRemoveTilesClick();
     void BtnCloseInsertRemoveTilesClick();
@@ -171,7 +178,10 @@ protected:
     engine::ObjectRef<engine::Button> _btnCreateTiles;
     engine::ObjectRef<engine::Button> _btnReadFile;
     engine::ObjectRef<engine::Button> _btnSaveToFile;
+    engine::ObjectRef<engine::Button> _btnDropOwnCopy;
     engine::ObjectRef<engine::Button> _btnScreenShot;
+    // Back to the game with the task open, like Alt + Ctrl + A.
+    engine::ObjectRef<engine::Button> _btnPlay;
     engine::ObjectRef<engine::Button> _btnInsertDeleteTiles;
     engine::ObjectRef<engine::Button> _btnCloseInsertDeleteTiles;
     engine::ObjectRef<engine::Panel> _panelInsertDeleteTiles;
@@ -182,6 +192,16 @@ protected:
 
 private:
     void SaveTaskFiles(const std::string& dirPath, const std::string& fileName);
+    // Whether the same action was asked for within DROP_CONFIRM_SECONDS; otherwise it is
+    // remembered as asked now.
+    bool AskedAgainInTime(const std::string& action);
+    // The file panel names the open task again (or no file for a new grid).
+    void ShowOpenTaskInPanel();
+    // A warning when the unit's numbers leave a gap (01, 02, 04), or "".
+    static std::string NumberingGap(const std::vector<std::string>& names);
+    // " No text yet in: ..." for the languages whose text file lacks the task's text, or "".
+    std::string MissingTextsNote(const std::string& taskCode) const;
+    void DropOwnCopy(const std::string& dirPath, const std::string& fileName);
     // Reads the task the file panel names; with `confirmDrop`, only after MayDropChanges.
     void ReadTaskFile(bool confirmDrop);
     // The task as a save would write it, and its text; nothing when no task could be saved.
@@ -189,6 +209,9 @@ private:
     // Takes what was read or created as saved, a few frames after the load, once it stands.
     void TakeStateWhenLoaded();
 
+    // The task the scene shows, relative to the data folder ("world4/unitA/05.json"); empty for
+    // a new grid. Save writes it; another existing task is replaced only when asked twice.
+    std::string _openTaskPath;
     bool _newLevelRequested = false;
     bool _stateTaken = false;
     int _framesLoaded = 0;

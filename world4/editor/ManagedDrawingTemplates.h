@@ -5,7 +5,7 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/ui/ToggleGroup.h"
 #include "world4/editor/DrawingManagerW4Admin.h"
-#include "world4/editor/EditorSeams.h"
+#include "world4/editor/EditorDrawingTemplates.h"
 
 namespace zefo {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/ObjectRef.h"
 #include "framework/ConfigDict.h"
-#include "world4/editor/EditorSeams.h"
+#include "world4/editor/EditorProcedures.h"
 #include "world4/editor/ProcedureManagerW4Admin.h"
 
 namespace zefo {

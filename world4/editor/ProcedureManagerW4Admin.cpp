@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "engine/core/Log.h"
+#include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
@@ -14,19 +15,29 @@
 #include "framework/ObjectCommand.h"
 #include "framework/StringFormat.h"
 #include "scene_common/PathsW4.h"
+#include "world4/editor/FieldHandlerWAdmin.h"
 #include "world4/play/ActionButtonHandlerW4.h"
 #include "world4/play/ActionColorButtonHandlerW4.h"
 #include "world4/play/ActionSetPenWidthButtonHandlerW4.h"
 #include "world4/play/ActionSetStampButtonHandlerW4.h"
-#include "world4/task/CommandIconReferences.h"
 #include "world4/play/CommandWithParamHandlerW4.h"
-#include "world4/task/GameConfigW4.h"
 #include "world4/play/ProcedureButtonHandlerW4.h"
+#include "world4/task/CommandIconReferences.h"
+#include "world4/task/GameConfigW4.h"
 #include "world4/task/ProcedureRecord.h"
 
 namespace zefo {
 
 namespace {
+
+// Told in the editor's message line (or the log, without one).
+void TellAuthor(const std::string& text) {
+    if (auto* field = engine::Runtime::Get().FindFirstComponent<FieldHandlerWAdmin>()) {
+        field->ShowMessage(text, true);
+    } else {
+        engine::Log::Info(text);
+    }
+}
 
 bool HasParameter(ActionEnum action) {
     return action == ActionEnum::SetPenWidth || action == ActionEnum::SetPenColor ||
@@ -72,10 +83,15 @@ bool RandomColorOf(const ActionButtonHandlerW4& button) {
 
 // An empty record but for the panel's own name, so the panel wears its procedure's caption
 // and colour rather than the template's.
+// A new task's procedure: empty, and off until the author switches it on (an empty panel the
+// child can't use only takes room).
 ConfigDict ResetRecord(const ProcedureHandlerW4& procedure) {
     ConfigDict record = ConfigDict::object();
     if (const std::optional<ProcedureNameEnum> name = procedure.ProcedureName()) {
         record["procedure-name"] = std::string(EnumName(*name));
+        if (*name != ProcedureNameEnum::Main) {
+            record["is-available"] = false;
+        }
     }
     return record;
 }
@@ -241,6 +257,16 @@ void ProcedureManagerW4Admin::OnIsEditableToggleClick() {
 }
 
 std::optional<std::int32_t> ProcedureManagerW4Admin::PositionsCountFromText(std::string_view text) {
+    // " 5" and "+5" are the five they look like.
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) {
+        text.remove_suffix(1);
+    }
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-') {
+        text.remove_prefix(1);
+    }
     if (text.empty()) {
         return std::nullopt;
     }
@@ -272,6 +298,11 @@ void ProcedureManagerW4Admin::OnAddNewAction(ActionButtonHandlerW4& actionButton
     ProcedureHandlerW4* active = _activeProcedure.Get();
     if (active == nullptr) {
         engine::Log::Info("Is not posibble add next command");
+        return;
+    }
+    if (active->ProcedureName() == ProcedureNameEnum::Main) {
+        // The game refuses a task that brings a main program: it is the child's to build.
+        TellAuthor(MAIN_NOT_EDITABLE);
         return;
     }
     const ActionEnum action = actionButton.ActionType();

@@ -42,6 +42,10 @@ public:
     // Counts the positions input keeps; anything else becomes MAX_POSITIONS.
     static constexpr std::int32_t MIN_POSITIONS = 1;
     static constexpr std::int32_t MAX_POSITIONS = 13;
+    // Why a command tapped while Main is the active panel is not added.
+    static constexpr const char* MAIN_NOT_EDITABLE =
+        "Main is the child's own program and is not part of a task: choose Proc1, Proc2 or "
+        "Proc3 to put commands in.";
 
     // Registers for the three events.
     void Awake() override;

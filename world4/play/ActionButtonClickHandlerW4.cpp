@@ -1,6 +1,7 @@
 #include "world4/play/ActionButtonClickHandlerW4.h"
 
 #include "framework/EventTrigger.h"
+#include "framework/GameSounds.h"
 
 namespace zefo {
 
@@ -18,7 +19,13 @@ bool ActionButtonClickHandlerW4::OnTouch(InteractionSource interactionSource,
     const bool accepted = EventButtonHandler::OnTouch(interactionSource, interactableCommand);
     if (interactionSource == InteractionSource::PRIMARY) {
         if (ActionButtonHandlerW4* button = _actionButton.Get()) {
+            // A tap that only opens or closes a picker is answered here; one that adds an
+            // action is answered by the play controller, taken or refused.
+            const auto answered = GameSounds::RequestCount();
             button->OnActionButtonClick(interactableCommand);
+            if (GameSounds::RequestCount() == answered) {
+                GameSounds::Play(SoundCue::Tap);
+            }
         }
     }
     return accepted;

@@ -16,12 +16,17 @@
 #include "framework/GameEngine.h"
 #include "framework/GameException.h"
 #include "framework/GameObjectHandlerHelper.h"
+#include "framework/GameSounds.h"
 #include "framework/GlobalData.h"
 #include "framework/IDictionaryExtension.h"
 #include "framework/ObjectCommand.h"
 #include "framework/StringFormat.h"
 #include "scene_common/FileManager.h"
+#include "scene_common/GraphicButtonHandler.h"
 #include "scene_common/PathsW4.h"
+#include "world4/drawing/DrawingManagerW4Play.h"
+#include "world4/drawing/DrawingPicture.h"
+#include "world4/drawing/PictureComparer.h"
 #include "world4/logic/EnumNames.h"
 #include "world4/logic/RobotAnimationEnum.h"
 #include "world4/play/ActionSetFillButtonHandlerW4.h"
@@ -29,8 +34,10 @@
 #include "world4/play/ActionSetPenWidthButtonHandlerW4.h"
 #include "world4/play/ActionSetStampButtonHandlerW4.h"
 #include "world4/play/ActionStickerButtonHandlerW4.h"
-#include "world4/task/GameConfigW4.h"
+#include "world4/play/FinishedPicture.h"
+#include "world4/play/MailManager.h"
 #include "world4/play/ProcedureBackgroundConsumerHandlerW4.h"
+#include "world4/task/GameConfigW4.h"
 #include "world4/task/ProcedureRecord.h"
 #include "world4/task/TaskFile.h"
 
@@ -49,9 +56,15 @@ constexpr const char* ROBOT_CLICK = "Robot-click";
 constexpr const char* MAIL_OPEN = "Mail-open";
 constexpr const char* MAIL_CLOSE = "Mail-close";
 constexpr const char* PAUSE_CLICK = "Pause-click";
+// The representation wipes the child's drawings on it.
+constexpr const char* CLEAN_DRAWINGS_CLICK = "Clean-drawings-click";
 
 // Starts the search above any real distance, so a grid far from the robot still has a tile.
 constexpr float FIRST_BEST_DISTANCE = 1000.0f;
+
+// The next button grows and shrinks by this much, this many times a second.
+constexpr float PULSE_AMOUNT = 0.12f;
+constexpr float PULSE_PER_SECOND = 1.5f;
 
 float PlaneDistance(engine::Vector3 a, engine::Vector3 b) {
     return std::hypot(a.x - b.x, a.y - b.y);
@@ -76,7 +89,7 @@ void FieldHandlerW4Play::Start() {
     for (const char* name :
          {ADD_NEW_ACTION, COMMANDS_CONTAINER_CLICK, ROBOT_DRAG_END, PROCEDURE_EDIT_BUTTON_CLICK,
           PROCEDURE_BACKGROUND_CONSUMER_CLICK, PROCEDURE_REFRESH, ERROR_FEEDBACK, ROBOT_CLICK,
-          MAIL_OPEN, MAIL_CLOSE, PAUSE_CLICK}) {
+          MAIL_OPEN, MAIL_CLOSE, PAUSE_CLICK, TASK_DONE, CLEAN_DRAWINGS_CLICK}) {
         events.RegisterEventCommandListener(name, *this);
     }
     SetGameState(GameState::OnIdle);
@@ -101,6 +114,7 @@ void FieldHandlerW4Play::Update() {
         _openOnStart.reset();
         OnProcedureEditButtonClick(_repreManager->FindProcedure(name));
     }
+    PulseNextButton();
     if (_gameTimer.Tick(engine::Time::deltaTime())) {
         RunStep();
     }
@@ -114,6 +128,8 @@ void FieldHandlerW4Play::RunStep() {
         return;
     }
     if (!representation->IsExistsNextInstruction()) {
+        // The command before has finished drawing.
+        CheckDone();
         if (logic->IsExistsNextCommand()) {
             // A command that can't be carried out comes back null and raises the error events.
             representation->AddCommand(logic->GetNextCommandOrNull());
@@ -155,6 +171,7 @@ void FieldHandlerW4Play::UndoHistory() {
         logic->MainProcedure().CommandsCount() <= 1) {
         return;
     }
+    GameSounds::Play(SoundCue::Undo);
     logic->RemoveLastFromHistory();
     representation->ResetScene(false);
     representation->RemoveLastCommandFromProcedurePanel();
@@ -167,6 +184,7 @@ void FieldHandlerW4Play::UndoHistory() {
     representation->SetActionButtonsToInitSettings();
     representation->CheckAndSetVisibilityForFillButton(false);
     representation->ResetCounterForSelectingExecutingCommand();
+    CheckDone();
 }
 
 void FieldHandlerW4Play::UndoBadCommands() {
@@ -175,6 +193,7 @@ void FieldHandlerW4Play::UndoBadCommands() {
     if (logic == nullptr || representation == nullptr || !_robot) {
         return;
     }
+    GameSounds::Play(SoundCue::Undo);
     const std::int32_t failed = logic->GetCountOfUnexecutedCommands();
     logic->RemoveCommandsFromEnd(failed);
     representation->RemoveCommandsFromEnd(failed);
@@ -185,6 +204,7 @@ void FieldHandlerW4Play::UndoBadCommands() {
     representation->ExecuteAllInstructions();
     logic->AddToVisitedTiles(GetNearestTile());
     SetGameState(GameState::OnIdle);
+    CheckDone();
 }
 
 void FieldHandlerW4Play::ShowPausedSign(bool shown) {
@@ -199,6 +219,8 @@ void FieldHandlerW4Play::Bind(engine::FieldBinder& binder) {
     FieldHandlerW::Bind(binder);
     binder.Field("dragIcon", _dragIcon);
     binder.Field("pausedSign", _pausedSign);
+    binder.Field("doneMark", _doneMark);
+    binder.Field("celebrationStars", _celebrationStars);
     binder.Field("pauseButton", _pauseButton);
 }
 
@@ -206,7 +228,7 @@ void FieldHandlerW4Play::LoadLevel(const ConfigDict& levelDict) {
     TaskFile::Validate(levelDict);
     FieldHandlerW::LoadLevel(levelDict);
     GameConfigW4::INSTANCE().Initialize(levelDict[TaskFile::GAME_CONFIG]);
-    SetTaskText(FileManager::INSTANCE().GetFileTaskText());
+    SetTaskText(FileManager::INSTANCE().GetFileTaskText(true));
 
     GameObjectHandler* playground = _playgroundContainer.Get();
     _scalableAreaContainer = ProcessChild(levelDict[TaskFile::SCALABLE_AREA]);
@@ -223,6 +245,7 @@ void FieldHandlerW4Play::LoadLevel(const ConfigDict& levelDict) {
     const ConfigList procedures = config.Procedures();
     _repreManager->Initialize(_scalableAreaContainer.Get(), procedures);
     _repreManager->ReorganizationActionButtons(_actionButtonsHolder.Get());
+    TakeTemplates();
     _logicManager->Initialize(procedures);
     RestoreProceduresAfterReload();
     SetGameState(_gameState);
@@ -231,6 +254,108 @@ void FieldHandlerW4Play::LoadLevel(const ConfigDict& levelDict) {
     // took them. On the next frame, once the new buttons have started (their start would undo
     // the layer that lifts them above the click catcher).
     _openOnStart = config.ActiveProcedureOnStart();
+}
+
+void FieldHandlerW4Play::TakeTemplates() {
+    engine::GameObject* area = _scalableAreaContainer->gameObject();
+    std::vector<DrawningHandlerW4*> templates =
+        area->GetComponentsInChildren<DrawningHandlerW4>(true);
+    _templatePicture = DrawingPicture::Of(templates);
+    for (DrawningHandlerW4* drawing : templates) {
+        drawing->ShowAsTemplate();
+    }
+    // The grid: any tile, and the nearest other one along a row or a column.
+    const std::vector<TileHandlerW4*> tiles = area->GetComponentsInChildren<TileHandlerW4>(true);
+    _gridStep = 1.0;
+    if (!tiles.empty()) {
+        const engine::Vector3 first = tiles.front()->Position();
+        _gridOrigin = {first.x, first.y};
+        float step = FIRST_BEST_DISTANCE;
+        for (const TileHandlerW4* tile : tiles) {
+            const engine::Vector3 p = tile->Position();
+            for (const float d : {std::abs(p.x - first.x), std::abs(p.y - first.y)}) {
+                if (d > 1e-3f && d < step) {
+                    step = d;
+                }
+            }
+        }
+        if (step < FIRST_BEST_DISTANCE) {
+            _gridStep = step;
+        }
+    }
+    const FileManager& files = FileManager::INSTANCE();
+    _taskKey = ProgressStore::KeyOf(files.GetDirPath(), files.GetTrimFileName(false));
+    _progress = ProgressStore(ProgressStore::DefaultFile());
+    std::string error;
+    if (!_progress.Load(error)) {
+        engine::Log::Error(error);
+    }
+    _done = false;
+    _doneBefore = _progress.IsDone(_taskKey);
+    if (_doneMark) {
+        _doneMark->gameObject()->SetActive(_doneBefore);
+    }
+    if (_nextTaskButton && !_nextButtonScale) {
+        _nextButtonScale = _nextTaskButton->transform()->localScale();
+    }
+}
+
+void FieldHandlerW4Play::CheckDone() {
+    // A task with nothing to copy can't be recognised.
+    if (_templatePicture.lines.empty() && _templatePicture.stamps.empty()) {
+        return;
+    }
+    // An oblique line still open follows the robot: it is not drawn until its second pin.
+    const LogicGameManagerW4* logic = _logicManager.Get();
+    const bool obliqueOpen = logic != nullptr && logic->IsStillDrawingObliqueLine();
+    const Picture drawn = DrawingPicture::Of(DrawingManagerW4Play::INSTANCE().Drawings());
+    const bool done =
+        !obliqueOpen && PictureComparer(_gridOrigin, _gridStep).Matches(drawn, _templatePicture);
+    if (done == _done) {
+        return;
+    }
+    _done = done;
+    if (done) {
+        Celebrate();
+    }
+}
+
+void FieldHandlerW4Play::Celebrate() {
+    // The picture first, before the stars cover it.
+    std::string error;
+    const engine::Bitmap picture = MailManager::CreateScreenshotTexture();
+    _savedPicture = FinishedPicture::Save(picture, _taskKey, error);
+    if (_savedPicture.empty()) {
+        engine::Log::Error("The finished picture is not kept: " + error);
+    }
+    if (!_progress.IsDone(_taskKey) && !_progress.MarkDone(_taskKey, error)) {
+        engine::Log::Error(error);
+    }
+    _doneBefore = true;
+    if (_doneMark) {
+        _doneMark->gameObject()->SetActive(true);
+    }
+    if (_robot) {
+        _robot->SetAnimation(RobotAnimationEnum::happy);
+    }
+    if (engine::ParticleSystem* stars = _celebrationStars.Get()) {
+        stars->Play();
+    }
+    GameEngine::INSTANCE().EventManager().TriggerEventCommand(TASK_DONE, "");
+    _pulseTime = 0.0f;
+}
+
+void FieldHandlerW4Play::PulseNextButton() {
+    if (!_nextTaskButton || !_nextButtonScale) {
+        return;
+    }
+    engine::Vector3 scale = *_nextButtonScale;
+    if (_done) {
+        _pulseTime += engine::Time::unscaledDeltaTime();
+        const float grow = 1.0f + PULSE_AMOUNT * std::sin(_pulseTime * PULSE_PER_SECOND * 6.2832f);
+        scale = {scale.x * grow, scale.y * grow, scale.z};
+    }
+    _nextTaskButton->transform()->SetLocalScale(scale);
 }
 
 void FieldHandlerW4Play::BuildActionButtons(const ConfigDict& actionButtonsNode) {
@@ -304,6 +429,11 @@ void FieldHandlerW4Play::OnCommand(const std::string& eventName, const std::stri
         OnMailClose();
     } else if (eventName == PAUSE_CLICK) {
         OnPauseClick();
+    } else if (eventName == CLEAN_DRAWINGS_CLICK) {
+        // Once the representation has wiped them, whatever the order of the listeners.
+        Invoke([this] { CheckDone(); }, 0.0f);
+    } else if (eventName == TASK_DONE) {
+        GameSounds::Play(SoundCue::Done);
     } else {
         FieldHandlerW::OnCommand(eventName, eventCommand, objectCommand);
     }
@@ -394,28 +524,28 @@ void FieldHandlerW4Play::OnRobotDragEnd() {
 
 void FieldHandlerW4Play::OnAddNewAction(ActionButtonHandlerW4* actionButton,
                                         const std::string& eventCommand) {
-    AddNewAction(actionButton, eventCommand);
+    GameSounds::Play(AddNewAction(actionButton, eventCommand) ? SoundCue::Tap : SoundCue::Refused);
     // Taken or refused, the sticker button shows the line state of the program.
     if (actionButton != nullptr && actionButton->ActionType() == ActionEnum::Sticker) {
         SetIconActionButtonStickerForActualPlannedProcedure();
     }
 }
 
-void FieldHandlerW4Play::AddNewAction(ActionButtonHandlerW4* actionButton,
+bool FieldHandlerW4Play::AddNewAction(ActionButtonHandlerW4* actionButton,
                                       const std::string& eventCommand) {
     LogicGameManagerW4* logic = _logicManager.Get();
     RepresentationManagerW4* representation = _repreManager.Get();
     if (actionButton == nullptr || logic == nullptr || representation == nullptr || !_robot ||
         _gameState == GameState::Error) {
-        return;
+        return false;
     }
     if (!representation->CanAddActionToProcedure(actionButton)) {
-        return;
+        return false;
     }
     const ActionEnum action = actionButton->ActionType();
     // Checked before the icon is shown, so the panel never shows what the program lacks.
     if (!logic->CanAddActionToPlan(action)) {
-        return;
+        return false;
     }
     std::optional<ProcedureNameEnum> called;
     if (action == ActionEnum::Procedure) {
@@ -423,12 +553,12 @@ void FieldHandlerW4Play::AddNewAction(ActionButtonHandlerW4* actionButton,
         if (!called || *called == ProcedureNameEnum::Main ||
             logic->FindPlannedProcedure(*called) == nullptr) {
             engine::Log::Info(FormatMessage("A call of ({0}) can't be planned", {eventCommand}));
-            return;
+            return false;
         }
     }
     // The panel and the program hold the same commands: no place for the icon, no command.
     if (!representation->OnAddNewAction(actionButton)) {
-        return;
+        return false;
     }
     switch (action) {
         case ActionEnum::SetPenWidth: {
@@ -473,6 +603,7 @@ void FieldHandlerW4Play::AddNewAction(ActionButtonHandlerW4* actionButton,
     if (_gameState == GameState::OnIdle) {
         GameStartMoving();
     }
+    return true;
 }
 
 void FieldHandlerW4Play::OnProgramCommandsContainerClick(
@@ -499,6 +630,7 @@ void FieldHandlerW4Play::OnProgramCommandsContainerClick(
             UndoHistory();
         }
     } else if (commandsContainer == representation->GetLastOccupiedContainer()) {
+        GameSounds::Play(SoundCue::Undo);
         representation->RemoveLastCommandFromProcedurePanel();
         logic->RemoveLastAction();
     }
@@ -703,6 +835,7 @@ void FieldHandlerW4Play::OnRobotClick() {
 }
 
 void FieldHandlerW4Play::OnErrorFeedback(const std::string& /*errorType*/) {
+    GameSounds::Play(SoundCue::Error);
     GameStopMoving();
     SetGameState(GameState::Error);
     Invoke([this] { TMPFixSad(); }, SAD_DELAY_SECONDS);

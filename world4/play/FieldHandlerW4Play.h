@@ -1,25 +1,30 @@
 #pragma once
 
 #include <any>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/FieldBinder.h"
 #include "engine/core/ObjectRef.h"
+#include "engine/render/ParticleSystem.h"
 #include "framework/ConfigDict.h"
 #include "framework/GameObjectHandler.h"
 #include "scene_common/FieldHandlerW.h"
+#include "scene_common/ProgressStore.h"
 #include "scene_common/TileHandlerW4.h"
-#include "world4/play/RepresentationManagerW4.h"
 #include "world4/display/RobotHandlerW4Play.h"
 #include "world4/display/Timer.h"
+#include "world4/drawing/Picture.h"
+#include "world4/drawing/Point.h"
 #include "world4/logic/GameState.h"
-#include "world4/play/LogicGameManagerW4.h"
 #include "world4/play/ActionButtonHandlerW4.h"
-#include "world4/task/ActionButtonRecord.h"
 #include "world4/play/CommandsContainerHandlerW4.h"
+#include "world4/play/LogicGameManagerW4.h"
 #include "world4/play/ProcedureHandlerW4.h"
+#include "world4/play/RepresentationManagerW4.h"
+#include "world4/task/ActionButtonRecord.h"
 
 namespace zefo {
 
@@ -27,10 +32,16 @@ namespace zefo {
 // with its tiles, scenery, templates and robot, the paper and the action buttons), keeps the
 // game state and turns the player's events into changes of the program.
 //
+// When the child's drawing comes to match the task's templates (checked after each command and
+// each undo) the task is done: the robot is happy, stars burst over the drawing, a chime plays,
+// the done mark shows, the next button pulses, the progress is kept and the picture saved. An
+// undo that breaks the match stops the pulse; the mark stays.
+//
 // Template fields: those of FieldHandlerW, "dragIcon" (shown when the robot may be dragged),
-// "pausedSign" (optional; shown while the game is paused, except for the mail form) and
-// "pauseButton" (optional). While paused, touches are ignored except a tap on the paused sign or
-// the pause button, which resumes.
+// "pausedSign" (optional; shown while the game is paused, except for the mail form),
+// "pauseButton" (optional), "doneMark" (optional; shown for a task done now or before) and
+// "celebrationStars" (optional; the burst). While paused, touches are ignored except a tap on
+// the paused sign or the pause button, which resumes.
 class FieldHandlerW4Play final : public FieldHandlerW {
 public:
     static constexpr int CLICKS_PER_SECOND = 30;
@@ -41,6 +52,8 @@ public:
     static constexpr float UNPAUSE_DELAY_SECONDS = 0.1f;
     // The shared-data key of the player's sub-procedures kept across a reload.
     static constexpr const char* PROCEDURES_ITEM = "procedures";
+    // Raise it (no command, no object) when the task's picture is finished: the chime plays.
+    static constexpr const char* TASK_DONE = "Task-done";
 
     FieldHandlerW4Play() : FieldHandlerW(SceneMode::Play) {}
 
@@ -114,6 +127,19 @@ public:
     // the first of equally near tiles wins. Null when there is no robot or no tile.
     TileHandlerW4* GetNearestTile() const;
 
+    // Compares the child's drawing with the templates; a fresh match is celebrated.
+    void CheckDone();
+    // The child's drawing matches the templates now.
+    bool IsDone() const { return _done; }
+    // The task is done on this device, now or before.
+    bool IsDoneBefore() const { return _doneBefore; }
+    const std::filesystem::path& ProgressFile() const { return _progress.File(); }
+    // The picture kept at the last completion; empty when none was.
+    const std::filesystem::path& SavedPicture() const { return _savedPicture; }
+    // The next button is pulsing.
+    bool IsNextPulsing() const { return _done && _nextTaskButton; }
+    const Picture& TemplatePicture() const { return _templatePicture; }
+
     // The robot looks sad.
     void TMPFixSad();
     // Time runs and input is taken again.
@@ -144,9 +170,15 @@ private:
     // broken is reported and left out, so the rest of the task can still be played.
     void BuildActionButtons(const ConfigDict& actionButtonsNode);
     void FindRobotAndPlaceDragIcon();
+    // The drawings on the play area before the child draws are the templates: their picture is
+    // kept with the grid it lies on, and they show in the template shade.
+    void TakeTemplates();
+    void Celebrate();
+    void PulseNextButton();
     void RemoveGlobalDataProceduresItem();
 
-    void AddNewAction(ActionButtonHandlerW4* actionButton, const std::string& eventCommand);
+    // Whether the action was taken.
+    bool AddNewAction(ActionButtonHandlerW4* actionButton, const std::string& eventCommand);
     void OnRobotDragEnd();
     void OnRobotClick();
     // After a reload: the player's sub-procedures replace the task's.
@@ -186,6 +218,19 @@ private:
     engine::ObjectRef<GameObjectHandler> _pausedSign;
     engine::ObjectRef<GameObjectHandler> _pauseButton;
     std::vector<ActionButtonRecord> _actionButtonRecords;
+
+    engine::ObjectRef<GameObjectHandler> _doneMark;
+    engine::ObjectRef<engine::ParticleSystem> _celebrationStars;
+    Picture _templatePicture;
+    Point _gridOrigin;
+    double _gridStep = 1.0;
+    bool _done = false;
+    bool _doneBefore = false;
+    std::string _taskKey;
+    ProgressStore _progress{std::filesystem::path{}};
+    std::filesystem::path _savedPicture;
+    std::optional<engine::Vector3> _nextButtonScale;
+    float _pulseTime = 0.0f;
 };
 
 }  // namespace zefo

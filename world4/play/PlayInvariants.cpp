@@ -92,6 +92,8 @@ PlayInvariants::~PlayInvariants() {
 
 void PlayInvariants::BeforeStep(FieldHandlerW4Play* field, const ConfigDict& step) {
     _consoleTap.reset();
+    // While paused a tap on the navigation does nothing: no reload, no fresh paper.
+    _pausedBefore = Loaded(field) && PlayStateDump::IsPaused(*field) && !field->IsResumePending();
     if (!Loaded(field) || !step.contains("tap_console")) {
         return;
     }
@@ -116,7 +118,7 @@ std::optional<PlayInvariants::Broken> PlayInvariants::AfterStep(FieldHandlerW4Pl
     if (step.value("tool", "") == "clean") {
         _paperCleaned = true;
     }
-    if (step.contains("nav")) {
+    if (step.contains("nav") && !_pausedBefore) {
         _paperCleaned = false;
     }
     if (!Loaded(field)) {

@@ -64,6 +64,7 @@ private:
     std::string _firstError;
     std::optional<ConsoleTap> _consoleTap;
     bool _paperCleaned = false;
+    bool _pausedBefore = false;
 };
 
 }  // namespace zefo

@@ -14,7 +14,8 @@ class ProcedureHandlerW4;
 
 // The play scene by meaning, for the state dump and the random-input checker: the game state,
 // the robot, the program as the logic holds it, the panels and buttons as the player sees them,
-// the drawings and the scene tools. Reads only; changes nothing.
+// the drawings, whether the task is done (now, and before on this device, with the progress
+// file) and the scene tools. Reads only; changes nothing.
 class PlayStateDump final {
 public:
     static ConfigDict Read(const FieldHandlerW4Play& field, const std::string& sceneName);

@@ -125,6 +125,30 @@ TEST_F(AnimatorTest, SpeedZeroHoldsTheFrameAndUnscaledTimeIgnoresTheTimeScale) {
     EXPECT_FLOAT_EQ(_animator->NormalizedTime(), 0.1f);
 }
 
+// Poses written 20 times a second at 60 frames a second: every third frame, on the same clock,
+// and a trigger still shows in its own frame.
+TEST_F(AnimatorTest, ALowerSampleRateWritesFewerPosesOnTheSameClock) {
+    constexpr double TICK = 1.0 / 60.0;
+    const auto y = [this] { return _body->transform()->localPosition().y; };
+    _animator->SetSampleRate(20.0f);
+    _animator->SetTrigger("move");
+    _runtime.Step(TICK);
+    EXPECT_TRUE(_animator->IsInState("Move"));
+    EXPECT_EQ(Sprite(), "Robot/Textures/Move_0");
+    EXPECT_FLOAT_EQ(y(), 0.0f);
+    _runtime.RunFrames(2, TICK);
+    EXPECT_FLOAT_EQ(y(), 0.0f) << "between samples the pose stays";
+    _runtime.Step(TICK);
+    EXPECT_NEAR(y(), 0.04f, 1e-4f) << "the third frame writes the 0.05 s gone by";
+    _runtime.RunFrames(3, TICK);
+    EXPECT_NEAR(y(), 0.08f, 1e-4f);
+
+    _animator->SetSampleRate(-1.0f);  // not a rate: every frame again
+    EXPECT_FLOAT_EQ(_animator->sampleRate(), 0.0f);
+    _runtime.Step(TICK);
+    EXPECT_NEAR(y(), 0.08f + 0.8f * static_cast<float>(TICK), 1e-4f);
+}
+
 TEST_F(AnimatorTest, PlayByNameAndUnknownNamesWarnOnce) {
     EXPECT_TRUE(_animator->HasState("Sad"));
     EXPECT_TRUE(_animator->Play("Sad", 0.6f));

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -129,6 +132,59 @@ TEST(WindowFrontendTest, ShowsTheSceneFollowsTheWindowAndStopsOnQuit) {
     SDL_PushEvent(&quit);
     EXPECT_EQ(window->Run(100), 0);
     EXPECT_FALSE(window->PumpEvents());
+}
+
+// Frames that would look like the one on screen are left out, and the loop still keeps the
+// pace of the display instead of spinning.
+TEST(WindowFrontendTest, DrawsOnlyWhatChangedAndPacesTheIdleLoop) {
+    Runtime runtime(Settings());
+    RegisterRenderComponents(runtime.registry());
+    runtime.LoadSceneNow("RenderCheck");
+    std::string error;
+    auto window = OpenWindow(runtime, 320, 200, error);
+    ASSERT_NE(window, nullptr) << error;
+    int shown = 0;
+    window->AddPresentListener([&shown] { ++shown; });
+    int prepared = 0;
+    int overlaid = 0;
+    window->AddOverlay([&prepared] { ++prepared; }, [&overlaid](SDL_Renderer*) { ++overlaid; });
+
+    window->Run(5);  // the first frame, and whatever the window's opening events ask for
+    ASSERT_GE(window->framesDrawn(), 1u);
+    const auto drawn = window->framesDrawn();
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(window->Run(10), 10);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_EQ(window->framesDrawn(), drawn) << "nothing changed, nothing drawn";
+    EXPECT_GE(window->framesSkipped(), 10u);
+    EXPECT_GE(seconds, 9.0 * window->framePeriod() - 0.01) << "idle frames are paced";
+    EXPECT_EQ(prepared, 15) << "the overlay's own work runs every frame";
+
+    const struct {
+        const char* what;
+        std::function<void()> cause;
+    } changes[] = {
+        {"a scene change",
+         [] {
+             Camera::main()->SetBackgroundColor({0, 0, 0, 1});
+         }},
+        {"an event",
+         [] {
+             SDL_Event event{};
+             event.type = SDL_USEREVENT;
+             SDL_PushEvent(&event);
+         }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        const auto before = window->framesDrawn();
+        c.cause();
+        window->Run(3);
+        EXPECT_EQ(window->framesDrawn(), before + 1) << "drawn once, then left alone";
+    }
+    EXPECT_EQ(static_cast<std::uint64_t>(shown), window->framesDrawn());
+    EXPECT_EQ(static_cast<std::uint64_t>(overlaid), window->framesDrawn());
 }
 
 // The game's quit ends the run between frames; closing the window asks the scene's guard first.

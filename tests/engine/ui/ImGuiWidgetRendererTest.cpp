@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -125,6 +126,47 @@ TEST_F(ImGuiWidgetRendererTest, EveryWidgetLeavesPixels) {
     panel->gameObject()->SetActive(false);
     Frame();
     EXPECT_EQ(target.CountDifferent(0, 0, WIDTH, HEIGHT, {0, 0, 0, 255}), 0);
+}
+
+// A window draws widget frames only when they look other than the last; prepared frames draw
+// later the same picture that a drawn frame would have.
+TEST_F(ImGuiWidgetRendererTest, TellsWhetherAFrameLooksOtherThanTheLastAndDrawsItLater) {
+    Frame();
+    Frame();
+    EXPECT_FALSE(ui.lastFrameChanged());
+    const SDL_Color buttonColor = target.Pixel(40, 40);
+
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"a new text", [this] { label->SetText("Zefo"); }},
+        {"a pointer over the button",
+         [this] {
+             input.InjectPointerMove({120, 60});
+         }},
+        {"a hidden widget", [this] { toggle->gameObject()->SetActive(false); }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.what);
+        c.change();
+        Frame();
+        EXPECT_TRUE(ui.lastFrameChanged());
+        Frame();
+        EXPECT_FALSE(ui.lastFrameChanged()) << "the same again";
+    }
+
+    // Prepared, nothing is drawn until asked.
+    input.InjectPointerMove({600, 470});
+    input.BeginFrame();
+    target.Clear(0, 0, 0);
+    ui.Prepare(runtime, input, 1.0f / 60.0f);
+    EXPECT_EQ(target.CountDifferent(0, 0, WIDTH, HEIGHT, {0, 0, 0, 255}), 0);
+    ui.DrawPrepared();
+    const SDL_Color drawn = target.Pixel(40, 40);
+    EXPECT_EQ(drawn.r, buttonColor.r);
+    EXPECT_EQ(drawn.g, buttonColor.g);
+    EXPECT_EQ(drawn.b, buttonColor.b);
 }
 
 TEST_F(ImGuiWidgetRendererTest, TapsDragsAndTypingReachTheCallbacks) {

@@ -138,8 +138,16 @@ TEST_F(EditorFilesTest, AFailedSaveLeavesTheTaskTheTextsAndTheStructureAsTheyWer
         std::filesystem::create_directories(blocked / "in-the-way");
         const std::map<std::string, std::string> before = Snapshot(folder.Path() / "data");
         Type("world4/unitA", "05", "new text");
+        // 05 is not the task open (a new grid): where it is a file, the first press asks
+        // before replacing it.
         Save();
+        if (std::string(c.step) != "task") {
+            EXPECT_NE(root.LastMessage().find("Save again to replace it"), std::string::npos)
+                << root.LastMessage();
+            Save();
+        }
         EXPECT_TRUE(root.LastMessageIsError());
+        EXPECT_EQ(root.LastMessage().find("put back"), std::string::npos) << root.LastMessage();
         EXPECT_NE(root.LastMessage().find("Saving failed"), std::string::npos)
             << root.LastMessage();
         EXPECT_EQ(Snapshot(folder.Path() / "data"), before);
@@ -220,6 +228,8 @@ TEST_F(EditorFilesTest, ASavedTaskIsListedReadBackAndSavesToTheSameText) {
     FieldHandlerW4Admin& read = AfterReload(&root);
     EXPECT_EQ(Widget<engine::InputField>("inputTaskText").text(), "Draw a house");
     EXPECT_EQ(Widget<engine::InputField>("inputPlaygroundSize").text(), "75");
+    EXPECT_EQ(Widget<engine::InputField>("inputRows").text(), "3") << "cells, as New grid reads";
+    EXPECT_EQ(Widget<engine::InputField>("inputColumns").text(), "4");
     EXPECT_FLOAT_EQ(read.PlaygroundScale(), 0.75f);
     EXPECT_EQ(Widget<engine::Slider>("sliderPenWidth").value(), 3.0f);
     EXPECT_EQ(Widget<engine::Dropdown>("dropDownZefosHeading").captionText(), "East");
@@ -415,6 +425,152 @@ TEST_F(EditorFilesTest, ATaskWithTemplateDrawingsAndScenerySavesThemBack) {
     EXPECT_FLOAT_EQ(moved[0]["local-position"]["y"].get<float>(), 0.0f);
     EXPECT_FLOAT_EQ(moved[1]["local-position"]["y"].get<float>(), -2.0f);
     EXPECT_FLOAT_EQ(moved[1]["local-position"]["x"].get<float>(), 2.0f);
+}
+
+}  // namespace
+}  // namespace zefo
+
+namespace zefo {
+namespace {
+
+// Ways a task was lost or broken without a word: Save wrote another task, a task the game
+// refuses was saved, a read-only file was replaced.
+class EditorSaveGuardTest : public EditorFilesTest {
+protected:
+    std::string Message() { return Root().LastMessage(); }
+    void Read() {
+        ASSERT_TRUE(Widget<engine::Button>("btnReadFile").Click());
+        runtime.RunFrames(3);
+    }
+    bool Has(const std::string& text) { return Message().find(text) != std::string::npos; }
+};
+
+TEST_F(EditorSaveGuardTest, SaveWritesTheOpenTaskAndAsksBeforeReplacingAnother) {
+    FieldHandlerW4Admin* root = &NewGrid(2, 2);
+    Type("world4/unitA", "01", "first");
+    Save();
+    Type("world4/unitA", "02", "second");
+    Save();
+    ASSERT_FALSE(root->LastMessageIsError()) << "a new number is no other task: " << Message();
+    const std::string second = DataText("world4/unitA/02.json");
+
+    Type("world4/unitA", "01");
+    ASSERT_TRUE(Widget<engine::Button>("btnReadFile").Click());
+    root = &AfterReload(root);
+    runtime.RunFrames(3);
+    root->InsertRowOrColumn(static_cast<int>(FieldHandlerWAdmin::TilesLine::Up));
+    Type("world4/unitA", "02", "first, changed");
+    Read();
+    EXPECT_TRUE(Has("world4/unitA/01.json")) << "the warning names the open task: " << Message();
+    Save();
+    EXPECT_TRUE(root->LastMessageIsError());
+    EXPECT_TRUE(Has("Save again to replace it")) << Message();
+    EXPECT_EQ(DataText("world4/unitA/02.json"), second);
+    EXPECT_EQ(ConfigDict::parse(DataText("Localization/text_en-gb.json"))["(task-code)world4_A_02"],
+              "second");
+    Save();
+    ASSERT_FALSE(root->LastMessageIsError()) << Message();
+    EXPECT_NE(DataText("world4/unitA/02.json"), second) << "asked twice, it is replaced";
+    Save();
+    EXPECT_FALSE(root->LastMessageIsError()) << "02 is the open task now: " << Message();
+
+    // A failed read leaves the panel on the task the scene shows.
+    Type("world4/unitA", "09");
+    Read();
+    EXPECT_TRUE(Has("Reading failed")) << Message();
+    EXPECT_EQ(&Root(), root);
+    EXPECT_EQ(Widget<engine::InputField>("inputFileName").text(), "02");
+    EXPECT_EQ(Widget<engine::InputField>("inputDirPath").text(), "world4/unitA");
+}
+
+TEST_F(EditorSaveGuardTest, ATaskTheGameWouldRefuseIsNotSaved) {
+    FieldHandlerW4Admin& root = NewGrid(2, 2);
+    // The robot dropped off the grid goes.
+    GameObjectHandler* robot = root.Robots().front()->Robot();
+    robot->SetPosition({40.0f, 40.0f, 0.0f});
+    root.OnRobotDragEnd(*robot);
+    runtime.Step();
+    const std::map<std::string, std::string> before = Snapshot(folder.Path() / "data");
+    Type("world4/unitA", "05", "no robot");
+    Save();
+    EXPECT_TRUE(root.LastMessageIsError());
+    EXPECT_TRUE(Has("the game would refuse this task")) << Message();
+    EXPECT_TRUE(Has("no robot")) << Message();
+    EXPECT_EQ(Snapshot(folder.Path() / "data"), before);
+}
+
+TEST_F(EditorSaveGuardTest, AReadOnlyFileIsNotReplaced) {
+    FieldHandlerW4Admin& root = NewGrid(2, 2);
+    Type("world4/unitA", "05", "kept");
+    Save();
+    for (const char* file : {"world4/unitA/05.json", "Localization/text_en-gb.json"}) {
+        SCOPED_TRACE(file);
+        std::filesystem::permissions(DataPath(file), std::filesystem::perms::owner_read |
+                                                         std::filesystem::perms::group_read);
+        const std::map<std::string, std::string> before = Snapshot(folder.Path() / "data");
+        Type("world4/unitA", "05", "changed");
+        Save();
+        EXPECT_TRUE(root.LastMessageIsError());
+        EXPECT_TRUE(Has("read-only")) << Message();
+        EXPECT_TRUE(Has(file)) << Message();
+        EXPECT_EQ(Snapshot(folder.Path() / "data"), before);
+        std::filesystem::permissions(DataPath(file), std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
+    }
+}
+
+// A teacher typing in a field still gets out: the keys work whatever has the keyboard, and the
+// Play button and the keys are one action, so the second press of either goes ahead.
+TEST_F(EditorSaveGuardTest, LeavingWorksWhileAFieldHasTheKeyboardAndTakesTwoPresses) {
+    NewGrid(2, 2);
+    runtime.RunFrames(3);
+    Type("world4/unitA", "05", "unsaved");
+    engine::Input& keys = inputModule.input();
+    keys.InjectKeyDown(engine::Key::LeftAlt);
+    keys.InjectKeyDown(engine::Key::LeftControl);
+    runtime.Step();
+    keys.InjectKeyDown(engine::Key::A);
+    keys.SetKeyboardTakenByUi(true);
+    runtime.Step();
+    keys.SetKeyboardTakenByUi(false);
+    keys.InjectKeyUp(engine::Key::A);
+    keys.InjectKeyUp(engine::Key::LeftControl);
+    keys.InjectKeyUp(engine::Key::LeftAlt);
+    runtime.RunFrames(2);
+    EXPECT_TRUE(Has("unsaved changes")) << "the keys were heard: " << Message();
+    EXPECT_EQ(runtime.activeScene().name(), "World4Admin");
+    ASSERT_TRUE(Widget<engine::Button>("btnPlay").Click());
+    runtime.RunFrames(3);
+    EXPECT_EQ(runtime.activeScene().name(), "World4");
+}
+
+TEST_F(EditorSaveGuardTest, TextCutAtAFieldsLimitIsTold) {
+    FieldHandlerW4Admin& root = NewGrid(2, 2);
+    engine::InputField& text = Widget<engine::InputField>("inputTaskText");
+    ASSERT_GT(text.characterLimit(), 0);
+    text.UserEdit(std::string(static_cast<std::size_t>(text.characterLimit()) - 1, 'a'));
+    EXPECT_FALSE(root.LastMessageIsError()) << "below the limit: " << Message();
+    text.UserEdit(std::string(static_cast<std::size_t>(text.characterLimit()) + 50, 'a'));
+    EXPECT_TRUE(root.LastMessageIsError());
+    EXPECT_TRUE(Has("at most " + std::to_string(text.characterLimit()) + " characters"))
+        << Message();
+}
+
+TEST_F(EditorSaveGuardTest, ASaveTellsAGapInTheNumbersAndTheLanguagesStillWithoutText) {
+    FieldHandlerW4Admin& root = NewGrid(2, 2);
+    Type("world4/unitA", "01", "one");
+    Save();
+    ASSERT_FALSE(root.LastMessageIsError()) << Message();
+    EXPECT_TRUE(Has("No text yet in: de-de")) << Message();
+    EXPECT_FALSE(Has("Note:")) << Message();
+    Type("world4/unitA", "03", "three");
+    Save();
+    ASSERT_FALSE(root.LastMessageIsError()) << Message();
+    EXPECT_TRUE(Has("no task 02")) << Message();
+    // Reading the task tells it as well.
+    ASSERT_TRUE(Widget<engine::Button>("btnReadFile").Click());
+    AfterReload(&root);
+    EXPECT_TRUE(Has("No text yet in: de-de")) << Message();
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ TEST(EditorInputsTest, GridSizesAreWholeNumbersOfAtLeastOne) {
 }
 
 TEST(EditorInputsTest, OnlyAUnitFolderInsideTheWorldIsAccepted) {
-    for (const char* accepted : {"world4/unitA", "world4/unitB2", "world4/unit C"}) {
+    for (const char* accepted : {"world4/unitA", "world4/unitz", "world4/unit7"}) {
         SCOPED_TRACE(accepted);
         EXPECT_EQ(EditorInputs::CheckUnitPath(accepted), std::nullopt);
     }
@@ -47,6 +47,16 @@ TEST(EditorInputsTest, OnlyAUnitFolderInsideTheWorldIsAccepted) {
         const std::optional<std::string> message = EditorInputs::CheckUnitPath(refused);
         ASSERT_TRUE(message.has_value());
         EXPECT_NE(message->find("is refused"), std::string::npos) << *message;
+    }
+    // Names that would give a second unit the same task code, or none: the message says what
+    // a unit name is.
+    for (const char* refused :
+         {"world4/unitAnimals", "world4/unitA ", "world4/unitB2", "world4/unit C", "world4/unit",
+          "world4/notaunit", "world4/unit\xc3\x84", "world4/UnitA"}) {
+        SCOPED_TRACE(refused);
+        const std::optional<std::string> message = EditorInputs::CheckUnitPath(refused);
+        ASSERT_TRUE(message.has_value());
+        EXPECT_NE(message->find("\"unit\" and one letter or digit"), std::string::npos) << *message;
     }
 }
 
@@ -61,6 +71,9 @@ TEST(EditorInputsTest, AFileNameMustBeATaskNumber) {
         SCOPED_TRACE(refused);
         EXPECT_TRUE(EditorInputs::CheckTaskName(refused).has_value());
     }
+    const std::optional<std::string> hundred = EditorInputs::CheckTaskName("100");
+    ASSERT_TRUE(hundred.has_value());
+    EXPECT_NE(hundred->find("two-digit number (01 to 99)"), std::string::npos) << *hundred;
 }
 
 TEST(EditorInputsTest, APercentOutsideOneToHundredIsFullSize) {

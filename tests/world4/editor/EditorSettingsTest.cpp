@@ -8,9 +8,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/resources/FileRoot.h"
 #include "engine/resources/JsonFile.h"
+#include "engine/ui/Label.h"
 #include "framework/GameEngine.h"
+#include "scene_common/ProgressStore.h"
 #include "tests/world4/editor/EditorTestSupport.h"
 #include "world4/display/RobotHandler.h"
+#include "world4/drawing/LineDrawingHandlerW4.h"
+#include "world4/editor/ColorPickerW4Admin.h"
 #include "world4/editor/RobotHandlerW4Admin.h"
 #include "world4/task/GameConfigW4.h"
 
@@ -253,6 +257,18 @@ TEST_F(EditorSettingsTest, TextureAndColoursReachEveryCellAndTheConfiguration) {
             EXPECT_EQ(cell->TileSprite()->GetSprite()->Name(), c.sprite);
         }
     }
+    // Cells added later take the task's look, and the look chosen again is applied again.
+    ASSERT_TRUE(texture.UserSelect(*texture.IndexOf("Dots")));
+    root.InsertRowOrColumn(static_cast<int>(FieldHandlerWAdmin::TilesLine::Up));
+    root.InsertRowOrColumn(static_cast<int>(FieldHandlerWAdmin::TilesLine::Left));
+    ASSERT_EQ(root.VisualTiles().size(), 12u);
+    for (VisualTileHandlerW4* cell : root.VisualTiles()) {
+        EXPECT_EQ(cell->TileSprite()->GetSprite()->Name(), "Dots");
+    }
+    root.VisualTiles().front()->HideTile();
+    ASSERT_TRUE(texture.UserSelect(*texture.IndexOf("Dots")));
+    EXPECT_TRUE(root.VisualTiles().front()->IsVisible());
+
     EventManager& events = GameEngine::INSTANCE().EventManager();
     const engine::Color green{0.1f, 0.8f, 0.2f, 1.0f};
     events.TriggerEventCommand("Set-grid-color", "", std::any(green));
@@ -272,6 +288,70 @@ TEST_F(EditorSettingsTest, TextureAndColoursReachEveryCellAndTheConfiguration) {
     events.TriggerEventCommand("Set-init-fill-color", "", std::any(green));
     EXPECT_EQ(GameConfigW4::INSTANCE().FillColor(), green);
     EXPECT_EQ(Widget<engine::Image>("imageInitFillColor").color(), green);
+}
+
+// Zefo draws on cream paper: a new task must not start with white on it, or with empty
+// procedure panels that squeeze the tools.
+TEST_F(EditorSettingsTest, ANewTaskStartsWithAVisiblePenAndNoProcedures) {
+    FieldHandlerW4Admin& root = NewGrid(2, 2);
+    const GameConfigW4& config = GameConfigW4::INSTANCE();
+    EXPECT_EQ(config.PenColor(), FieldHandlerW4Admin::NEW_TASK_PEN_COLOR);
+    EXPECT_EQ(config.FillColor(), FieldHandlerW4Admin::NEW_TASK_FILL_COLOR);
+    EXPECT_EQ(Widget<engine::Image>("imagePenColor").color(), config.PenColor());
+    EXPECT_EQ(Widget<engine::Slider>("sliderPenWidth").value(), 3.0f);
+    const ConfigDict task = ConfigDict::parse(root.GetJsonForSaveToFile());
+    EXPECT_EQ(task["game-config"]["pen-width"], 3);
+    for (const ConfigDict& procedure : task["game-config"]["procedures"]) {
+        SCOPED_TRACE(procedure.value("procedure-name", ""));
+        EXPECT_EQ(procedure["is-available"], false);
+    }
+    ASSERT_TRUE(Widget<engine::Button>("btnAddNewLine").Click());
+    runtime.Step();
+    const auto lines = runtime.FindAllComponents<LineDrawingHandlerW4>();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines.front()->Color(), config.PenColor()) << "the template line in the pen colour";
+}
+
+TEST_F(EditorSettingsTest, ThePickersSayWhatTheySetAndEachCloses) {
+    NewGrid(2, 2);
+    ASSERT_TRUE(Widget<engine::Button>("btnColorPickers").Click());
+    runtime.Step();
+    const struct {
+        const char* picker;
+        const char* title;
+    } cases[] = {{"colorPickerPenColor", "Pen at the start"},
+                 {"colorPickerFillColor", "Fill at the start"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picker);
+        engine::GameObject* object = nullptr;
+        for (ColorPickerW4Admin* candidate : runtime.FindAllComponents<ColorPickerW4Admin>(true)) {
+            if (candidate->gameObject()->name() == c.picker) {
+                object = candidate->gameObject();
+            }
+        }
+        ASSERT_NE(object, nullptr);
+        ASSERT_TRUE(object->activeSelf());
+        auto* label = object->Find("LabelTitle")->GetComponent<engine::Label>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), c.title);
+        ASSERT_TRUE(object->Find("Close")->GetComponent<engine::Button>()->Click());
+        EXPECT_FALSE(object->activeSelf());
+    }
+}
+
+TEST_F(EditorSettingsTest, TheResetButtonForgetsWhichTasksWereDone) {
+    FieldHandlerW4Admin& root = NewGrid(2, 2);
+    const std::filesystem::path file = ProgressStore::DefaultFile();
+    ASSERT_FALSE(file.empty());
+    std::string error;
+    ProgressStore progress(file);
+    ASSERT_TRUE(progress.MarkDone("world4/unitA/01", error)) << error;
+    ASSERT_TRUE(std::filesystem::exists(file));
+
+    ASSERT_TRUE(Widget<engine::Button>("resetProgressButton").Click());
+    runtime.Step();
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_NE(root.LastMessage().find("reset"), std::string::npos) << root.LastMessage();
 }
 
 }  // namespace

@@ -178,14 +178,16 @@ TEST_F(ProcedureManagerTest, TogglesSetOnlyTheActivePanelsOption) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.toggle);
         auto* toggle = Widget<engine::Toggle>(c.toggle);
-        ASSERT_TRUE(toggle->isOn()) << "a reset panel has every option";
+        // A reset panel has every option but being offered: the author switches that on.
+        const bool reset = std::string(c.key) != "is-available";
+        ASSERT_EQ(toggle->isOn(), reset);
         for (const bool on : {false, true, false}) {
             ASSERT_TRUE(toggle->UserSetIsOn(on));
             const ConfigList saved = manager->SaveStatus();
             ASSERT_EQ(saved.size(), 3u) << "the sub-procedures only";
-            EXPECT_EQ(saved[0][c.key], true) << "Proc1 untouched";
+            EXPECT_EQ(saved[0][c.key], reset) << "Proc1 untouched";
             EXPECT_EQ(saved[1][c.key], on);
-            EXPECT_EQ(saved[2][c.key], true) << "Proc3 untouched";
+            EXPECT_EQ(saved[2][c.key], reset) << "Proc3 untouched";
         }
         EXPECT_TRUE(Panel(P::Proc2)->gameObject()->activeSelf())
             << "a hidden procedure can still be edited";
@@ -206,7 +208,8 @@ TEST_F(ProcedureManagerTest, PositionsInputKeepsMinusOneAndOneToThirteen) {
         {"0", "13", 13, 13},  {"14", "13", 13, 13}, {"x", "13", 13, 13},
         {"-1", "-1", -1, 13}, {"7", "7", 7, 7},     {"1", "1", 1, 1},
         {"13", "13", 13, 13}, {"7x", "13", 13, 13}, {"99999999999", "13", 13, 13},
-        {"007", "7", 7, 7},   {"-2", "13", 13, 13},
+        {"007", "7", 7, 7},   {"-2", "13", 13, 13}, {" 5", "5", 5, 5},
+        {"+5", "5", 5, 5},    {"5 ", "5", 5, 5},    {"+-5", "13", 13, 13},
     };
     auto* input = Widget<engine::InputField>("inputPositionsCount");
     Choose(P::Proc1);
@@ -293,9 +296,13 @@ TEST_F(ProcedureManagerTest, ActionButtonsAddToTheActivePanelWithTheChosenParame
     EXPECT_EQ(Saved(P::Proc2), std::vector<std::string>{});
     EXPECT_EQ(Panel(P::Main)->CommandsCount(), 0);
 
+    // Main is the child's program: a task can't bring one, so nothing goes in, and the author
+    // is told why.
     Choose(P::Main);
+    engine::LogCapture log;
     Tap(forward, "Background");
-    EXPECT_EQ(Panel(P::Main)->CommandsCount(), 1);
+    EXPECT_EQ(Panel(P::Main)->CommandsCount(), 0);
+    EXPECT_TRUE(log.Contains(ProcedureManagerW4Admin::MAIN_NOT_EDITABLE));
     EXPECT_EQ(Saved(P::Proc1).size(), 5u) << "the first panel keeps its commands";
 }
 
@@ -316,7 +323,7 @@ TEST_F(ProcedureManagerTest, AFullPanelRefusesACommandAndLogsIt) {
 TEST_F(ProcedureManagerTest, APanelOrContainerTapRemovesTheActivePanelsLastCommand) {
     auto* forward = Button<ActionButtonHandlerW4>(Paths::ACTION_BUTTON_FORWARD);
     auto* jump = Button<ActionButtonHandlerW4>(Paths::ACTION_BUTTON_JUMP);
-    Choose(P::Main);
+    Choose(P::Proc1);
     Tap(jump, "Background");
     Choose(P::Proc2);
     Tap(forward, "Background");
@@ -330,7 +337,7 @@ TEST_F(ProcedureManagerTest, APanelOrContainerTapRemovesTheActivePanelsLastComma
     Tap(panel, "BackgroundHolder/Background");
     Tap(panel, "BackgroundHolder/Background");
     EXPECT_EQ(Saved(P::Proc2), std::vector<std::string>{}) << "an empty panel stays empty";
-    EXPECT_EQ(Panel(P::Main)->CommandsCount(), 1) << "other panels keep theirs";
+    EXPECT_EQ(Panel(P::Proc1)->CommandsCount(), 1) << "other panels keep theirs";
 }
 
 TEST_F(ProcedureManagerTest, AddNewActionWithoutAnActionButtonFails) {
@@ -386,7 +393,7 @@ TEST_F(ProcedureManagerTest, SavedProceduresAreTheTaskListThatWasLoaded) {
     manager->Initialize();
     for (const ConfigDict& record : manager->SaveStatus()) {
         EXPECT_EQ(record["containers-count"], -1);
-        EXPECT_EQ(record["is-available"], true);
+        EXPECT_EQ(record["is-available"], false) << "off until the author switches it on";
     }
     EXPECT_EQ(Saved(P::Proc1), std::vector<std::string>{}) << "a new level starts empty";
 }

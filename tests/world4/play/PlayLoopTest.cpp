@@ -15,7 +15,7 @@
 #include "framework/GlobalData.h"
 #include "scene_common/SpeedButtonHandler.h"
 #include "scene_common/TileHandlerW4.h"
-#include "tests/world4/play/PlaySceneLoader.h"
+#include "tests/world4/play/PlaySessionTest.h"
 #include "world4/display/RobotHandlerW4Play.h"
 #include "world4/drawing/DrawingManagerW4Play.h"
 #include "world4/drawing/LineDrawingHandlerW4.h"
@@ -38,7 +38,7 @@ namespace {
 // The play scene over Task01: a grid of 3 rows and 4 columns, the robot on Tile(3,1) (bottom
 // left) facing East, eleven action buttons (all but the third call), Proc1 (editable, six
 // containers, calls Proc2) and Proc2 (not editable). Unless asked, no panel is active on start.
-class PlayLoopTest : public testing::LoadedPlaySceneTest {
+class PlayLoopTest : public testing::PlaySessionTest {
 protected:
     // The world x range of the touch areas below an object.
     static std::pair<float, float> WorldXRange(const engine::GameObject& object) {
@@ -61,96 +61,9 @@ protected:
         return {low, high};
     }
 
-    void SetUp() override { Load(); }
-
-    void Load(const std::function<void(ConfigDict&)>& change = {}, bool activeOnStart = false) {
-        GlobalData::INSTANCE().RemoveItem("isSpeed");
-        GlobalData::INSTANCE().RemoveItem("procedures");
-        ConfigDict task = testing::LoadFixture("Task01.json");
-        if (!activeOnStart) {
-            task["game-config"].erase("active-procedure-on-start");
-        }
-        if (change) {
-            change(task);
-        }
-        data.WriteTask("01", task);
-        field = LoadPlayScene();
-        ASSERT_NE(field, nullptr);
-        Bind();
-    }
-    void Bind() {
-        ASSERT_NE(field->Robot(), nullptr);
-        logic = field->LogicManager();
-        representation = field->RepreManager();
-        ASSERT_NE(logic, nullptr);
-        ASSERT_NE(representation, nullptr);
-    }
-    // After a navigation event: frames until the new scene has its task.
-    void WaitForReload() {
-        runtime.RunFrames(3);
-        for (int frame = 0; frame < 2000; ++frame) {
-            field = FindField();
-            if (field != nullptr && field->IsLevelLoadEnded()) {
-                runtime.Step();
-                Bind();
-                return;
-            }
-            runtime.Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        FAIL() << "the task was not loaded again";
-    }
-
-    // The first button of that action (or that call).
-    ActionButtonHandlerW4* Button(ActionEnum action,
-                                  std::optional<ProcedureNameEnum> called = std::nullopt) const {
-        for (ActionButtonHandlerW4* button : representation->ActionButtons()) {
-            const auto* call = dynamic_cast<ProcedureButtonHandlerW4*>(button);
-            if (button->ActionType() == action &&
-                (!called || (call != nullptr && call->ProcedureName() == *called))) {
-                return button;
-            }
-        }
-        ADD_FAILURE() << "no button for " << EnumName(action);
-        return nullptr;
-    }
-    // A tap on the button, as its click handler reports it.
-    void Act(ActionEnum action, std::optional<ProcedureNameEnum> called = std::nullopt) {
-        if (ActionButtonHandlerW4* button = Button(action, called)) {
-            button->OnActionButtonClick(ActionButtonClickHandlerW4::ACTION_BUTTON);
-        }
-    }
-    void ActAll(const std::vector<ActionEnum>& actions) {
-        for (const ActionEnum action : actions) {
-            Act(action);
-        }
-    }
-    // Frames until the robot waits; the states seen on the way.
-    std::vector<GameState> RunUntilIdle(int maxFrames = 5000) {
-        std::vector<GameState> states;
-        for (int frame = 0; frame < maxFrames && !field->IsIdle(); ++frame) {
-            runtime.Step();
-            states.push_back(field->GetGameState());
-        }
-        EXPECT_TRUE(field->IsIdle()) << "still running after " << maxFrames << " frames";
-        return states;
-    }
-
     std::int32_t MainActions() const { return (logic->MainProcedure().CommandsCount() - 1) / 2; }
-    TileHandlerW4* Tile(const std::string& name) const {
-        return field->ScalableAreaContainer()
-            ->gameObject()
-            ->transform()
-            ->Find("Tiles/" + name)
-            ->gameObject()
-            ->GetComponent<TileHandlerW4>();
-    }
-    std::string RobotTile() const { return field->GetNearestTile()->gameObject()->name(); }
     static std::vector<DrawningHandlerW4*> Drawings() {
         return DrawingManagerW4Play::INSTANCE().Drawings();
-    }
-    void Raise(const char* eventName, GameObjectHandler* node = nullptr) {
-        GameEngine::INSTANCE().EventManager().TriggerEventCommand(eventName, "", node);
     }
     // A tap on a container of the panel (the first one unless told).
     void TapContainer(ProcedureHandlerW4* panel, std::size_t index = 0) {
@@ -158,20 +71,6 @@ protected:
         ASSERT_LT(index, containers.size());
         Raise("Program-commands-container-click", containers[index]);
     }
-    void TapLastContainer(ProcedureHandlerW4* panel) {
-        Raise("Program-commands-container-click", panel->GetLastOccupiedContainer());
-    }
-    void Edit(ProcedureNameEnum name) {
-        Raise("Procedure-edit-button-click", representation->FindProcedure(name));
-    }
-    void Leave() {
-        Raise("Procedure-background-consumer-click",
-              runtime.FindFirstComponent<ProcedureBackgroundConsumerHandlerW4>());
-    }
-
-    FieldHandlerW4Play* field = nullptr;
-    LogicGameManagerW4* logic = nullptr;
-    RepresentationManagerW4* representation = nullptr;
 };
 
 TEST_F(PlayLoopTest, AStepOffTheGridSaddensTheRobotAndItsTapRemovesTheFailedAction) {

@@ -33,11 +33,14 @@ class PlaySessionTest : public LoadedPlaySceneTest {
 protected:
     void SetUp() override { Load(); }
 
-    void Load(const std::function<void(ConfigDict&)>& change = {}) {
+    // Task01, changed as asked; unless asked, no procedure is opened on start.
+    void Load(const std::function<void(ConfigDict&)>& change = {}, bool activeOnStart = false) {
         GlobalData::INSTANCE().RemoveItem("isSpeed");
         GlobalData::INSTANCE().RemoveItem("procedures");
         ConfigDict task = LoadFixture("Task01.json");
-        task["game-config"].erase("active-procedure-on-start");
+        if (!activeOnStart) {
+            task["game-config"].erase("active-procedure-on-start");
+        }
         if (change) {
             change(task);
         }
@@ -96,11 +99,15 @@ protected:
         stamp->OnActionButtonClick(ActionButtonClickHandlerW4::ACTION_BUTTON);
         stamp->OnActionButtonClick("stamp-1");
     }
-    void RunUntilIdle(int maxFrames = 5000) {
+    // Frames until the robot waits; the states seen on the way.
+    std::vector<GameState> RunUntilIdle(int maxFrames = 5000) {
+        std::vector<GameState> states;
         for (int frame = 0; frame < maxFrames && !field->IsIdle(); ++frame) {
             runtime.Step();
+            states.push_back(field->GetGameState());
         }
         EXPECT_TRUE(field->IsIdle()) << "still running after " << maxFrames << " frames";
+        return states;
     }
 
     void Raise(const char* eventName, GameObjectHandler* node = nullptr) {

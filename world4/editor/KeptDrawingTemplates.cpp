@@ -1,4 +1,4 @@
-#include "world4/editor/EditorSeams.h"
+#include "world4/editor/KeptDrawingTemplates.h"
 
 #include <cmath>
 
