@@ -42,6 +42,9 @@ public:
     GameObject* parent() const;
     Scene* scene() const { return _scene; }
     Runtime& runtime() const { return *_runtime; }
+    // Where it comes in the order of the loaded scenes (the active scene, then the persistent
+    // one, depth first): keys compare with <. For the few objects a lookup keeps in a list.
+    std::vector<int> SceneOrderKey() const;
 
     // Adds a component; its Awake and OnEnable run at once when the object is active.
     template <class T, class... Args>

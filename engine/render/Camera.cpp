@@ -7,8 +7,6 @@
 #include "engine/core/FieldBinder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
-#include "engine/core/Scene.h"
-#include "engine/core/Transform.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RenderLog.h"
@@ -25,19 +23,6 @@ namespace {
 std::vector<Camera*>& EnabledCameras() {
     static std::vector<Camera*> cameras;
     return cameras;
-}
-
-// Where the object comes in the loaded scenes' order: the active scene first, then each
-// level's sibling index from the root down.
-std::vector<int> SceneOrder(const GameObject& object) {
-    std::vector<int> order;
-    for (const Transform* at = object.transform(); at != nullptr; at = at->parent()) {
-        order.push_back(at->GetSiblingIndex());
-    }
-    const Scene* scene = object.scene();
-    order.push_back(scene != nullptr && scene->IsPersistent() ? 1 : 0);
-    std::reverse(order.begin(), order.end());
-    return order;
 }
 
 }  // namespace
@@ -69,7 +54,7 @@ Camera* Camera::main() {
     Camera* first = nullptr;
     auto earlier = [](Camera* candidate, Camera* held) {
         return held == nullptr ||
-               SceneOrder(*candidate->gameObject()) < SceneOrder(*held->gameObject());
+               candidate->gameObject()->SceneOrderKey() < held->gameObject()->SceneOrderKey();
     };
     for (Camera* camera : EnabledCameras()) {
         if (!camera->isActiveAndEnabled() || &camera->gameObject()->runtime() != runtime) {
