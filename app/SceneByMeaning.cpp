@@ -101,12 +101,24 @@ std::optional<engine::Vector2> SceneByMeaning::Locate(engine::Runtime& runtime,
         place = targets.Nav(query["nav"].get<std::string>());
     } else if (query.contains("tool")) {
         place = targets.Tool(query["tool"].get<std::string>());
+    } else if (query.contains("long_press")) {
+        place = targets.LongPress(query["long_press"].get<std::string>());
     } else {
         missing = "no part of the scene is named by " + query.dump();
         return std::nullopt;
     }
     missing = place.missing;
     return place.point;
+}
+
+std::vector<engine::Vector2> SceneByMeaning::GateTaps(engine::Runtime& runtime, bool pass,
+                                                      std::string& missing) {
+    const FieldHandlerW4Play* field = PlayField(runtime);
+    if (field == nullptr) {
+        missing = "no play scene is shown";
+        return {};
+    }
+    return PlayTouchTargets(*field).GateTaps(pass, missing);
 }
 
 // Here rather than in ScriptRunner.cpp for the same reason as the idle check.
@@ -116,6 +128,15 @@ engine::Vector2 ScriptRunner::Locate(const ConfigDict& query) const {
         return *point;
     }
     throw ScriptError(missing);
+}
+
+std::vector<engine::Vector2> ScriptRunner::GateTaps(bool pass) const {
+    std::string missing;
+    std::vector<engine::Vector2> taps = SceneByMeaning::GateTaps(_runtime, pass, missing);
+    if (taps.empty()) {
+        throw ScriptError(missing);
+    }
+    return taps;
 }
 
 }  // namespace zefo

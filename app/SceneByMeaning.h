@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Vector2.h"
 #include "framework/ConfigDict.h"
@@ -26,6 +27,10 @@ public:
     // The point of a step by meaning ({"button": ...}, {"option": ..., "of": ...},
     // {"tile": [row, column]}, ...), or none and what is missing.
     static std::optional<engine::Vector2> Locate(engine::Runtime& runtime, const ConfigDict& query,
+                                                 std::string& missing);
+    // The taps a grown-up makes on the shown gate to pass or to fail it; none and why not
+    // when no gate is shown.
+    static std::vector<engine::Vector2> GateTaps(engine::Runtime& runtime, bool pass,
                                                  std::string& missing);
 };
 

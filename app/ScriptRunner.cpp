@@ -49,6 +49,8 @@ namespace {
 constexpr double LONGEST_WAIT_SECONDS = 24.0 * 3600.0;
 // How long a button's picker may take to show its options.
 constexpr int PICKER_FRAMES = 5;
+// Longer than the task badge's long press of 3 s.
+constexpr double LONG_PRESS_SECONDS = 3.5;
 
 std::string Show(const Json& value) {
     std::string text = value.dump();
@@ -169,8 +171,13 @@ void ParseMeaning(StepReader& reader, ScriptRunner::Step& step, const Json& reco
             reader.String("option");
         }
     } else if (a == "option" || a == "tap_panel" || a == "edit_procedure" || a == "nav" ||
-               a == "tool") {
+               a == "tool" || a == "long_press") {
         step.target = reader.String(a.c_str());
+    } else if (a == "gate") {
+        step.target = reader.String("gate");
+        if (step.target != "pass" && step.target != "fail") {
+            reader.Fail("\"gate\" must be \"pass\" or \"fail\", not " + Show(record["gate"]));
+        }
     } else if (a == "drag_robot") {
         const Json& to = reader.Require("drag_robot");
         if (to == true) {
@@ -210,11 +217,14 @@ const char* const ACTIONS[] = {"tap",
                                "edit_procedure",
                                "leave_procedure",
                                "nav",
-                               "tool"};
+                               "tool",
+                               "long_press",
+                               "gate"};
 // Steps that tap a part of the play scene found by what it is.
 const char* const MEANING_ACTIONS[] = {
     "button",     "option",         "close_picker",    "tap_console", "tap_panel", "tap_robot",
-    "drag_robot", "edit_procedure", "leave_procedure", "nav",         "tool"};
+    "drag_robot", "edit_procedure", "leave_procedure", "nav",         "tool",
+    "long_press", "gate"};
 
 bool IsMeaningAction(std::string_view action) {
     for (const char* meaning : MEANING_ACTIONS) {
@@ -550,9 +560,29 @@ void ScriptRunner::RunStep(const Step& step) {
                 Vector2::Lerp(start, end, static_cast<float>(i) / static_cast<float>(step.frames)));
         }
         Press(start, path, {});
+    } else if (a == "long_press") {
+        PressHeld(Locate(step.record), LONG_PRESS_SECONDS);
+    } else if (a == "gate") {
+        for (const Vector2 tap : GateTaps(step.target == "pass")) {
+            Press(tap, {}, {});
+        }
     } else if (IsMeaningAction(a)) {
         Press(Locate(step.record), {}, {});
     }
+}
+
+void ScriptRunner::PressHeld(Vector2 world, double seconds) {
+    _input.InjectButtonDown(engine::MouseButton::Left, ToScreen(world));
+    const double end = _runtime.time().unscaledTime + seconds;
+    while (_runtime.time().unscaledTime + 1e-9 < end) {
+        const double before = _runtime.time().unscaledTime;
+        Frames(1);
+        if (_runtime.time().unscaledTime <= before) {
+            throw ScriptError("time does not pass in this run");
+        }
+    }
+    _input.InjectButtonUp(engine::MouseButton::Left, ToScreen(world));
+    Frames(1);
 }
 
 void ScriptRunner::DoWidget(const Step& step) {

@@ -94,6 +94,9 @@ private:
     // The world point of a part of the play scene named by meaning; ScriptError saying what is
     // missing when the scene does not show it.
     engine::Vector2 Locate(const nlohmann::ordered_json& query) const;
+    std::vector<engine::Vector2> GateTaps(bool pass) const;
+    // Down at the point, held for the seconds of unscaled time, then up.
+    void PressHeld(engine::Vector2 world, double seconds);
 
     engine::Runtime& _runtime;
     engine::Input& _input;

@@ -33,7 +33,7 @@ void ThrowTypeMismatch(std::string_view key, std::string_view expectedKind,
                        const ConfigDict& value) {
     throw TypeMismatchException(
         FormatMessage("value under key ({0}) has the wrong kind, expected ({1}), found ({2})",
-                      {key, expectedKind, ToJsonText(value)}));
+                      {key, expectedKind, ToJsonExcerpt(value)}));
 }
 
 const ConfigDict* Find(const ConfigDict& dictionary, std::string_view key) {
@@ -145,7 +145,7 @@ void ThrowIfDoesNotExist(const ConfigDict& dictionary, std::string_view key) {
     if (detail::Find(dictionary, key) == nullptr) {
         throw FrameworkException(
             FormatMessage("value under key ({0}) doesn't exist in dictionary ({1})",
-                          {key, ToJsonText(dictionary)}));
+                          {key, ToJsonExcerpt(dictionary)}));
     }
 }
 

@@ -40,6 +40,11 @@ void LongPressHandler::Update() {
     TriggerNodeEvent(_eventName, _eventCommand, _gameObjectHandler.Get());
 }
 
+void LongPressHandler::Rearm() {
+    _isProcessed = false;
+    _isTouchDown = false;
+}
+
 void LongPressHandler::SetEvent(std::string eventName, std::string eventCommand) {
     _eventName = std::move(eventName);
     _eventCommand = std::move(eventCommand);

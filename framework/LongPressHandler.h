@@ -10,7 +10,7 @@
 
 namespace zefo {
 
-// Fires once in its life: when a primary touch has been held on it for longPressDelay seconds
+// Fires once (until rearmed): when a primary touch has been held on it for longPressDelay seconds
 // of scaled time it calls OnPress and triggers (eventName, eventCommand) with the configured
 // node as its object. After that its primary touch ends are accepted. Template fields:
 // "eventName", "eventCommand", "gameObjectHandler", "longPressDelay" and the debug printer's.
@@ -27,6 +27,8 @@ public:
     void Update() override;
 
     bool IsProcessed() const { return _isProcessed; }
+    // Ready to fire again, for a press whose outcome has been dealt with.
+    void Rearm();
     void SetLongPressDelay(float seconds) { _longPressDelay = seconds; }
     void SetEvent(std::string eventName, std::string eventCommand);
     void SetGameObjectHandler(GameObjectHandler* handler) { _gameObjectHandler = handler; }

@@ -81,8 +81,7 @@ void FieldHandlerW::Bind(engine::FieldBinder& binder) {
                 {{"NoneDefinied", WorldEnum::NoneDefinied}, {"World4", WorldEnum::World4}});
 }
 
-void FieldHandlerW::LoadLevel(const ConfigDict& levelDict) {
-    FieldHandlerWF::LoadLevel(levelDict);
+void FieldHandlerW::ShowNavigation() {
     const FileManager& files = FileManager::INSTANCE();
     if (_prevTaskButton) {
         _prevTaskButton->gameObject()->SetActive(files.GetNameForPrevFile().has_value());
@@ -90,11 +89,6 @@ void FieldHandlerW::LoadLevel(const ConfigDict& levelDict) {
     if (_nextTaskButton) {
         _nextTaskButton->gameObject()->SetActive(files.GetNameForNextFile().has_value());
     }
-    const auto gameConfig = IDictionaryExtension::GetOrThrow<ConfigDict>(levelDict, "game-config");
-    ShowOrHide(_workbookIcon.Get(),
-               IDictionaryExtension::GetOrDefault<bool>(gameConfig, "workbook-connection", false));
-    ShowOrHide(_starIcon.Get(),
-               IDictionaryExtension::GetOrDefault<std::int32_t>(gameConfig, "task-type", 0) == 2);
     if (_taskFileNameTextmesh) {
         _taskFileNameTextmesh->SetText(files.GetTrimFileName(true));
     }
@@ -103,6 +97,23 @@ void FieldHandlerW::LoadLevel(const ConfigDict& levelDict) {
         _tasksSetNameTextMesh->SetText(dirPath.empty() ? std::string()
                                                        : dirPath.substr(dirPath.size() - 1));
     }
+}
+
+void FieldHandlerW::RefuseLevel(const std::string& message) {
+    FieldHandlerWF::RefuseLevel(message);
+    ShowNavigation();
+}
+
+void FieldHandlerW::LoadLevel(const ConfigDict& levelDict) {
+    FieldHandlerWF::LoadLevel(levelDict);
+    ShowNavigation();
+    // Read in place: the task can be large, and a copy would walk all of it.
+    IDictionaryExtension::ThrowIfDoesNotExist(levelDict, "game-config");
+    const ConfigDict& gameConfig = *IDictionaryExtension::detail::Find(levelDict, "game-config");
+    ShowOrHide(_workbookIcon.Get(),
+               IDictionaryExtension::GetOrDefault<bool>(gameConfig, "workbook-connection", false));
+    ShowOrHide(_starIcon.Get(),
+               IDictionaryExtension::GetOrDefault<std::int32_t>(gameConfig, "task-type", 0) == 2);
 }
 
 void FieldHandlerW::OnCommand(const std::string& eventName, const std::string& eventCommand,

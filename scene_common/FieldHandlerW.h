@@ -40,6 +40,9 @@ public:
 
     // The header from the task and the task structure.
     void LoadLevel(const ConfigDict& levelDict) override;
+    // Logged; the header and the next and previous buttons are set as for a task that opens,
+    // so the child can go on to another task.
+    void RefuseLevel(const std::string& message) override;
     void OnCommand(const std::string& eventName, const std::string& eventCommand,
                    const std::any& objectCommand) override;
 
@@ -81,6 +84,8 @@ protected:
 
 private:
     void ReloadActiveScene();
+    // The task number, the unit and the next and previous buttons, from the task structure.
+    void ShowNavigation();
 
     std::optional<float> _taskTextFontSize;
 };

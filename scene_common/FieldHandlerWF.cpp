@@ -177,17 +177,21 @@ engine::Routine FieldHandlerWF::LoadFileOnRequest() {
         return _taskFileManager && _taskFileManager->IsInitialize() && !_defaultTaskPending;
     }};
     // A teacher's copy of the task, in the user's folder, comes before the shipped one.
-    const std::string relative = _taskFileManager->GetActualOrDefaultRelativePath();
-    const engine::FileRoot root = DataFolders::Holding(relative);
-    const std::string path = PathHelper::Join(root.Text(), relative);
+    const std::string relativePath = _taskFileManager->GetActualOrDefaultRelativePath();
+    const engine::FileRoot root = DataFolders::Holding(relativePath);
     const engine::FileRequest request =
-        engine::FileRequest::Start(root, root.ToRelative(PathHelper::WebRequestPath(path)));
+        engine::FileRequest::Start(root, relativePath, engine::JsonLimits::Task().maxBytes);
     co_await engine::NextFrame{};
     co_await request;
     _levelLoadEnded = true;
     if (!request.Succeeded()) {
-        // No task for this scene; the scene itself goes on.
-        engine::Log::Warning(request.Error());
+        if (request.ErrorKind() == engine::FileErrorKind::NotFound) {
+            // No task for this scene; the scene itself goes on.
+            engine::Log::Warning(request.Error());
+        } else {
+            RefuseLevel(FormatMessage("Task file ({0}) can't be opened: {1}",
+                                      {relativePath, request.Error()}));
+        }
         co_return;
     }
     if (GlobalData::INSTANCE().GetItemOrDefault("create-new-level", false)) {
@@ -196,18 +200,23 @@ engine::Routine FieldHandlerWF::LoadFileOnRequest() {
     }
     ConfigDict parsed;
     try {
-        parsed = engine::ParseJson(request.Text(), path);
+        parsed = engine::ParseJson(request.Text(), relativePath, engine::JsonLimits::Task());
     } catch (const std::exception& e) {
-        engine::Log::Error(
-            FormatMessage("Task file ({0}) can't be read as JSON: {1}", {path, e.what()}));
+        RefuseLevel(
+            FormatMessage("Task file ({0}) can't be opened: {1}", {relativePath, e.what()}));
         co_return;
     }
     if (!parsed.is_object()) {
-        throw TypeMismatchException(
-            FormatMessage("Task file ({0}) doesn't hold a JSON object.", {path}));
+        RefuseLevel(FormatMessage("Task file ({0}) can't be opened: it doesn't hold a JSON object.",
+                                  {relativePath}));
+        co_return;
     }
     _levelDict = std::move(parsed);
     LoadLevel(*_levelDict);
+}
+
+void FieldHandlerWF::RefuseLevel(const std::string& message) {
+    engine::Log::Error(message);
 }
 
 bool FieldHandlerWF::LoadSceneOrLog(std::string_view sceneName) {

@@ -52,6 +52,10 @@ public:
     virtual void LoadLevel(const ConfigDict& levelDict);
     // Called instead of LoadLevel when the editor asked for a new task; nothing here.
     virtual void CreateNewLevel();
+    // Called instead of LoadLevel when the task file can't be opened (too large, broken or
+    // too deeply nested JSON, or refused by a subclass's checks); `message` names the file and
+    // the reason. Here it is logged as an error.
+    virtual void RefuseLevel(const std::string& message);
     // "Freeze-events" and "Unfreeze-events"; other names are left to subclasses.
     void OnCommand(const std::string& eventName, const std::string& eventCommand,
                    const std::any& objectCommand) override;

@@ -130,11 +130,13 @@ engine::Routine FileManager::ReadStructure() {
     const engine::FileRoot root = DataFolder();
     const std::string path = STRUCTURE_PATH;
     const engine::FileRequest request =
-        engine::FileRequest::Start(root, Relative(root, PathHelper::WebRequestPath(path)));
+        engine::FileRequest::Start(root, Relative(root, PathHelper::WebRequestPath(path)),
+                                   engine::JsonLimits::Structure().maxBytes);
     // Observed on a later frame even when the read was quick, so callers see one order.
     co_await engine::NextFrame{};
     co_await request;
-    ConfigDict structure = DataFileReader::ReadObject(request, path, "Can't read file.");
+    ConfigDict structure = DataFileReader::ReadObject(request, path, "Can't read file.",
+                                                     engine::JsonLimits::Structure());
     if (const std::optional<engine::FileRoot> user = DataFolders::User()) {
         try {
             MergeStructure(structure, ScanFolder(*user));
@@ -173,7 +175,7 @@ void FileManager::SetTaskAndRefreshTasksNames(const std::string& dirPath,
         } else {
             engine::Log::Error(FormatMessage(
                 "Task structure entry ({0}) of unit ({1}) is left out: it is no plain file name.",
-                {ToJsonText(entry), DataFileNames::Printable(dirPath)}));
+                {ToJsonExcerpt(entry), DataFileNames::Printable(dirPath)}));
         }
     }
     _filesNames = std::move(names);
@@ -258,7 +260,7 @@ std::vector<std::string> FileManager::GetUnitsNames(WorldEnum world) const {
     if (!found->is_object()) {
         throw TypeMismatchException(FormatMessage(
             "value under key ({0}) has the wrong kind, expected (dictionary of units), found ({1})",
-            {name->second, ToJsonText(*found)}));
+            {name->second, ToJsonExcerpt(*found)}));
     }
     for (const auto& [unit, files] : found->items()) {
         if (DataFileNames::IsPlainName(unit)) {

@@ -37,31 +37,10 @@ std::string StoredText(const ConfigDict& texts, std::string_view key) {
 }
 
 // Starts a read of a file named by its full path (data folder text joined with the rest).
+// Both files are far smaller than the text file limit.
 engine::FileRequest Request(const engine::FileRoot& root, const std::string& path) {
-    return engine::FileRequest::Start(root, root.ToRelative(PathHelper::WebRequestPath(path)));
-}
-
-// Drops entries whose code could not name a text file, or whose name is not a text; a list
-// with nothing left fails.
-void KeepValidLanguages(ConfigDict& languages, const std::string& path) {
-    std::vector<std::string> refused;
-    for (auto entry = languages.begin(); entry != languages.end();) {
-        if (DataFileNames::IsPlainName(entry.key()) && entry.value().is_string()) {
-            ++entry;
-        } else {
-            refused.push_back(entry.key());
-            entry = languages.erase(entry);
-        }
-    }
-    for (const std::string& code : refused) {
-        engine::Log::Error(FormatMessage(
-            "Language ({0}) in file ({1}) is left out: a code is a plain name and its display "
-            "name a text.",
-            {DataFileNames::Printable(code), path}));
-    }
-    if (languages.empty()) {
-        throw GameException(FormatMessage("File ({0}) offers no language.", {path}));
-    }
+    return engine::FileRequest::Start(root, root.ToRelative(PathHelper::WebRequestPath(path)),
+                                      engine::JsonLimits::Texts().maxBytes);
 }
 
 }  // namespace
@@ -160,8 +139,9 @@ engine::Routine LocalizationManager::LoadLanguages() {
     co_await engine::NextFrame{};
     co_await request;
     ConfigDict languages =
-        DataFileReader::ReadObject(request, path, FormatMessage("Can't read file ({0}).", {path}));
-    KeepValidLanguages(languages, path);
+        DataFileReader::ReadObject(request, path, FormatMessage("Can't read file ({0}).", {path}),
+                                   engine::JsonLimits::Languages());
+    DataFileReader::KeepValidLanguages(languages, path);
     _languagesDict = std::move(languages);
     _isLanguagesInitialized = true;
     // A code chosen before the list was known may not be offered at all.
@@ -198,11 +178,13 @@ engine::Routine LocalizationManager::LoadText() {
         ConfigDict texts;
         try {
             texts = DataFileReader::ReadObject(request, path,
-                                               FormatMessage("Can't read file ({0}).", {path}));
+                                               FormatMessage("Can't read file ({0}).", {path}),
+                                               engine::JsonLimits::Texts());
         } catch (const GameException& e) {
             engine::Log::Error(e.what());
             continue;
         }
+        DataFileReader::KeepTexts(texts, path);
         // The user's file holds only the keys its author wrote, so the shipped texts it leaves
         // out, later ones too, still show.
         const std::optional<engine::FileRoot> user = DataFolders::User();
@@ -218,8 +200,10 @@ engine::Routine LocalizationManager::LoadText() {
             const engine::FileRequest userRequest = Request(*user, userPath);
             co_await userRequest;
             try {
-                const ConfigDict own = DataFileReader::ReadObject(
-                    userRequest, userPath, FormatMessage("Can't read file ({0}).", {userPath}));
+                ConfigDict own = DataFileReader::ReadObject(
+                    userRequest, userPath, FormatMessage("Can't read file ({0}).", {userPath}),
+                    engine::JsonLimits::Texts());
+                DataFileReader::KeepTexts(own, userPath);
                 for (const auto& [key, text] : own.items()) {
                     texts[key] = text;
                 }
@@ -254,8 +238,10 @@ engine::Routine LocalizationManager::LoadFallbackText(engine::FileRoot root) {
     const engine::FileRequest fallback = Request(root, path);
     co_await fallback;
     try {
-        _fallbackTextDict =
-            DataFileReader::ReadObject(fallback, path, FormatMessage("Can't read file ({0}).", {path}));
+        ConfigDict texts = DataFileReader::ReadObject(
+            fallback, path, FormatMessage("Can't read file ({0}).", {path}), engine::JsonLimits::Texts());
+        DataFileReader::KeepTexts(texts, path);
+        _fallbackTextDict = std::move(texts);
     } catch (const std::exception& e) {
         // Without the fallback a missing text stays empty, as before.
         engine::Log::Warning(e.what());

@@ -56,6 +56,8 @@ struct Paths {
 
     static inline const std::string MAIL_CANVAS_FORM =
         JoinPath({scenePlay, "Prefabs", "MailCanvasForm", "Primary"});
+    static inline const std::string GROWN_UP_GATE =
+        JoinPath({scenePlay, "Prefabs", "GrownUpGate", "Primary"});
     static inline const std::string MAIL_STATUS_BUBBLE =
         JoinPath({scenePlay, "Prefabs", "MailStatusBubble", "Primary"});
     static inline const std::string COULISSE_PLAY =

@@ -18,6 +18,7 @@ TEST_PACKAGES=(
   python3 python3-aiosmtpd openssl curl
   xvfb xauth x11-utils imagemagick sox file
   desktop-file-utils appstream
+  clang-16 libclang-rt-16-dev
 )
 PACKAGE_PACKAGES=(dpkg-dev file)
 

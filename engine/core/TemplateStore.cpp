@@ -33,11 +33,32 @@ nlohmann::ordered_json TemplateStore::ReadJsonFile(const std::filesystem::path& 
     if (!in) {
         throw EngineException("cannot read file '" + file.string() + "'");
     }
+    // Scenes and templates are ours, but a damaged install must fail with a message, not
+    // exhaust the memory or the stack: far above the largest (about 80 KB, 12 deep).
+    constexpr std::uintmax_t MAX_BYTES = 8U * 1024U * 1024U;
+    constexpr int MAX_DEPTH = 32;
+    std::error_code sizeError;
+    const std::uintmax_t size = std::filesystem::file_size(file, sizeError);
+    if (!sizeError && size > MAX_BYTES) {
+        throw EngineException("file '" + file.string() + "' is too large: the limit is " +
+                              std::to_string(MAX_BYTES) + " bytes, found " + std::to_string(size));
+    }
     std::ostringstream text;
     text << in.rdbuf();
+    const auto bound = [](int depth, nlohmann::ordered_json::parse_event_t event,
+                          nlohmann::ordered_json&) {
+        using Event = nlohmann::ordered_json::parse_event_t;
+        if ((event == Event::object_start || event == Event::array_start) &&
+            depth + 1 > MAX_DEPTH) {
+            throw nlohmann::ordered_json::out_of_range::create(
+                406, "nested too deep: the limit is " + std::to_string(MAX_DEPTH) + " levels",
+                static_cast<const nlohmann::ordered_json*>(nullptr));
+        }
+        return true;
+    };
     try {
-        return nlohmann::ordered_json::parse(text.str());
-    } catch (const nlohmann::json::parse_error& e) {
+        return nlohmann::ordered_json::parse(text.str(), bound);
+    } catch (const nlohmann::json::exception& e) {
         throw EngineException("file '" + file.string() + "' is not valid JSON: " + e.what());
     }
 }

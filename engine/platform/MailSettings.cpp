@@ -1,8 +1,18 @@
 #include "engine/platform/MailSettings.h"
 
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
-#include <fstream>
+#include <cstring>
 #include <nlohmann/json.hpp>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/resources/FileFormatError.h"
+#include "engine/resources/JsonFile.h"
+#include "engine/resources/JsonLimits.h"
 
 namespace engine {
 namespace {
@@ -30,15 +40,83 @@ bool ParsePort(const std::string& text, int& port) {
     }
 }
 
+// Closes a descriptor on every way out of a scope.
+class Descriptor final {
+public:
+    explicit Descriptor(int fd) : _fd(fd) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (_fd >= 0) {
+            ::close(_fd);
+        }
+    }
+    int Get() const { return _fd; }
+
+private:
+    int _fd;
+};
+
 bool ReadFile(const std::filesystem::path& file, MailSettings& settings, std::string& error) {
-    std::ifstream in(file);
-    if (!in) {
-        error = "mail settings file " + file.string() + " cannot be read";
+    const std::string name = "mail settings file " + file.string();
+    // O_NONBLOCK: a named pipe put in the file's place must not hang the game; the check of
+    // the kind below then refuses it.
+    const Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.Get() < 0) {
+        error = name + " cannot be read: " + std::strerror(errno);
         return false;
     }
-    nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded() || !json.is_object()) {
-        error = "mail settings file " + file.string() + " is not a JSON object";
+    struct stat info {};
+    if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = name + " is not a regular file (a folder or a pipe is in its place)";
+        return false;
+    }
+    const JsonLimits limits = JsonLimits::MailSettings();
+    if (static_cast<std::uint64_t>(info.st_size) > limits.maxBytes) {
+        error = name + " is too large: the limit is " + std::to_string(limits.maxBytes) +
+                " bytes, found " + std::to_string(info.st_size);
+        return false;
+    }
+    std::string content;
+    char chunk[4096];
+    for (;;) {
+        const ssize_t count = ::read(fd.Get(), chunk, sizeof chunk);
+        if (count == 0) {
+            break;
+        }
+        if (count < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            error = name + " cannot be read: " + std::strerror(errno);
+            return false;
+        }
+        content.append(chunk, static_cast<std::size_t>(count));
+        if (content.size() > limits.maxBytes) {
+            error =
+                name + " is too large: the limit is " + std::to_string(limits.maxBytes) + " bytes";
+            return false;
+        }
+    }
+    nlohmann::ordered_json json;
+    try {
+        json = ParseJson(content, file.string(), limits);
+    } catch (const FileFormatError&) {
+        // The message of a broken file may quote it, and it holds the password.
+        error = name + " is not a JSON object (broken, too large or nested too deep)";
+        return false;
+    }
+    if (!json.is_object()) {
+        error = name + " is not a JSON object";
+        return false;
+    }
+    if (const auto password = json.find("password");
+        password != json.end() && password->is_string() &&
+        !password->get_ref<const std::string&>().empty() &&
+        (info.st_mode & (S_IRWXG | S_IRWXO)) != 0) {
+        // As ssh does with keys: a password others can read is not used.
+        error = name + " holds a password that other users can read or change; run chmod 600 " +
+                file.string();
         return false;
     }
     auto text = [&](const char* key, std::string& field) {
@@ -64,6 +142,13 @@ bool ReadFile(const std::filesystem::path& file, MailSettings& settings, std::st
             return false;
         }
         settings.port = it->get<int>();
+    }
+    if (auto it = json.find("grown-up-gate"); it != json.end()) {
+        if (!it->is_boolean()) {
+            error = FormatKeyError(file, "grown-up-gate", "true or false");
+            return false;
+        }
+        settings.grownUpGate = it->get<bool>();
     }
     return true;
 }

@@ -16,6 +16,9 @@ struct MailSettings {
     std::string password;
     // Extra certificate authority to trust (tests, private servers); empty uses the system's.
     std::string caFile;
+    // Whether a grown-up's task comes before the mail form ("grown-up-gate"); a classroom
+    // where the teacher sends may turn it off.
+    bool grownUpGate = true;
 
     // The settings file's place when none is given: $XDG_CONFIG_HOME/zefo/mail.json, else
     // ~/.config/zefo/mail.json; empty when neither variable is set.

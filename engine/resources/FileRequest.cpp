@@ -6,6 +6,7 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <limits>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -98,18 +99,22 @@ const std::string NOT_REQUESTED = "No file was requested.";
 }  // namespace
 
 FileRequest FileRequest::Start(const FileRoot& root, std::string path) {
+    return Start(root, std::move(path), std::numeric_limits<std::size_t>::max());
+}
+
+FileRequest FileRequest::Start(const FileRoot& root, std::string path, std::size_t maxBytes) {
     FileRequest request;
     request._state = std::make_shared<State>();
     request._state->path = std::move(path);
     // The job owns a share of the state and its own copy of the root, so nothing it touches
     // can go away while it runs.
-    FileWorker::Instance().Post([state = request._state, root](bool cancelled) {
+    FileWorker::Instance().Post([state = request._state, root, maxBytes](bool cancelled) {
         state->kind = FileErrorKind::ReadFailed;
         if (cancelled) {
             state->error = "Can't read file (" + state->path + "): the program is closing.";
         } else {
             try {
-                state->content = ReadTextFile(root, state->path);
+                state->content = ReadTextFile(root, state->path, maxBytes);
                 state->succeeded = true;
             } catch (const FileError& error) {
                 state->kind = error.Kind();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,6 +29,8 @@ public:
     // Reads `path`, relative to `root`. A refused path (see FileRoot) does not throw: the
     // request fails with kind OutsideRoot, like any other read failure.
     static FileRequest Start(const FileRoot& root, std::string path);
+    // The same, failing (ReadFailed) for a file larger than maxBytes without reading it.
+    static FileRequest Start(const FileRoot& root, std::string path, std::size_t maxBytes);
 
     // True once the read has ended, well or badly. Cheap: one atomic load.
     bool IsDone() const;

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <limits>
+#include <string>
 #include <system_error>
 
 #include <fcntl.h>
@@ -49,7 +51,8 @@ private:
 };
 
 template <typename Buffer>
-Buffer ReadWhole(const FileRoot& root, std::string_view path) {
+Buffer ReadWhole(const FileRoot& root, std::string_view path,
+                 std::size_t maxBytes = std::numeric_limits<std::size_t>::max()) {
     const std::filesystem::path location = root.Resolve(path);
     // O_NONBLOCK: a named pipe or device in the folder must fail, not hang the file worker; it
     // changes nothing for the reads of a regular file.
@@ -68,6 +71,12 @@ Buffer ReadWhole(const FileRoot& root, std::string_view path) {
         throw FileError(FileErrorKind::ReadFailed, std::string(path),
                         "Can't read file " + Describe(path, root) + ": it is not a file.");
     }
+    if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+        throw FileError(FileErrorKind::ReadFailed, std::string(path),
+                        "Can't read file " + Describe(path, root) +
+                            ": it is too large, the limit is " + std::to_string(maxBytes) +
+                            " bytes, found " + std::to_string(info.st_size) + ".");
+    }
     Buffer content;
     content.reserve(static_cast<std::size_t>(info.st_size));
     char chunk[64 * 1024];
@@ -84,6 +93,13 @@ Buffer ReadWhole(const FileRoot& root, std::string_view path) {
                             "Can't read file " + Describe(path, root) + ": " + Reason(errno) + ".");
         }
         content.insert(content.end(), chunk, chunk + count);
+        // A file that grows while it is read is held to the limit too.
+        if (content.size() > maxBytes) {
+            throw FileError(FileErrorKind::ReadFailed, std::string(path),
+                            "Can't read file " + Describe(path, root) +
+                                ": it is too large, the limit is " + std::to_string(maxBytes) +
+                                " bytes.");
+        }
     }
     return content;
 }
@@ -190,6 +206,10 @@ void WriteAtomically(const FileRoot& root, std::string_view path, const char* da
 
 std::string ReadTextFile(const FileRoot& root, std::string_view path) {
     return ReadWhole<std::string>(root, path);
+}
+
+std::string ReadTextFile(const FileRoot& root, std::string_view path, std::size_t maxBytes) {
+    return ReadWhole<std::string>(root, path, maxBytes);
 }
 
 std::vector<std::uint8_t> ReadBytesFile(const FileRoot& root, std::string_view path) {

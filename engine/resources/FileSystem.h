@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +17,9 @@ namespace engine {
 
 // Reads a whole file on the calling thread (tools and tests; scenes use FileRequest).
 std::string ReadTextFile(const FileRoot& root, std::string_view path);
+// The same, refusing (ReadFailed, naming the limit and the size) a file larger than maxBytes
+// before any of it is read.
+std::string ReadTextFile(const FileRoot& root, std::string_view path, std::size_t maxBytes);
 std::vector<std::uint8_t> ReadBytesFile(const FileRoot& root, std::string_view path);
 
 struct WriteOptions {

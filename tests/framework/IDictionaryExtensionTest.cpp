@@ -192,3 +192,41 @@ TEST(IDictionaryExtensionTest, InvalidTextInAMessageIsReplacedNotThrown) {
 
 }  // namespace
 }  // namespace zefo
+
+namespace zefo {
+namespace {
+
+// A message quotes a record, it doesn't copy it: the missing-key message of a record of
+// megabytes stays short, keeps its wording, and its cut never splits a character.
+TEST(IDictionaryExtensionTest, TheMissingKeyMessageQuotesAHugeRecordCut) {
+    ConfigDict record = ConfigDict::object();
+    record["points"] = ConfigDict::array();
+    for (int i = 0; i < 100000; ++i) {
+        record["points"].push_back({{"x", i}, {"y", i}});
+    }
+    try {
+        IDictionaryExtension::ThrowIfDoesNotExist(record, "sharp-line");
+        ADD_FAILURE() << "no error";
+    } catch (const FrameworkException& e) {
+        const std::string message = e.what();
+        EXPECT_EQ(message.rfind("value under key (sharp-line) doesn't exist in dictionary "
+                                "({\"points\":[{\"x\":0,\"y\":0},",
+                                0),
+                  0u)
+            << message;
+        EXPECT_LT(message.size(), 300u) << message;
+        EXPECT_NE(message.find("…)"), std::string::npos) << message;
+    }
+
+    EXPECT_EQ(ToJsonExcerpt(ConfigDict{{"a", 1}}), R"({"a":1})") << "short records are whole";
+    const std::string cut = ToJsonExcerpt(ConfigDict(std::string(300, 'e') + "é"), 10);
+    EXPECT_EQ(cut, "\"eeeeeeeee…");
+    ConfigDict deep = ConfigDict::array();
+    for (int i = 0; i < 1000; ++i) {
+        deep = ConfigDict::array({deep});
+    }
+    EXPECT_EQ(ToJsonExcerpt(deep, 1000), std::string(16, '[') + "…" + std::string(16, ']'));
+}
+
+}  // namespace
+}  // namespace zefo

@@ -116,7 +116,9 @@ TEST_F(FieldHandlerWFTest, ATaskFileThatIsNotJsonEndsTheLoadWithAMessage) {
     const auto& root = Enter<RecordingFieldHandler>("World4Admin");
     EXPECT_FALSE(root.LevelDictionary().has_value());
     EXPECT_EQ(root.loadLevelCalls, 0);
-    EXPECT_EQ(captured.Count(engine::LogLevel::Error, "can't be read as JSON"), 1u);
+    EXPECT_EQ(captured.Count(engine::LogLevel::Error,
+                             "Task file (world4/unitA/01.json) can't be opened: JSON file"),
+              1u);
     // The scene goes on: the developer keys still work.
     PressKeys({Key::LeftAlt, Key::LeftControl, Key::A});
     EXPECT_EQ(runtime.activeScene().name(), "World4");

@@ -8,7 +8,7 @@ t="$res/SceneW4/Textures"
 mkdir -p "$out"
 "$here/build.sh"
 cd "$here"
-for script in robot stamps icons paper ui header particles scenery admin menu; do
+for script in robot stamps icons paper ui header gate particles scenery admin menu; do
     python3 "$script.py"
 done
 sheet="$here/contact_sheet"

@@ -462,7 +462,7 @@ void FieldHandlerWAdmin::SaveTaskFiles(const std::string& dirPath, const std::st
         // The user's text file holds only the texts written here; the first one starts it.
         texts = ownFolder && !engine::IsFile(root, languagePath)
                     ? ConfigDict::object()
-                    : engine::ReadJsonFile(root, languagePath);
+                    : engine::ReadJsonFile(root, languagePath, engine::JsonLimits::Texts());
         if (!texts.is_object()) {
             throw GameException(
                 FormatMessage("Language file ({0}) doesn't hold a JSON object.", {languagePath}));

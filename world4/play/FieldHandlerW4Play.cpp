@@ -36,10 +36,12 @@
 #include "world4/play/ActionStickerButtonHandlerW4.h"
 #include "world4/play/FinishedPicture.h"
 #include "world4/play/MailManager.h"
+#include "world4/play/MailService.h"
 #include "world4/play/ProcedureBackgroundConsumerHandlerW4.h"
 #include "world4/task/GameConfigW4.h"
 #include "world4/task/ProcedureRecord.h"
 #include "world4/task/TaskFile.h"
+#include "world4/task/TaskValidator.h"
 
 namespace zefo {
 
@@ -89,7 +91,8 @@ void FieldHandlerW4Play::Start() {
     for (const char* name :
          {ADD_NEW_ACTION, COMMANDS_CONTAINER_CLICK, ROBOT_DRAG_END, PROCEDURE_EDIT_BUTTON_CLICK,
           PROCEDURE_BACKGROUND_CONSUMER_CLICK, PROCEDURE_REFRESH, ERROR_FEEDBACK, ROBOT_CLICK,
-          MAIL_OPEN, MAIL_CLOSE, PAUSE_CLICK, TASK_DONE, CLEAN_DRAWINGS_CLICK}) {
+          MAIL_OPEN, MAIL_CLOSE, PAUSE_CLICK, TASK_DONE, CLEAN_DRAWINGS_CLICK,
+          GROWN_UP_GATE_OPEN}) {
         events.RegisterEventCommandListener(name, *this);
     }
     SetGameState(GameState::OnIdle);
@@ -97,7 +100,8 @@ void FieldHandlerW4Play::Start() {
 
 void FieldHandlerW4Play::Update() {
     FieldHandlerW::Update();
-    if (engine::Time::timeScale() != 0.0f || _mailOpen) {
+    const bool covered = _mailOpen || _gate.Get() != nullptr;
+    if (engine::Time::timeScale() != 0.0f || covered) {
         _resumeRequested = false;
     } else if (_resumeRequested) {
         // A frame after the releasing tap, so the input taken again does not see that tap.
@@ -108,7 +112,7 @@ void FieldHandlerW4Play::Update() {
         _resumeRequested = input != nullptr && input->GetMouseButtonUp(engine::MouseButton::Left) &&
                            IsPointerOnPauseControls();
     }
-    ShowPausedSign(engine::Time::timeScale() == 0.0f && !_mailOpen);
+    ShowPausedSign(engine::Time::timeScale() == 0.0f && !covered);
     if (_openOnStart && IsLevelLoadEnded() && _repreManager) {
         const ProcedureNameEnum name = *_openOnStart;
         _openOnStart.reset();
@@ -222,10 +226,17 @@ void FieldHandlerW4Play::Bind(engine::FieldBinder& binder) {
     binder.Field("doneMark", _doneMark);
     binder.Field("celebrationStars", _celebrationStars);
     binder.Field("pauseButton", _pauseButton);
+    binder.Field("refusalCard", _refusalCard);
+    binder.Field("refusalReason", _refusalReason);
+    binder.Field("taskBadge", _taskBadge);
 }
 
 void FieldHandlerW4Play::LoadLevel(const ConfigDict& levelDict) {
-    TaskFile::Validate(levelDict);
+    if (const std::optional<TaskRefusal> refusal =
+            ValidateTask(levelDict, FileManager::INSTANCE().GetActualOrDefaultRelativePath())) {
+        RefuseLevel(refusal->Message());
+        return;
+    }
     FieldHandlerW::LoadLevel(levelDict);
     GameConfigW4::INSTANCE().Initialize(levelDict[TaskFile::GAME_CONFIG]);
     SetTaskText(FileManager::INSTANCE().GetFileTaskText(true));
@@ -358,6 +369,23 @@ void FieldHandlerW4Play::PulseNextButton() {
     _nextTaskButton->transform()->SetLocalScale(scale);
 }
 
+void FieldHandlerW4Play::RefuseLevel(const std::string& message) {
+    FieldHandlerW::RefuseLevel(message);
+    _refusal = message;
+    for (GameObjectHandler* icon : {_dragIcon.Get(), _workbookIcon.Get(), _starIcon.Get()}) {
+        if (icon != nullptr) {
+            icon->gameObject()->SetActive(false);
+        }
+    }
+    // Shown first: the label takes its renderer when its object wakes.
+    if (_refusalCard) {
+        _refusalCard->gameObject()->SetActive(true);
+    }
+    if (_refusalReason) {
+        _refusalReason->SetText(message);
+    }
+}
+
 void FieldHandlerW4Play::BuildActionButtons(const ConfigDict& actionButtonsNode) {
     ConfigDict holderRecord = actionButtonsNode;
     holderRecord.erase("children");
@@ -404,6 +432,11 @@ void FieldHandlerW4Play::FindRobotAndPlaceDragIcon() {
 
 void FieldHandlerW4Play::OnCommand(const std::string& eventName, const std::string& eventCommand,
                                    const std::any& objectCommand) {
+    if (_refusal) {
+        // Nothing of the task was built: only the navigation is left to answer.
+        FieldHandlerW::OnCommand(eventName, eventCommand, objectCommand);
+        return;
+    }
     if (eventName == ADD_NEW_ACTION) {
         OnAddNewAction(ObjectDynamicAs<ActionButtonHandlerW4, GameObjectHandler>(objectCommand),
                        eventCommand);
@@ -429,6 +462,10 @@ void FieldHandlerW4Play::OnCommand(const std::string& eventName, const std::stri
         OnMailClose();
     } else if (eventName == PAUSE_CLICK) {
         OnPauseClick();
+    } else if (eventName == GROWN_UP_GATE_OPEN) {
+        if (eventCommand == GATE_FOR_EDITOR) {
+            OpenGate(GATE_FOR_EDITOR);
+        }
     } else if (eventName == CLEAN_DRAWINGS_CLICK) {
         // Once the representation has wiped them, whatever the order of the listeners.
         Invoke([this] { CheckDone(); }, 0.0f);
@@ -869,11 +906,55 @@ bool FieldHandlerW4Play::IsPointerOnPauseControls() const {
 }
 
 bool FieldHandlerW4Play::CanSwitchPauseByKey() const {
-    // Space is typed into the mail form; its pause ends when the form closes.
-    return !_mailOpen;
+    // Space is typed into the mail form; its pause ends when the form closes, as the gate's does.
+    return !_mailOpen && _gate.Get() == nullptr;
 }
 
 void FieldHandlerW4Play::OnMailOpen() {
+    if (_mailOpen || _gate.Get() != nullptr) {
+        return;
+    }
+    // Without an account the form comes as it is: nothing could leave the device from it.
+    MailService& mail = MailService::INSTANCE();
+    if (mail.IsAccountSetUp() && mail.IsGrownUpGateOn()) {
+        OpenGate(GATE_FOR_MAIL);
+    } else {
+        ShowMailForm();
+    }
+}
+
+void FieldHandlerW4Play::OpenGate(const std::string& gateFor) {
+    if (_mailOpen || _gate.Get() != nullptr) {
+        return;
+    }
+    _gateFor = gateFor;
+    SetPause(true);
+    _gate = GrownUpGate::Open(
+        [this, gateFor](bool passed) { OnGateDone(gateFor, passed); });
+}
+
+void FieldHandlerW4Play::OnGateDone(const std::string& gateFor, bool passed) {
+    _gate = nullptr;
+    _gateFor.clear();
+    if (LongPressHandler* badge = _taskBadge.Get()) {
+        badge->Rearm();
+    }
+    if (passed && gateFor == GATE_FOR_MAIL) {
+        ShowMailForm();
+        return;
+    }
+    if (passed && gateFor == GATE_FOR_EDITOR) {
+        // The editor starts unpaused; it opens the current task, as the keyboard switch does.
+        UnPause();
+        SwitchPlayAndAdminScene();
+        return;
+    }
+    // As after the mail form: the closing tap ends before the game takes input again.
+    engine::Time::SetTimeScale(1.0f);
+    Invoke([this] { UnPause(); }, UNPAUSE_DELAY_SECONDS);
+}
+
+void FieldHandlerW4Play::ShowMailForm() {
     _mailOpen = true;
     SetPause(true);
     if (RepresentationManagerW4* representation = _repreManager.Get()) {

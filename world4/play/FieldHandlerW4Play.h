@@ -13,6 +13,7 @@
 #include "framework/GameObjectHandler.h"
 #include "scene_common/FieldHandlerW.h"
 #include "scene_common/ProgressStore.h"
+#include "scene_common/TextHandlerWF.h"
 #include "scene_common/TileHandlerW4.h"
 #include "world4/display/RobotHandlerW4Play.h"
 #include "world4/display/Timer.h"
@@ -25,6 +26,8 @@
 #include "world4/play/ProcedureHandlerW4.h"
 #include "world4/play/RepresentationManagerW4.h"
 #include "world4/task/ActionButtonRecord.h"
+#include "world4/play/GrownUpGate.h"
+#include "framework/LongPressHandler.h"
 
 namespace zefo {
 
@@ -39,9 +42,12 @@ namespace zefo {
 //
 // Template fields: those of FieldHandlerW, "dragIcon" (shown when the robot may be dragged),
 // "pausedSign" (optional; shown while the game is paused, except for the mail form),
-// "pauseButton" (optional), "doneMark" (optional; shown for a task done now or before) and
-// "celebrationStars" (optional; the burst). While paused, touches are ignored except a tap on
-// the paused sign or the pause button, which resumes.
+// "pauseButton" (optional; while paused, touches are ignored except a tap on the paused sign or
+// the pause button, which resumes), "doneMark" (optional; shown for a task done now or before),
+// "celebrationStars" (optional; the burst), "refusalCard" and "refusalReason" (optional; the card
+// shown in the playground instead of a task that can't be opened, and the label on it that gives
+// the reason) and "taskBadge" (optional; a long press on it opens the grown-up gate and then the
+// editor on the task).
 class FieldHandlerW4Play final : public FieldHandlerW {
 public:
     static constexpr int CLICKS_PER_SECOND = 30;
@@ -54,6 +60,10 @@ public:
     static constexpr const char* PROCEDURES_ITEM = "procedures";
     // Raise it (no command, no object) when the task's picture is finished: the chime plays.
     static constexpr const char* TASK_DONE = "Task-done";
+    // Raised by the task badge's long press with the command "editor".
+    static constexpr const char* GROWN_UP_GATE_OPEN = "Grown-up-gate-open";
+    static constexpr const char* GATE_FOR_EDITOR = "editor";
+    static constexpr const char* GATE_FOR_MAIL = "mail";
 
     FieldHandlerW4Play() : FieldHandlerW(SceneMode::Play) {}
 
@@ -68,13 +78,19 @@ public:
     void Update() override;
     void Bind(engine::FieldBinder& binder) override;
 
-    // Validates the whole task before anything is built, so a broken task leaves the scene
-    // empty instead of half built; then the header, the configuration, the task text, the
+    // Validates the whole task before anything is built (ValidateTask, with the scene's
+    // templates and sprites), so a broken task is refused (RefuseLevel) instead of half built;
+    // then the header, the configuration, the task text, the
     // play area and the paper under the playground container, the action buttons and the
     // robot with its drag icon (GameException when the area holds no robot); the panels and
     // the button row, the program logic, the player's procedures after a reload, and the
     // task's active procedure on start opened for editing.
     void LoadLevel(const ConfigDict& levelDict) override;
+    // The base refusal (logged, navigation set), then the refusal card with the reason; the
+    // play events are ignored from then on, the navigation still works.
+    void RefuseLevel(const std::string& message) override;
+    // The reason shown on the refusal card; no value while the task is open.
+    const std::optional<std::string>& Refusal() const { return _refusal; }
     void OnCommand(const std::string& eventName, const std::string& eventCommand,
                    const std::any& objectCommand) override;
 
@@ -153,6 +169,11 @@ public:
     RobotHandlerW4Play* Robot() const { return _robot.Get(); }
     GameObjectHandler* DragIcon() const { return _dragIcon.Get(); }
     GameObjectHandler* PausedSign() const { return _pausedSign.Get(); }
+    GameObjectHandler* RefusalCard() const { return _refusalCard.Get(); }
+    // The grown-up gate while it is shown, and what it opens ("mail" or "editor").
+    GrownUpGate* Gate() const { return _gate.Get(); }
+    const std::string& GateFor() const { return _gateFor; }
+    LongPressHandler* TaskBadge() const { return _taskBadge.Get(); }
     // The offered buttons as the task lists them, for laying them out.
     const std::vector<ActionButtonRecord>& ActionButtonRecords() const {
         return _actionButtonRecords;
@@ -189,8 +210,13 @@ private:
     void ShowButtonsForActiveProcedure();
     void CheckOddStickersAndAddStickerToEvenCount();
     void OnErrorFeedback(const std::string& errorType);
+    // The mail button: with an account and the gate on, the gate first; else the form.
     void OnMailOpen();
+    void ShowMailForm();
     void OnMailClose();
+    // Pauses the game under the card; what it opens comes when it is passed.
+    void OpenGate(const std::string& gateFor);
+    void OnGateDone(const std::string& gateFor, bool passed);
     void OnPauseClick();
     // Whether the pointer is over the paused sign or the pause button.
     bool IsPointerOnPauseControls() const;
@@ -206,6 +232,9 @@ private:
     bool _resumeRequested = false;
     bool _playFrameRun = false;
     bool _mailOpen = false;
+    engine::ObjectRef<GrownUpGate> _gate;
+    std::string _gateFor;
+    engine::ObjectRef<LongPressHandler> _taskBadge;
     std::optional<bool> _pausedSignShown;
     engine::ObjectRef<GameObjectHandler> _scalableAreaContainer;
     engine::ObjectRef<GameObjectHandler> _backgroundPaper;
@@ -216,6 +245,9 @@ private:
     mutable std::vector<engine::ObjectRef<TileHandlerW4>> _tiles;
     engine::ObjectRef<GameObjectHandler> _dragIcon;
     engine::ObjectRef<GameObjectHandler> _pausedSign;
+    engine::ObjectRef<GameObjectHandler> _refusalCard;
+    engine::ObjectRef<TextHandlerWF> _refusalReason;
+    std::optional<std::string> _refusal;
     engine::ObjectRef<GameObjectHandler> _pauseButton;
     std::vector<ActionButtonRecord> _actionButtonRecords;
 

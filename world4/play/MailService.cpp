@@ -18,6 +18,8 @@ engine::SmtpClient& MailService::Client() {
         std::optional<engine::MailSettings> settings = engine::MailSettings::Load(file, error);
         if (settings) {
             _senderAddress = settings->from;
+            _accountSetUp = true;
+            _grownUpGate = settings->grownUpGate;
         }
         _client = std::make_unique<engine::SmtpClient>(std::move(settings), error);
     }
@@ -27,6 +29,16 @@ engine::SmtpClient& MailService::Client() {
 std::string MailService::SenderAddress() {
     Client();
     return _senderAddress;
+}
+
+bool MailService::IsAccountSetUp() {
+    Client();
+    return _accountSetUp;
+}
+
+bool MailService::IsGrownUpGateOn() {
+    Client();
+    return _grownUpGate;
 }
 
 bool MailService::Send(engine::MailMessage message) {

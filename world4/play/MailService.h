@@ -22,6 +22,10 @@ public:
     bool IsSending() const { return _client && _client->IsSending(); }
     // The sender address of the settings, empty when there are none.
     std::string SenderAddress();
+    // Whether settings with a server and a sender were found.
+    bool IsAccountSetUp();
+    // Whether the grown-up gate comes before the mail form (only asked with an account).
+    bool IsGrownUpGateOn();
 
     void Update() override;
     void OnDestroy() override;
@@ -32,6 +36,8 @@ private:
     static inline std::filesystem::path _settingsFile;
     std::unique_ptr<engine::SmtpClient> _client;
     std::string _senderAddress;
+    bool _accountSetUp = false;
+    bool _grownUpGate = true;
 };
 
 }  // namespace zefo

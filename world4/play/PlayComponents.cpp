@@ -17,6 +17,7 @@
 #include "world4/task/GameConfigW4.h"
 #include "world4/play/GraphicActionButtonHandlerW4.h"
 #include "world4/play/GraphicButtonWithParamHandler.h"
+#include "world4/play/GrownUpGate.h"
 #include "world4/play/MailManager.h"
 #include "world4/play/MailService.h"
 #include "world4/play/MailStatusBubbleHandler.h"
@@ -46,6 +47,7 @@ void RegisterPlayComponents(engine::ComponentRegistry& registry) {
     registry.Register<LogicGameManagerW4>("LogicGameManagerW4");
     registry.Register<GraphicActionButtonHandlerW4>("GraphicActionButtonHandlerW4");
     registry.Register<GraphicButtonWithParamHandler>("GraphicButtonWithParamHandler");
+    registry.Register<GrownUpGate>("GrownUpGate");
     registry.Register<MailManager>("MailManager");
     registry.Register<MailService>("MailService");
     registry.Register<MailStatusBubbleHandler>("MailStatusBubbleHandler");

@@ -186,6 +186,30 @@ ConfigDict PlayStateDump::Drawings(const FieldHandlerW4Play& field) {
     return drawings;
 }
 
+namespace {
+
+// The grown-up gate while shown: what it opens and how far its numbers were tapped.
+ConfigDict Gate(const FieldHandlerW4Play& field) {
+    const GrownUpGate* gate = field.Gate();
+    if (gate == nullptr || gate->IsClosed()) {
+        return nullptr;
+    }
+    return ConfigDict{{"for", field.GateFor()}, {"progress", gate->Progress()}};
+}
+
+// The mail form while shown, with the size of the picture it will send (null when none).
+ConfigDict MailForm(const RepresentationManagerW4* representation) {
+    const MailManager* form = representation != nullptr ? representation->MailForm() : nullptr;
+    if (form == nullptr) {
+        return nullptr;
+    }
+    const engine::BitmapPtr& picture = form->Screenshot();
+    return ConfigDict{{"picture", picture ? ConfigDict::array({picture->Width(), picture->Height()})
+                                          : ConfigDict(nullptr)}};
+}
+
+}  // namespace
+
 bool PlayStateDump::IsPaused(const FieldHandlerW4Play& field) {
     if (engine::Time::timeScale() == 0.0f) {
         return true;
@@ -221,6 +245,8 @@ ConfigDict PlayStateDump::Read(const FieldHandlerW4Play& field, const std::strin
         {"stickers", representation != nullptr ? representation->StickersCount() : 0},
         {"speed", representation != nullptr && representation->IsSpeed()},
         {"paused", IsPaused(field)},
+        {"gate", Gate(field)},
+        {"mailForm", MailForm(representation)},
         {"pickerOpen", representation != nullptr ? OpenPicker(*representation) : nullptr}};
 }
 

@@ -302,6 +302,43 @@ PlayTouchTargets::Place PlayTouchTargets::Nav(const std::string& name) const {
     return At(FindByEvent(found->second), name + " button");
 }
 
+PlayTouchTargets::Place PlayTouchTargets::LongPress(const std::string& name) const {
+    if (name != "task_badge") {
+        return Missing("no long press on \"" + name + "\" (there is task_badge)");
+    }
+    const LongPressHandler* badge = _field.TaskBadge();
+    return At(badge != nullptr ? badge->gameObject() : nullptr, "task badge");
+}
+
+std::vector<engine::Vector2> PlayTouchTargets::GateTaps(bool pass, std::string& missing) const {
+    const GrownUpGate* gate = _field.Gate();
+    if (gate == nullptr || gate->IsClosed()) {
+        missing = "no grown-up gate is shown";
+        return {};
+    }
+    const auto& sequence = gate->Sequence();
+    std::vector<int> digits;
+    if (pass) {
+        for (int i = gate->Progress(); i < GrownUpGate::DIGITS; ++i) {
+            digits.push_back(sequence[static_cast<std::size_t>(i)]);
+        }
+    } else {
+        const int expected = sequence[static_cast<std::size_t>(gate->Progress())];
+        digits.push_back(expected == 1 ? 2 : 1);
+    }
+    std::vector<engine::Vector2> taps;
+    for (const int digit : digits) {
+        const engine::GameObject* key = gate->Key(digit);
+        const auto centre = key != nullptr ? TouchCentre(*key) : std::nullopt;
+        if (!centre) {
+            missing = "the gate's key " + std::to_string(digit) + " has no touch area";
+            return {};
+        }
+        taps.push_back(*centre);
+    }
+    return taps;
+}
+
 PlayTouchTargets::Place PlayTouchTargets::Tool(const std::string& name) const {
     const auto found = ToolEvents().find(name);
     if (found == ToolEvents().end()) {

@@ -53,6 +53,11 @@ public:
     Place Nav(const std::string& name) const;
     // "speed", "clean", "pause", "mail".
     Place Tool(const std::string& name) const;
+    // What a long press reaches: "task_badge".
+    Place LongPress(const std::string& name) const;
+    // The taps of a grown-up on the shown gate: the rest of its numbers in order (pass), or
+    // one wrong key (fail).
+    std::vector<engine::Vector2> GateTaps(bool pass, std::string& missing) const;
 
     // The button whose picker is open, or null.
     ActionParamButtonHandlerW4* OpenPicker() const;

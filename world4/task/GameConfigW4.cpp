@@ -50,7 +50,7 @@ GameConfigValues ReadValues(const ConfigDict& record) {
     if (!(values.playgroundScale > 0.0f) || !std::isfinite(values.playgroundScale)) {
         throw GameException(
             FormatMessage("value under key (playground-scale) must be above 0, found ({0})",
-                          {ToJsonText(*tfv::Find(record, "playground-scale"))}));
+                          {ToJsonExcerpt(*tfv::Find(record, "playground-scale"))}));
     }
     values.zefosHomePosition = tfv::ReadPoint(record, "zefos-home-position");
     values.emailButton = tfv::ReadBool(record, "email", false);

@@ -15,7 +15,7 @@ namespace tfv = TaskFileValues;
 
 namespace {
 
-constexpr std::int64_t INT32_LIMIT = std::numeric_limits<std::int32_t>::max();
+using TaskFileValues::CheckCount;
 constexpr std::size_t PROCEDURE_COUNT = EnumNames<ProcedureNameEnum>::NAMES.size();
 
 std::string Quoted(ProcedureNameEnum name) {
@@ -172,16 +172,20 @@ ProcedureRecord ProcedureRecord::Read(const ConfigDict& record) {
     procedure.isShown = tfv::ReadBool(record, "is-shown", true);
     procedure.isEditable = tfv::ReadBool(record, "is-editable", true);
     procedure.containersCount = tfv::ReadIntInRange(
-        record, "containers-count", {UNLIMITED_CONTAINERS, INT32_LIMIT}, UNLIMITED_CONTAINERS);
-    procedure.maxShownContainers =
-        tfv::ReadIntInRange(record, "max-shown-containers", {1, INT32_LIMIT}, MAX_SHOWN_CONTAINERS);
+        record, "containers-count", {UNLIMITED_CONTAINERS, MAX_CONTAINERS}, UNLIMITED_CONTAINERS);
+    procedure.maxShownContainers = tfv::ReadIntInRange(record, "max-shown-containers",
+                                                       {1, MAX_CONTAINERS}, MAX_SHOWN_CONTAINERS);
     if (const auto containers = tfv::ReadOptionalList(record, "containers")) {
+        CheckCount("containers", "containers", containers->size(),
+                   static_cast<std::size_t>(MAX_CONTAINERS));
         procedure.containers.emplace();
         procedure.containers->reserve(containers->size());
         for (const ConfigDict& container : *containers) {
             if (!container.is_array()) {
                 tfv::ThrowWrongKind("containers", "list of command lists", container);
             }
+            CheckCount("containers", "commands in one container", container.size(),
+                       MAX_COMMANDS_IN_CONTAINER);
             Container& commands = procedure.containers->emplace_back();
             commands.reserve(container.size());
             for (const ConfigDict& command : container) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -16,6 +17,9 @@ namespace zefo {
 struct ProcedureRecord {
     static constexpr std::int32_t UNLIMITED_CONTAINERS = -1;
     static constexpr std::int32_t MAX_SHOWN_CONTAINERS = 13;
+    // What one panel can be made to build: each container is a scene object.
+    static constexpr std::int32_t MAX_CONTAINERS = 100;
+    static constexpr std::size_t MAX_COMMANDS_IN_CONTAINER = 100;
 
     // One container of the panel: equal consecutive commands stack in one.
     using Container = std::vector<CommandRecord>;
@@ -32,9 +36,10 @@ struct ProcedureRecord {
     // None: the panel starts empty and unlimited, whatever containersCount says.
     std::optional<std::vector<Container>> containers;
 
-    // Every key optional. A "containers-count" below -1 or a "max-shown-containers" below 1
-    // throws GameException. Empty containers before the last occupied one are left out (see
-    // WithoutGaps).
+    // Every key optional. A "containers-count" outside -1 to MAX_CONTAINERS, a
+    // "max-shown-containers" outside 1 to MAX_CONTAINERS, more than MAX_CONTAINERS containers or
+    // more than MAX_COMMANDS_IN_CONTAINER commands in one throw GameException. Empty containers
+    // before the last occupied one are left out (see WithoutGaps).
     static ProcedureRecord Read(const ConfigDict& record);
     // The record with the empty containers before its last occupied one left out: a panel puts
     // a new command into its first empty container while the program appends it, so a gap

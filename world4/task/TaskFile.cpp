@@ -7,23 +7,11 @@
 #include "engine/resources/JsonFile.h"
 #include "framework/GameException.h"
 #include "framework/StringFormat.h"
-#include "world4/task/ActionButtonRecord.h"
-#include "world4/task/GameConfigW4.h"
-#include "world4/task/TaskFileValues.h"
+#include "world4/task/TaskValidator.h"
 
 namespace zefo::TaskFile {
 
-namespace tfv = TaskFileValues;
-
 namespace {
-
-void RequireRecord(const ConfigDict& taskFile, std::string_view key) {
-    tfv::RequireKey(taskFile, key);
-    const ConfigDict& record = *tfv::Find(taskFile, key);
-    if (!record.is_object()) {
-        tfv::ThrowWrongKind(key, "dictionary", record);
-    }
-}
 
 [[noreturn]] void ThrowForFile(std::string_view pattern, std::string_view path,
                                const std::exception& error) {
@@ -33,22 +21,15 @@ void RequireRecord(const ConfigDict& taskFile, std::string_view key) {
 }  // namespace
 
 void Validate(const ConfigDict& taskFile) {
-    for (const std::string_view key :
-         {SCALABLE_AREA, BACKGROUND_PAPER, GAME_CONFIG, ACTION_BUTTONS}) {
-        RequireRecord(taskFile, key);
-    }
-    GameConfigW4::Validate(*tfv::Find(taskFile, GAME_CONFIG));
-    const ConfigList buttons =
-        tfv::ReadOptionalList(*tfv::Find(taskFile, ACTION_BUTTONS), "children")
-            .value_or(ConfigList{});
-    for (const ConfigDict& button : buttons) {
-        ActionButtonRecord::Read(button);
+    if (const std::optional<TaskRefusal> refusal = TaskValidator(nullptr).Check(taskFile, "")) {
+        throw GameException(refusal->keyPath.empty() ? refusal->reason
+                                                     : refusal->keyPath + ": " + refusal->reason);
     }
 }
 
 ConfigDict Parse(std::string_view text, std::string_view path) {
     try {
-        ConfigDict taskFile = engine::ParseJson(text, path);
+        ConfigDict taskFile = engine::ParseJson(text, path, engine::JsonLimits::Task());
         Validate(taskFile);
         return taskFile;
     } catch (const std::exception& error) {
@@ -59,7 +40,7 @@ ConfigDict Parse(std::string_view text, std::string_view path) {
 ConfigDict Read(const engine::FileRoot& root, std::string_view path) {
     std::string text;
     try {
-        text = engine::ReadTextFile(root, path);
+        text = engine::ReadTextFile(root, path, engine::JsonLimits::Task().maxBytes);
     } catch (const std::exception& error) {
         ThrowForFile("task file ({0}) can't be loaded: {1}", path, error);
     }

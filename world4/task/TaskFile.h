@@ -14,14 +14,13 @@ inline constexpr std::string_view BACKGROUND_PAPER = "background-paper";
 inline constexpr std::string_view GAME_CONFIG = "game-config";
 inline constexpr std::string_view ACTION_BUTTONS = "action-buttons";
 
-// Checks what a task must hold before a scene builds anything from it: the four records, the
-// "game-config" record as GameConfigW4 reads it (procedures included) and every action-button
-// record. Throws the error of the first fault (the framework's messages for missing keys and
-// wrong kinds, GameException for the rest).
+// Checks what a task must hold before a scene builds anything from it (TaskValidator, without
+// looking up templates and sprites). Throws GameException "{key path}: {reason}" for the first
+// fault.
 void Validate(const ConfigDict& taskFile);
 
-// Parses the text of a task file and validates it. Any fault, broken JSON included, throws
-// GameException "task file ({0}) can't be loaded: {1}" naming the file.
+// Parses the text of a task file within the task file limits and validates it. Any fault, broken
+// JSON included, throws GameException "task file ({0}) can't be loaded: {1}" naming the file.
 ConfigDict Parse(std::string_view text, std::string_view path);
 // Reads a task file inside the root (a file that can't be read fails the same way) and parses it.
 ConfigDict Read(const engine::FileRoot& root, std::string_view path);

@@ -61,7 +61,7 @@ std::int32_t ReadIntInRange(const ConfigDict& record, std::string_view key, IntR
     // Read whole, not as its low 32 bits, so 4294967297 is out of range rather than 1.
     if (value->is_number_unsigned() &&
         value->get<std::uint64_t>() > static_cast<std::uint64_t>(range.max)) {
-        ThrowOutOfRange(key, ToJsonText(*value), range);
+        ThrowOutOfRange(key, ToJsonExcerpt(*value), range);
     }
     const auto number = value->get<std::int64_t>();
     if (number < range.min || number > range.max) {
@@ -156,10 +156,18 @@ void ThrowWrongKind(std::string_view key, std::string_view expectedKind, const C
     ide::detail::ThrowTypeMismatch(key, expectedKind, value);
 }
 
+void CheckCount(std::string_view key, std::string_view what, std::size_t found, std::size_t limit) {
+    if (found > limit) {
+        throw GameException(
+            FormatMessage("value under key ({0}) holds too many {1}: the limit is {2}, found {3}",
+                          {key, what, std::to_string(limit), std::to_string(found)}));
+    }
+}
+
 void ThrowNotAMember(std::string_view key, std::string_view enumTypeName, const ConfigDict& value) {
     throw GameException(
         FormatMessage("value under key ({0}) is not a member name of enum ({1}), found ({2})",
-                      {key, enumTypeName, ToJsonText(value)}));
+                      {key, enumTypeName, ToJsonExcerpt(value)}));
 }
 
 }  // namespace zefo::TaskFileValues

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -64,6 +65,10 @@ ConfigDict WritePoint(engine::Vector2 point);
 // The framework's type-mismatch error for a value that is not of the expected kind.
 [[noreturn]] void ThrowWrongKind(std::string_view key, std::string_view expectedKind,
                                  const ConfigDict& value);
+
+// GameException "value under key ({0}) holds too many {1}: the limit is {2}, found {3}" when
+// found is above limit: the limits on what a task can make the game build.
+void CheckCount(std::string_view key, std::string_view what, std::size_t found, std::size_t limit);
 
 // GameException "value under key ({0}) is not a member name of enum ({1}), found ({2})".
 [[noreturn]] void ThrowNotAMember(std::string_view key, std::string_view enumTypeName,

@@ -4,9 +4,9 @@
 
 namespace zefo {
 
-// Everything the play scene refuses a task for, checked on the records before anything is
-// built: TaskFile::Validate, and a robot standing on a grid point of the play area. Throws
-// GameException (or the framework's key and kind errors) with the reason.
+// Everything the play scene refuses a task for (the play scene's own validator, with the
+// templates and sprites of the running scene), for the editor's save. Throws GameException with
+// where in the task the fault is and why.
 void ValidateTaskForPlay(const ConfigDict& taskFile);
 
 }  // namespace zefo

@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "engine/platform/MailSettings.h"
@@ -31,6 +33,7 @@ protected:
     fs::path Write(const std::string& text) {
         fs::path file = _folder / "mail.json";
         std::ofstream(file) << text;
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
         return file;
     }
     engine::testing::TemporaryFolder _temporary;
@@ -49,6 +52,7 @@ TEST_F(MailSettingsTest, FileFieldsAreOverriddenByTheEnvironment) {
     EXPECT_EQ(settings->user, "a");
     EXPECT_EQ(settings->password, "pw-file");
     EXPECT_EQ(settings->caFile, "/etc/ca.pem");
+    EXPECT_TRUE(settings->grownUpGate) << "the gate is on unless the file turns it off";
 
     setenv("ZEFO_MAIL_HOST", "mail.other.test", 1);
     setenv("ZEFO_MAIL_PASSWORD", "pw-env", 1);
@@ -71,6 +75,14 @@ TEST_F(MailSettingsTest, EnvironmentAloneIsEnoughAndThePortDefaultsToSubmission)
     EXPECT_TRUE(settings->password.empty());
 }
 
+TEST_F(MailSettingsTest, TheGrownUpGateIsTurnedOffOnlyByFalse) {
+    std::string error;
+    auto settings = MailSettings::Load(
+        Write(R"({"host": "h", "from": "a@b", "grown-up-gate": false})"), error);
+    ASSERT_TRUE(settings.has_value()) << error;
+    EXPECT_FALSE(settings->grownUpGate);
+}
+
 // Each is refused with a reason, and the reason never quotes the file (it holds the password).
 TEST_F(MailSettingsTest, BadSettingsAreRefusedWithAReason) {
     struct Case {
@@ -88,6 +100,9 @@ TEST_F(MailSettingsTest, BadSettingsAreRefusedWithAReason) {
         {R"({"host": "h", "from": "a@b", "port": 70000, "password": "pw-hidden"})", nullptr,
          "\"port\""},
         {R"({"host": "h", "from": "a@b", "password": "pw-hidden"})", "58x", "ZEFO_MAIL_PORT"},
+        // A quoted "false" would otherwise leave the gate on without a word.
+        {R"({"host": "h", "from": "a@b", "grown-up-gate": "false", "password": "pw-hidden"})",
+         nullptr, "\"grown-up-gate\" must be true or false"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text != nullptr ? c.text : "no file");
@@ -102,6 +117,37 @@ TEST_F(MailSettingsTest, BadSettingsAreRefusedWithAReason) {
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
         EXPECT_EQ(error.find("pw-hidden"), std::string::npos) << error;
     }
+}
+
+// A folder or a pipe in the file's place is refused at once (a pipe must not block the game),
+// and so is a password that other users can read; settings without a password may be shared.
+TEST_F(MailSettingsTest, OnlyARegularFileIsReadAndAPasswordMustBePrivate) {
+    const std::string settings = R"({"host": "h", "from": "a@b", "password": "pw-hidden"})";
+    std::string error;
+
+    const fs::path folder = _folder / "folder.json";
+    fs::create_directory(folder);
+    EXPECT_FALSE(MailSettings::Load(folder, error).has_value());
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+
+    const fs::path pipe = _folder / "pipe.json";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_FALSE(MailSettings::Load(pipe, error).has_value());
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+
+    const fs::path file = Write(settings);
+    for (const fs::perms shared : {fs::perms::group_read, fs::perms::others_read}) {
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | shared);
+        EXPECT_FALSE(MailSettings::Load(file, error).has_value());
+        EXPECT_NE(error.find("chmod 600 " + file.string()), std::string::npos) << error;
+        EXPECT_EQ(error.find("pw-hidden"), std::string::npos) << error;
+    }
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(MailSettings::Load(file, error).has_value()) << error;
+
+    const fs::path open = Write(R"({"host": "h", "from": "a@b"})");
+    fs::permissions(open, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    EXPECT_TRUE(MailSettings::Load(open, error).has_value()) << error;
 }
 
 TEST_F(MailSettingsTest, DefaultFileIsInTheUsersConfigurationFolder) {

@@ -117,3 +117,54 @@ TEST(JsonFileTest, TextThatIsNotUtf8IsNotWritten) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Nesting is refused while parsing, however deep the file goes; the limit itself is allowed.
+TEST(JsonFileTest, LimitsRefuseDeepNestingAndLargeTextsNamingTheLimitAndTheValue) {
+    const JsonLimits limits{200000, 4};
+    EXPECT_NO_THROW(ParseJson(R"({"a": [[{"b": 1}]]})", "01.json", limits));
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"five levels", R"({"a": [[{"b": [1]}]]})",
+         "is nested too deep: the limit is 4 levels, found 5."},
+        {"a hundred thousand brackets under a key", R"({"x": )" + std::string(100000, '['),
+         "is nested too deep: the limit is 4 levels, found 5."},
+        {"too large", std::string(200001, ' '),
+         "is too large: the limit is 200000 bytes, found 200001."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            ParseJson(c.text, "world4/unitA/01.json", limits);
+            ADD_FAILURE() << "accepted";
+        } catch (const FileFormatError& e) {
+            const std::string message = e.what();
+            EXPECT_EQ(message.rfind("JSON file (world4/unitA/01.json) ", 0), 0u) << message;
+            EXPECT_NE(message.find(c.message), std::string::npos) << message;
+        }
+    }
+}
+
+TEST(JsonFileTest, AFileLargerThanTheLimitIsRefusedBeforeItIsRead) {
+    testing::TemporaryFolder folder;
+    folder.Put("big.json", "[" + std::string(5000, ' ') + "]");
+    const FileRoot root(folder.Path());
+    try {
+        ReadJsonFile(root, "big.json", JsonLimits{4096, 8});
+        ADD_FAILURE() << "accepted";
+    } catch (const FileError& e) {
+        EXPECT_NE(std::string(e.what()).find("too large, the limit is 4096 bytes, found 5002"),
+                  std::string::npos)
+            << e.what();
+    }
+    EXPECT_NO_THROW(ReadJsonFile(root, "big.json", JsonLimits{8192, 8}));
+}
+
+}  // namespace
+}  // namespace engine

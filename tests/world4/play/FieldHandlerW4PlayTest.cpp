@@ -77,22 +77,23 @@ TEST_F(FieldHandlerW4PlayTest, ABrokenTaskBuildsNothingAndATaskWithoutRobotIsRef
     struct Case {
         const char* name;
         std::function<void(ConfigDict&)> spoil;
-        bool areaBuilt;
+        const char* reason;
     };
     const Case cases[] = {
-        {"no configuration", [](ConfigDict& task) { task.erase("game-config"); }, false},
+        {"no configuration", [](ConfigDict& task) { task.erase("game-config"); },
+         "value under key (game-config) doesn't exist"},
         {"pen width out of range", [](ConfigDict& task) { task["game-config"]["pen-width"] = 9; },
-         false},
+         "game-config: value under key (pen-width) is out of range"},
         {"unknown action button",
          [](ConfigDict& task) { task["action-buttons"]["children"][0]["toggle-name"] = "Fly"; },
-         false},
+         "action-buttons › children[0]: value under key (toggle-name)"},
         {"no robot on any tile",
          [](ConfigDict& task) {
              for (ConfigDict& tile : task["scalable-area"]["children"][0]["children"]) {
                  tile["children"] = ConfigDict::array();
              }
          },
-         true},
+         "scalable-area: the task has no robot"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -101,9 +102,14 @@ TEST_F(FieldHandlerW4PlayTest, ABrokenTaskBuildsNothingAndATaskWithoutRobotIsRef
         data.WriteTask("01", task);
         FieldHandlerW4Play* field = LoadPlayScene();
         ASSERT_NE(field, nullptr);
-        EXPECT_EQ(field->ScalableAreaContainer() != nullptr, c.areaBuilt);
+        EXPECT_EQ(field->ScalableAreaContainer(), nullptr);
         EXPECT_EQ(field->Robot(), nullptr);
-        EXPECT_EQ(field->ActionButtonsHolder() != nullptr, c.areaBuilt);
+        EXPECT_EQ(field->ActionButtonsHolder(), nullptr);
+        ASSERT_TRUE(field->Refusal().has_value());
+        EXPECT_EQ(field->Refusal()->rfind("Task file (world4/unitA/01.json) can't be opened: ", 0),
+                  0u)
+            << *field->Refusal();
+        EXPECT_NE(field->Refusal()->find(c.reason), std::string::npos) << *field->Refusal();
     }
 }
 

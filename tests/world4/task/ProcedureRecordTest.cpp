@@ -126,12 +126,12 @@ TEST(ProcedureRecordTest, BadTaskProceduresFailBeforeTheTaskStarts) {
         {"fewer than unlimited", R"([{"procedure-name": "Proc1", "is-available": true,
              "containers-count": -2}])",
          Failure::Game,
-         "value under key (containers-count) is out of range, expected (-1 to 2147483647), found "
+         "value under key (containers-count) is out of range, expected (-1 to 100), found "
          "(-2)"},
         {"nothing shown", R"([{"procedure-name": "Proc1", "is-available": true,
              "max-shown-containers": 0}])",
          Failure::Game,
-         "value under key (max-shown-containers) is out of range, expected (1 to 2147483647), "
+         "value under key (max-shown-containers) is out of range, expected (1 to 100), "
          "found (0)"},
         {"container not a list", R"([{"procedure-name": "Proc1", "is-available": true,
              "containers": [{"action-type": "Forward"}]}])",

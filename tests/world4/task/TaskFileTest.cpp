@@ -95,8 +95,9 @@ TEST(TaskFileTest, EveryFaultOfATaskNamesTheFileTheKeyAndTheValue) {
         c.change(task);
         const std::string message = FailureMessage(
             [&] { TaskFile::Parse(task.dump(), "world4/unitA/03.json"); }, Failure::Game);
-        EXPECT_EQ(message.substr(0, prefix.size() + c.message.size()), prefix + c.message)
-            << message;
+        // The key path of the record comes between the file and the fault.
+        EXPECT_EQ(message.rfind(prefix, 0), 0u) << message;
+        EXPECT_NE(message.find(c.message), std::string::npos) << message;
     }
 }
 
@@ -108,9 +109,9 @@ TEST(TaskFileTest, BrokenOrMissingFilesFailNamingTheFile) {
                            0),
               0u)
         << broken;
-    EXPECT_EQ(FailureMessage([] { TaskFile::Parse("[1, 2]", "a.json"); }, Failure::Game),
-              "task file (a.json) can't be loaded: value under key (scalable-area) doesn't exist "
-              "in dictionary ([1,2])");
+    EXPECT_EQ(
+        FailureMessage([] { TaskFile::Parse("[1, 2]", "a.json"); }, Failure::Game),
+        "task file (a.json) can't be loaded: the file must hold a JSON object, found ([1,2])");
     const std::string missing = FailureMessage(
         [] { TaskFile::Read(engine::FileRoot(PlayDataRoot()), "Missing.json"); }, Failure::Game);
     EXPECT_EQ(missing.rfind("task file (Missing.json) can't be loaded: ", 0), 0u) << missing;
