@@ -432,6 +432,13 @@ void FieldHandlerWAdmin::SaveTaskFiles(const std::string& dirPath, const std::st
         taskCode = files.GetCodeForActualTask();
         try {
             ValidateTaskForPlay(task);
+            // The play reads a task only up to this size.
+            if (json.size() > engine::JsonLimits::Task().maxBytes) {
+                throw GameException(FormatMessage(
+                    "it is {0} bytes, more than the {1} a task file may have",
+                    {std::to_string(json.size()),
+                     std::to_string(engine::JsonLimits::Task().maxBytes)}));
+            }
         } catch (const std::exception& e) {
             throw GameException(FormatMessage("the game would refuse this task: {0}", {e.what()}));
         }
