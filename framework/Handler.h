@@ -15,8 +15,6 @@ public:
 
     // The creation step: runs CheckAndAddComponents. Subclasses call it first.
     void Awake() override { CheckAndAddComponents(); }
-    // The per-frame step.
-    void Update() override {}
     // The start step, before the first per-frame step.
     void Start() override {}
 

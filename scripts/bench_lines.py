@@ -1,7 +1,8 @@
 """Turns Google Benchmark JSON on standard input into BENCH lines.
 
 Each benchmark prints "BENCH <name> <real time> <unit>"; each user counter it reports
-prints "BENCH <counter> <value> x".
+prints "BENCH <counter> <value> x", or with the unit after a colon in its name
+("undo:ms") "BENCH undo <value> ms".
 """
 import json
 import sys
@@ -20,4 +21,5 @@ for bench in json.load(sys.stdin)["benchmarks"]:
     print(f"BENCH {name} {bench['real_time']:.3f} {bench['time_unit']}")
     for key, value in bench.items():
         if key not in NOT_COUNTERS and isinstance(value, (int, float)):
-            print(f"BENCH {key} {value:.3f} x")
+            counter, _, unit = key.partition(":")
+            print(f"BENCH {counter} {value:.3f} {unit or 'x'}")

@@ -1,3 +1,5 @@
+#include <time.h>
+
 #include <chrono>
 #include <cmath>
 #include <numbers>
@@ -114,6 +116,12 @@ void BuildBusyScene(engine::Runtime& runtime) {
     }
 }
 
+double ThreadCpuMs() {
+    timespec now{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // Milliseconds per frame over `frames` frames.
 double TimeFrames(engine::Runtime& runtime, int frames) {
     const auto start = std::chrono::steady_clock::now();
@@ -159,16 +167,21 @@ void frame_busy(benchmark::State& state) {
     // Sprites rasterised, lines tessellated and labels drawn once before timing.
     runtime.RunFrames(3);
     double busyMs = 0.0;
+    double cpuMs = 0.0;
     int frames = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        const double cpuStart = ThreadCpuMs();
         runtime.Step();
+        cpuMs += ThreadCpuMs() - cpuStart;
         busyMs +=
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
                 .count();
         ++frames;
     }
     state.counters["frame_ratio"] = (busyMs / frames) / emptyMs;
+    // The main thread's own time, apart from what the machine's load adds to the wall clock.
+    state.counters["frame_busy_cpu:ms"] = cpuMs / frames;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -76,6 +77,13 @@ public:
     template <class T>
     T* GetComponent() const;
 
+    // Whether class T has an Update or LateUpdate of its own: the frame visits only those.
+    template <class T>
+    static constexpr bool UpdatesEachFrame() {
+        return !std::is_same_v<decltype(&T::Update), void (Component::*)()> ||
+               !std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+    }
+
 private:
     friend class GameObject;
     friend class Runtime;
@@ -94,6 +102,7 @@ private:
     bool _started = false;
     bool _startQueued = false;
     bool _destroying = false;
+    bool _updates = true;  // see UpdatesEachFrame; true when the class is not known
     std::vector<std::shared_ptr<detail::RoutineState>> _routines;
     std::vector<std::shared_ptr<detail::ScheduledCall>> _calls;
 };

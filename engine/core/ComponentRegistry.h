@@ -22,8 +22,11 @@ public:
     void Register(std::string name) {
         static_assert(std::is_base_of_v<Component, T> && std::is_default_constructible_v<T>,
                       "registered components derive from Component and have a default constructor");
-        Add(std::move(name), typeid(T),
-            [] { return std::unique_ptr<Component>(std::make_unique<T>()); });
+        Add(std::move(name), typeid(T), [] {
+            auto blank = std::make_unique<T>();
+            blank->_updates = Component::UpdatesEachFrame<T>();
+            return std::unique_ptr<Component>(std::move(blank));
+        });
     }
     // Registering a name again for the same class does nothing; for another class it throws
     // std::logic_error.

@@ -1,7 +1,10 @@
 #include "engine/core/GameObject.h"
 
+#include <algorithm>
+
 #include "engine/core/FrameChanges.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
 
 namespace engine {
 
@@ -40,8 +43,21 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
     Component& added = *component;
     added._gameObject = this;
     _components.push_back(std::move(component));
+    if (added._updates) {
+        Runtime::CountUpdating(this, 1);
+    }
     FrameChanges::Mark();
     _runtime->SyncComponent(added);
+}
+
+std::vector<int> GameObject::SceneOrderKey() const {
+    std::vector<int> key;
+    for (const Transform* at = &_transform; at != nullptr; at = at->parent()) {
+        key.push_back(at->GetSiblingIndex());
+    }
+    key.push_back(_scene != nullptr && _scene->IsPersistent() ? 1 : 0);
+    std::reverse(key.begin(), key.end());
+    return key;
 }
 
 GameObject* GameObject::Find(std::string_view path) const {

@@ -42,6 +42,9 @@ public:
     GameObject* parent() const;
     Scene* scene() const { return _scene; }
     Runtime& runtime() const { return *_runtime; }
+    // Where it comes in the order of the loaded scenes (the active scene, then the persistent
+    // one, depth first): keys compare with <. For the few objects a lookup keeps in a list.
+    std::vector<int> SceneOrderKey() const;
 
     // Adds a component; its Awake and OnEnable run at once when the object is active.
     template <class T, class... Args>
@@ -49,8 +52,13 @@ public:
         static_assert(std::is_base_of_v<Component, T>, "components derive from engine::Component");
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        component->_updates = Component::UpdatesEachFrame<T>();
         if constexpr (std::is_default_constructible_v<T>) {
-            component->_factory = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+            component->_factory = [] {
+                auto blank = std::make_unique<T>();
+                blank->_updates = Component::UpdatesEachFrame<T>();
+                return std::unique_ptr<Component>(std::move(blank));
+            };
         }
         AttachComponent(std::move(component));
         return raw;
@@ -150,6 +158,9 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _building = false;  // a template tree under construction: nothing wakes yet
+    // Components that update each frame on this object and below it, so the frame's walk
+    // skips the branches (tiles, drawings, panel icons) that have none.
+    int _updatingBelow = 0;
     bool _destroying = false;
     std::vector<std::unique_ptr<Component>> _components;
     Transform _transform;

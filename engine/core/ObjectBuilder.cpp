@@ -618,7 +618,7 @@ GameObject* ObjectBuilder::Attach(const std::string& name, GameObject* parent,
     GameObject* object = owned.get();
     if (parent != nullptr) {
         object->_transform._parent = &parent->_transform;
-        parent->_transform._children.push_back(std::move(owned));
+        parent->_transform._children.push_back(std::move(owned));  // nothing on it to count yet
     } else {
         object->_building = true;
         *rootOut = std::move(owned);
@@ -687,6 +687,7 @@ GameObject* ObjectBuilder::CopyTree(const GameObject& original, GameObject* pare
         }
         std::unique_ptr<Component> copy = component->_factory();
         copy->_factory = component->_factory;
+        copy->_updates = component->_updates;
         copy->_enabled = component->_enabled;
         Component& added = *object->AddComponent(std::move(copy));
         Json fields = Json::object();

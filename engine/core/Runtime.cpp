@@ -199,12 +199,18 @@ void Runtime::RunStartStep() {
     _pendingStart.clear();
 }
 
+void Runtime::CountUpdating(GameObject* object, int delta) {
+    for (GameObject* at = object; at != nullptr && delta != 0; at = at->parent()) {
+        at->_updatingBelow += delta;
+    }
+}
+
 void Runtime::CollectUpdatable(GameObject& object, std::vector<ObjectRef<Component>>& out) const {
-    if (!object._activeInHierarchy) {
+    if (!object._activeInHierarchy || object._updatingBelow == 0) {
         return;
     }
     for (const auto& component : object._components) {
-        if (component->_enabledState && component->_started) {
+        if (component->_updates && component->_enabledState && component->_started) {
             out.emplace_back(component.get());
         }
     }
@@ -377,6 +383,7 @@ void Runtime::AttachBuilt(std::unique_ptr<GameObject> root, GameObject* parent, 
     if (parent != nullptr) {
         object._transform._parent = &parent->_transform;
         parent->_transform._children.push_back(std::move(root));
+        CountUpdating(parent, object._updatingBelow);
     } else {
         scene._roots.push_back(std::move(root));
     }
@@ -398,6 +405,7 @@ std::unique_ptr<GameObject> Runtime::TakeOwned(GameObject& object) {
     }
     std::unique_ptr<GameObject> owned = std::move(*it);
     siblings->erase(it);
+    CountUpdating(object.parent(), -object._updatingBelow);
     object._transform._parent = nullptr;
     FrameChanges::Mark();
     return owned;
@@ -513,6 +521,9 @@ void Runtime::DestroyComponentNow(Component& component) {
     const auto it = std::find_if(list.begin(), list.end(),
                                  [&component](const auto& c) { return c.get() == &component; });
     if (it != list.end()) {
+        if (component._updates) {
+            CountUpdating(component._gameObject, -1);
+        }
         std::unique_ptr<Component> owned = std::move(*it);
         list.erase(it);
         FrameChanges::Mark();

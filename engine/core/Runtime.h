@@ -165,6 +165,8 @@ private:
     void RunUpdateStep(bool late);
     void RunDestroyStep();
     void CollectUpdatable(GameObject& object, std::vector<ObjectRef<Component>>& out) const;
+    // Adds delta to the updating count of object and of everything above it.
+    static void CountUpdating(GameObject* object, int delta);
 
     // Activity: recompute the cached flags of a subtree and bring its components in line.
     void RefreshActivity(GameObject& top);

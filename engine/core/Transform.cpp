@@ -113,6 +113,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     std::unique_ptr<GameObject> owned = runtime.TakeOwned(self);
     if (parent != nullptr) {
         parent->_children.push_back(std::move(owned));
+        Runtime::CountUpdating(parent->_gameObject, self._updatingBelow);
     } else {
         scene->_roots.push_back(std::move(owned));
     }

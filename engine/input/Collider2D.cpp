@@ -1,5 +1,6 @@
 #include "engine/input/Collider2D.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/FieldBinder.h"
@@ -8,6 +9,34 @@
 #include "engine/render/SpriteRenderer.h"
 
 namespace engine {
+
+namespace {
+
+std::vector<Collider2D*>& EnabledList() {
+    static std::vector<Collider2D*> colliders;
+    return colliders;
+}
+
+}  // namespace
+
+const std::vector<Collider2D*>& Collider2D::Enabled() {
+    return EnabledList();
+}
+
+void Collider2D::OnEnable() {
+    std::vector<Collider2D*>& list = EnabledList();
+    if (std::find(list.begin(), list.end(), this) == list.end()) {
+        list.push_back(this);
+    }
+}
+
+void Collider2D::OnDisable() {
+    std::erase(EnabledList(), this);
+}
+
+Collider2D::~Collider2D() {
+    std::erase(EnabledList(), this);
+}
 
 void Collider2D::SetAutoFit(bool autoFit) {
     _autoFit = autoFit;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
@@ -33,6 +34,13 @@ public:
     std::optional<Vector2> WorldCenter() const;
 
     void Bind(FieldBinder& binder) override;
+    void OnEnable() override;
+    void OnDisable() override;
+    ~Collider2D() override;
+
+    // The enabled colliders of every runtime, in the order they were enabled: a tap looks
+    // through these instead of every object of the scenes.
+    static const std::vector<Collider2D*>& Enabled();
 
 protected:
     // Shape space: the object's local units without offset and flips.

@@ -1,5 +1,10 @@
 #include "engine/input/Physics2D.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Collider2D.h"
 
@@ -11,11 +16,20 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 worldPoint) {
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(const Runtime& runtime, Vector2 worldPoint) {
-    std::vector<Collider2D*> hits;
-    for (Collider2D* collider : runtime.FindAllComponents<Collider2D>()) {
-        if (collider->isActiveAndEnabled() && collider->OverlapPoint(worldPoint)) {
-            hits.push_back(collider);
+    std::vector<std::pair<std::vector<int>, Collider2D*>> found;
+    for (Collider2D* collider : Collider2D::Enabled()) {
+        if (collider->isActiveAndEnabled() && &collider->gameObject()->runtime() == &runtime &&
+            collider->OverlapPoint(worldPoint)) {
+            found.emplace_back(collider->gameObject()->SceneOrderKey(), collider);
         }
+    }
+    // Scene order for the few that are hit; colliders of one object keep their own order.
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Collider2D*> hits;
+    hits.reserve(found.size());
+    for (const auto& [key, collider] : found) {
+        hits.push_back(collider);
     }
     return hits;
 }

@@ -1,6 +1,8 @@
 #include "engine/render/Camera.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/FieldBinder.h"
 #include "engine/core/GameObject.h"
@@ -14,27 +16,56 @@
 
 namespace engine {
 
+namespace {
+
+// The enabled cameras of every runtime, in the order they were enabled: main() is asked several
+// times a frame, and a search of the scenes would visit every object each time.
+std::vector<Camera*>& EnabledCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+}  // namespace
+
 Camera::Camera() = default;
-Camera::~Camera() = default;
+
+Camera::~Camera() {
+    std::erase(EnabledCameras(), this);
+}
+
+void Camera::OnEnable() {
+    if (std::find(EnabledCameras().begin(), EnabledCameras().end(), this) ==
+        EnabledCameras().end()) {
+        EnabledCameras().push_back(this);
+    }
+}
+
+void Camera::OnDisable() {
+    std::erase(EnabledCameras(), this);
+}
 
 Camera* Camera::main() {
     const Runtime* runtime = Runtime::Current();
     if (runtime == nullptr) {
         return nullptr;
     }
+    // Each the first in scene order; there is seldom more than one camera to compare.
+    Camera* tagged = nullptr;
     Camera* first = nullptr;
-    for (Camera* camera : runtime->FindAllComponents<Camera>()) {
-        if (!camera->isActiveAndEnabled()) {
+    auto earlier = [](Camera* candidate, Camera* held) {
+        return held == nullptr ||
+               candidate->gameObject()->SceneOrderKey() < held->gameObject()->SceneOrderKey();
+    };
+    for (Camera* camera : EnabledCameras()) {
+        if (!camera->isActiveAndEnabled() || &camera->gameObject()->runtime() != runtime) {
             continue;
         }
-        if (camera->gameObject()->CompareTag("MainCamera")) {
-            return camera;
-        }
-        if (first == nullptr) {
-            first = camera;
+        Camera*& best = camera->gameObject()->CompareTag("MainCamera") ? tagged : first;
+        if (earlier(camera, best)) {
+            best = camera;
         }
     }
-    return first;
+    return tagged != nullptr ? tagged : first;
 }
 
 void Camera::SetOrthographicSize(float size) {

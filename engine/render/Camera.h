@@ -73,6 +73,8 @@ public:
     int SortingLayerIndex(const std::string& name);
 
     void Bind(FieldBinder& binder) override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void Collect(GameObject& object, int group);

@@ -7,12 +7,16 @@
 #include <SDL_image.h>
 
 #include "engine/render/SdlLibraries.h"
+#include "engine/render/SvgRasterCache.h"
 
 namespace engine {
 
 namespace {
 
 BitmapPtr RasterizeSvg(const std::string& svg, int width, int height) {
+    if (BitmapPtr kept = SvgRasterCache::Get().Find(svg, width, height)) {
+        return kept;
+    }
     InitImageLibrary();
     SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
     if (rw == nullptr) {
@@ -26,7 +30,11 @@ BitmapPtr RasterizeSvg(const std::string& svg, int width, int height) {
     }
     auto bitmap = std::make_shared<const Bitmap>(Bitmap::FromSurface(surface));
     SDL_FreeSurface(surface);
-    return bitmap->Empty() ? nullptr : bitmap;
+    if (bitmap->Empty()) {
+        return nullptr;
+    }
+    SvgRasterCache::Get().Store(svg, width, height, *bitmap);
+    return bitmap;
 }
 
 }  // namespace

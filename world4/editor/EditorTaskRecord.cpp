@@ -6,7 +6,7 @@
 
 namespace zefo {
 
-std::string EditorTaskRecord::Compose() const {
+ConfigDict EditorTaskRecord::Compose() const {
     const auto container = [](const char* name, const ConfigList& children) {
         return ConfigDict{
             {"cls", "game-object"}, {"name", name}, {"children", ConfigDict(children)}};
@@ -20,8 +20,7 @@ std::string EditorTaskRecord::Compose() const {
                                                        container("DrawingsContainer", drawings)})}};
     ConfigDict config = gameConfig;
     entries.AddTo(config);
-    return engine::DumpJson(
-        TaskFile::Compose(std::move(area), backgroundPaper, std::move(config), actionButtons));
+    return TaskFile::Compose(std::move(area), backgroundPaper, std::move(config), actionButtons);
 }
 
 }  // namespace zefo

@@ -21,8 +21,8 @@ struct EditorTaskRecord {
     GameConfigEditorEntries entries;
     ConfigDict actionButtons;
 
-    // The task file's JSON text.
-    std::string Compose() const;
+    // The task file as a record.
+    ConfigDict Compose() const;
 };
 
 }  // namespace zefo

@@ -810,7 +810,7 @@ EditorTaskRecord FieldHandlerW4Admin::ReadTaskFromControls() {
     return task;
 }
 
-std::string FieldHandlerW4Admin::GetJsonForSaveToFile() {
+ConfigDict FieldHandlerW4Admin::GetTaskForSaveToFile() {
     return ReadTaskFromControls().Compose();
 }
 

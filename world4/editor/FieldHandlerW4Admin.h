@@ -69,7 +69,7 @@ public:
     void CreateNewLevel() override;
     void OnCommand(const std::string& eventName, const std::string& eventCommand,
                    const std::any& objectCommand) override;
-    std::string GetJsonForSaveToFile() override;
+    ConfigDict GetTaskForSaveToFile() override;
     // The grid panel's buttons: index is a TilesLine. Refused (with a message) when it would
     // leave no cell between the grid points.
     void DeleteRowOrColumn(int index);
@@ -123,7 +123,7 @@ private:
     void WireSettings();
     // Forgets which tasks children have done on this device; the message line says how it went.
     void ResetProgress();
-    // Reads the grid, the drawings and the settings controls, for GetJsonForSaveToFile.
+    // Reads the grid, the drawings and the settings controls, for GetTaskForSaveToFile.
     EditorTaskRecord ReadTaskFromControls();
     void RegisterEvents();
     void ApplyConfigToControls(const ConfigDict* actionButtons);

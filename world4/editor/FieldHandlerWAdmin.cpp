@@ -237,8 +237,13 @@ void FieldHandlerWAdmin::CreateNewLevel() {
     UpdateLanguage();
 }
 
+ConfigDict FieldHandlerWAdmin::GetTaskForSaveToFile() {
+    return nullptr;
+}
+
 std::string FieldHandlerWAdmin::GetJsonForSaveToFile() {
-    return {};
+    const ConfigDict task = GetTaskForSaveToFile();
+    return task.is_null() ? std::string() : engine::DumpJson(task);
 }
 
 void FieldHandlerWAdmin::DeleteRowOrColumn(TilesLine index, float scale) {
@@ -404,8 +409,10 @@ void FieldHandlerWAdmin::BtnSaveToFileClick() {
 }
 
 void FieldHandlerWAdmin::SaveTaskFiles(const std::string& dirPath, const std::string& fileName) {
-    // Everything that can be worked out is worked out before the first write.
-    const std::string json = GetJsonForSaveToFile();
+    // Everything that can be worked out is worked out before the first write. The task is
+    // built once: checked as a record, written as its text, which is then the saved state.
+    const ConfigDict task = GetTaskForSaveToFile();
+    const std::string json = task.is_null() ? std::string() : engine::DumpJson(task);
     FileManager& files = FileManager::INSTANCE();
     LocalizationManager& localization = LocalizationManager::INSTANCE();
     // The user's folder when there is one: a shipped task saved becomes the teacher's copy.
@@ -424,7 +431,14 @@ void FieldHandlerWAdmin::SaveTaskFiles(const std::string& dirPath, const std::st
         writtenName = files.GetTrimFileName(false);
         taskCode = files.GetCodeForActualTask();
         try {
-            ValidateTaskForPlay(engine::ParseJson(json, taskPath));
+            ValidateTaskForPlay(task);
+            // The play reads a task only up to this size.
+            if (json.size() > engine::JsonLimits::Task().maxBytes) {
+                throw GameException(FormatMessage(
+                    "it is {0} bytes, more than the {1} a task file may have",
+                    {std::to_string(json.size()),
+                     std::to_string(engine::JsonLimits::Task().maxBytes)}));
+            }
         } catch (const std::exception& e) {
             throw GameException(FormatMessage("the game would refuse this task: {0}", {e.what()}));
         }
@@ -499,7 +513,7 @@ void FieldHandlerWAdmin::SaveTaskFiles(const std::string& dirPath, const std::st
     localization.Reinitialize(languageCode);
     SetText(_inputFileName, writtenName);
     _openTaskPath = taskPath;
-    _savedState = EditorState();
+    _savedState = json + "\n" + Text(_inputTaskText);
     _stateTaken = true;
     std::string message = FormatMessage("Saved {0}.", {taskPath});
     if (const std::string gap = NumberingGap(files.FilesNames()); !gap.empty()) {

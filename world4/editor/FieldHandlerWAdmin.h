@@ -83,8 +83,10 @@ public:
     // Clears the new-grid request; the file panel shows the unit and an empty file name, the
     // size inputs the requested size; then UpdateLanguage.
     void CreateNewLevel() override;
-    // The text of the task file to save; "" here.
-    virtual std::string GetJsonForSaveToFile();
+    // The task file to save as a record; null here.
+    virtual ConfigDict GetTaskForSaveToFile();
+    // Its text; "" when there is no record.
+    std::string GetJsonForSaveToFile();
     virtual void DeleteRowOrColumn(TilesLine index, float scale);
     virtual void InsertRowOrColumn(TilesLine index, float scale, const std::string& pathTile,
                                    const std::string& pathTileAdmin);

@@ -1,5 +1,6 @@
 #include "world4/play/FieldHandlerW4Play.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/EngineException.h"
@@ -500,15 +501,24 @@ TileHandlerW4* FieldHandlerW4Play::GetNearestTile() const {
     if (!_robot || !_scalableAreaContainer) {
         return nullptr;
     }
-    const std::vector<TileHandlerW4*> tiles =
-        _scalableAreaContainer->gameObject()->GetComponentsInChildren<TileHandlerW4>(true);
-    if (tiles.empty()) {
+    const bool stale = _tiles.empty() || !IsLevelLoadEnded() ||
+                       std::any_of(_tiles.begin(), _tiles.end(),
+                                   [](const engine::ObjectRef<TileHandlerW4>& tile) { return !tile; });
+    if (stale) {
+        _tiles.clear();
+        for (TileHandlerW4* tile :
+             _scalableAreaContainer->gameObject()->GetComponentsInChildren<TileHandlerW4>(true)) {
+            _tiles.emplace_back(tile);
+        }
+    }
+    if (_tiles.empty()) {
         return nullptr;
     }
     const engine::Vector3 robot = _robot->Position();
-    TileHandlerW4* nearest = tiles.front();
+    TileHandlerW4* nearest = _tiles.front().Get();
     float best = FIRST_BEST_DISTANCE;
-    for (TileHandlerW4* tile : tiles) {
+    for (const engine::ObjectRef<TileHandlerW4>& ref : _tiles) {
+        TileHandlerW4* tile = ref.Get();
         const float distance = PlaneDistance(tile->Position(), robot);
         if (distance < best) {
             best = distance;

@@ -240,6 +240,9 @@ private:
     engine::ObjectRef<GameObjectHandler> _backgroundPaper;
     engine::ObjectRef<GameObjectHandler> _actionButtonsHolder;
     engine::ObjectRef<RobotHandlerW4Play> _robot;
+    // The play grid's tiles, gathered once the task is built (a search of the area would
+    // visit every drawing too); gathered again when one of them is gone.
+    mutable std::vector<engine::ObjectRef<TileHandlerW4>> _tiles;
     engine::ObjectRef<GameObjectHandler> _dragIcon;
     engine::ObjectRef<GameObjectHandler> _pausedSign;
     engine::ObjectRef<GameObjectHandler> _refusalCard;

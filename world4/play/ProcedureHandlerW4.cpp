@@ -402,13 +402,16 @@ void ProcedureHandlerW4::CheckAndSelectNextCommand(const SetSelectStruct& select
         _firstCheckAfterUndo = false;
     }
     const std::vector<CommandsContainerHandlerW4*> containers = CommandsContainers();
-    for (CommandsContainerHandlerW4* container : containers) {
-        container->SetSelect(false, false);
+    if (CommandsContainerHandlerW4* held = _selectedContainer.Get()) {
+        held->SetSelect(false, false);
     }
+    _selectedContainer = nullptr;
     if (_actualSelectedContainerIndex >= 0 &&
         static_cast<std::size_t>(_actualSelectedContainerIndex) < containers.size()) {
-        containers[static_cast<std::size_t>(_actualSelectedContainerIndex)]->SetSelect(true,
-                                                                                       incorrect);
+        CommandsContainerHandlerW4* selected =
+            containers[static_cast<std::size_t>(_actualSelectedContainerIndex)];
+        selected->SetSelect(true, incorrect);
+        _selectedContainer = selected;
     }
     _prevParentFirstProcedureName = selectStruct.parentFirstProcedure;
     _prevAction = selectStruct.actualAction;
@@ -422,6 +425,7 @@ void ProcedureHandlerW4::StopSelection() {
     for (CommandsContainerHandlerW4* container : CommandsContainers()) {
         container->SetSelect(false, false);
     }
+    _selectedContainer = nullptr;
 }
 
 void ProcedureHandlerW4::SetIsSelected(bool isSelected) {

@@ -145,6 +145,9 @@ protected:
     bool _isEditable = true;
 
     std::int32_t _actualSelectedContainerIndex = -1;
+    // The one container this panel shows selected, so a step of a long program deselects it
+    // alone and not every container.
+    engine::ObjectRef<CommandsContainerHandlerW4> _selectedContainer;
     std::optional<ActionEnum> _prevAction;
     std::optional<ProcedureNameEnum> _prevParentFirstProcedureName;
     bool _firstCheckAfterUndo = false;

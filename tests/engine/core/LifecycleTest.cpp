@@ -228,3 +228,87 @@ TEST(Lifecycle, ComponentsAreFoundByClassThroughTheTree) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+class StartsOnly final : public Component {
+public:
+    void Start() override {}
+};
+class LateOnly final : public Component {
+public:
+    void LateUpdate() override {}
+};
+class RecorderBelow final : public Recorder {};
+
+static_assert(!Component::UpdatesEachFrame<StartsOnly>());
+static_assert(Component::UpdatesEachFrame<LateOnly>());
+static_assert(Component::UpdatesEachFrame<RecorderBelow>());
+
+// The frame skips branches without updating components; whatever moves, is copied or removed,
+// each updating component still gets exactly one Update a frame.
+TEST(Lifecycle, UpdatesFollowComponentsThroughMovesCopiesAndRemovals) {
+    std::vector<std::string> log;
+    Runtime runtime;
+    GameObject* left = GameObject::Create("Left");
+    GameObject* right = GameObject::Create("Right");
+    GameObject* branch = GameObject::Create("Branch", left);
+    GameObject* leaf = GameObject::Create("Leaf", branch);
+    leaf->AddComponent<StartsOnly>();
+    auto* deep = leaf->AddComponent<Recorder>(&log, "deep");
+    GameObject* sleeper = GameObject::Create("Sleeper", right);
+    sleeper->SetActive(false);
+    sleeper->AddComponent<Recorder>(&log, "sleeper");
+    runtime.Step();
+
+    auto updates = [&] {
+        log.clear();
+        runtime.Step();
+        std::vector<std::string> seen;
+        for (const std::string& entry : log) {
+            if (entry.ends_with(".Update")) {
+                seen.push_back(entry);
+            }
+        }
+        std::sort(seen.begin(), seen.end());
+        return seen;
+    };
+    EXPECT_THAT(updates(), ElementsAre("deep.Update"));
+
+    // Moved to the other root, together with its branch.
+    branch->transform()->SetParent(right->transform());
+    EXPECT_THAT(updates(), ElementsAre("deep.Update"));
+
+    // Copied: the copy updates too.
+    GameObject* copy = runtime.Instantiate(*branch, left);
+    auto* copied = copy->GetComponentInChildren<Recorder>();
+    ASSERT_NE(copied, nullptr);
+    copied->_log = &log;
+    copied->_label = "copy";
+    EXPECT_THAT(updates(), ElementsAre("copy.Update", "deep.Update"));
+
+    // Woken: the inactive one joins.
+    sleeper->SetActive(true);
+    EXPECT_THAT(updates(), ElementsAre("copy.Update", "deep.Update", "sleeper.Update"));
+
+    // Removed, component and object: a new one added where they were still updates.
+    Destroy(deep);
+    Destroy(copy);
+    updates();  // the frame still runs for them, then they go
+    EXPECT_THAT(updates(), ElementsAre("sleeper.Update"));
+    leaf->AddComponent<Recorder>(&log, "again");
+    left->AddComponent<Recorder>(&log, "root");
+    updates();  // they start
+    EXPECT_THAT(updates(), ElementsAre("again.Update", "root.Update", "sleeper.Update"));
+
+    // Moved back out of a branch that then goes away.
+    leaf->transform()->SetParent(nullptr);
+    Destroy(branch);
+    Destroy(sleeper);
+    updates();
+    EXPECT_THAT(updates(), ElementsAre("again.Update", "root.Update"));
+}
+
+}  // namespace
+}  // namespace engine
