@@ -10,6 +10,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameSetup.h"
+#include "app/ScriptRunner.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "framework/GameEngine.h"
@@ -19,6 +20,7 @@
 #include "scene_common/MuteButtonHandler.h"
 #include "world4/play/ActionButtonClickHandlerW4.h"
 #include "world4/play/FieldHandlerW4Play.h"
+#include "world4/play/LogicGameManagerW4.h"
 #include "world4/play/RepresentationManagerW4.h"
 
 namespace zefo {
@@ -142,6 +144,28 @@ TEST_F(SoundsTest, AShortTaskIsHeardInTheOrderTheChildPlaysIt) {
     ASSERT_FALSE(GameSounds::Muted());
     const std::vector<std::string> expected = PlayShortTask(game, *field);
     EXPECT_EQ(Heard(), expected) << "the undo redraws silently";
+}
+
+TEST_F(SoundsTest, ATapOnAFadedButtonSoundsRefusedAndAddsNothing) {
+    GameRuntime game(Options(), true);
+    FieldHandlerW4Play* field = Start(game, Options());
+    ASSERT_NE(field, nullptr);
+    ActionButtonHandlerW4* forward = nullptr;
+    for (ActionButtonHandlerW4* button : field->RepreManager()->ActionButtons()) {
+        if (button->ActionType() == ActionEnum::Forward) {
+            forward = button;
+        }
+    }
+    ASSERT_NE(forward, nullptr);
+    forward->SetEnabled(false);
+    game.runtime().Step();
+    Backend().ClearPlayed();
+    ScriptRunner::Hooks hooks;
+    hooks.frame = [&game] { game.runtime().Step(); };
+    ScriptRunner(game.runtime(), game.input(), hooks)
+        .Run(nlohmann::ordered_json::parse(R"([{"button": "Forward"}, {"frames": 2}])"));
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"Refused"}));
+    EXPECT_EQ(field->LogicManager()->MainProcedure().CommandsCount(), 1) << "nothing was added";
 }
 
 TEST_F(SoundsTest, SpeedModeDropsTheFootstepsOnly) {

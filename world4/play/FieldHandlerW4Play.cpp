@@ -115,6 +115,10 @@ void FieldHandlerW4Play::Update() {
                            IsPointerOnPauseControls();
     }
     ShowPausedSign(engine::Time::timeScale() == 0.0f && !covered);
+    if (engine::Time::timeScale() != 0.0f && !covered && IsPressOnDisabledButton()) {
+        // A faded button takes no tap, but the child hears that the tap was not taken.
+        GameSounds::Play(SoundCue::Refused);
+    }
     if (_openOnStart && IsLevelLoadEnded() && _repreManager) {
         const ProcedureNameEnum name = *_openOnStart;
         _openOnStart.reset();
@@ -900,6 +904,32 @@ bool FieldHandlerW4Play::IsPointerOnPauseControls() const {
         for (const engine::Transform* part = collider->transform(); part != nullptr;
              part = part->parent()) {
             if (part == sign || part == button) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool FieldHandlerW4Play::IsPressOnDisabledButton() const {
+    const engine::Input* input = engine::Input::Current();
+    const RepresentationManagerW4* representation = _repreManager.Get();
+    if (input == nullptr || representation == nullptr ||
+        !input->GetMouseButtonDown(engine::MouseButton::Left)) {
+        return false;
+    }
+    const std::optional<engine::Vector2> at = engine::PointerWorldPosition();
+    if (!at) {
+        return false;
+    }
+    for (const ActionButtonHandlerW4* button : representation->ActionButtons()) {
+        if (button->IsEnabled() || !button->gameObject()->activeInHierarchy()) {
+            continue;
+        }
+        // Its colliders are switched off while it is disabled; their shapes still say where it is.
+        for (const engine::Collider2D* collider :
+             button->gameObject()->GetComponentsInChildren<engine::Collider2D>(false)) {
+            if (collider->OverlapPoint(*at)) {
                 return true;
             }
         }

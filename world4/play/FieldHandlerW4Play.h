@@ -220,6 +220,8 @@ private:
     void OnPauseClick();
     // Whether the pointer is over the paused sign or the pause button.
     bool IsPointerOnPauseControls() const;
+    // The left button went down on a faded action button.
+    bool IsPressOnDisabledButton() const;
     void ShowPausedSign(bool shown);
 
     GameState _gameState = GameState::OnIdle;
