@@ -1,11 +1,13 @@
 #include "app/ScriptRunner.h"
 
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include "engine/core/GameObject.h"
@@ -508,12 +510,22 @@ void ScriptRunner::RunStep(const Step& step) {
             return _hooks.idle ? _hooks.idle() : IsPlaySceneIdle(_runtime, why);
         };
         const double end = _runtime.time().unscaledTime + step.seconds;
+        // A task file is read on a worker thread: while it loads, the limit is real time, and
+        // each frame gives the reader a moment, so fast frames cannot run out before it is done.
+        const auto wallEnd = std::chrono::steady_clock::now() +
+                             std::chrono::duration<double>(step.seconds);
         int frames = 0;
         while (!idle()) {
-            if (_runtime.time().unscaledTime >= end || frames >= MAX_IDLE_FRAMES) {
+            const bool loading = why == LOADING;
+            const bool late = loading ? std::chrono::steady_clock::now() >= wallEnd
+                                      : _runtime.time().unscaledTime >= end;
+            if (late || frames >= MAX_IDLE_FRAMES) {
                 throw ScriptError("the game was not idle after " + Show(step.seconds) +
                                   " seconds (" + std::to_string(frames) + " frames)" +
                                   (why.empty() ? "" : ": " + why));
+            }
+            if (loading) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
             Frames(1);
             ++frames;

@@ -63,6 +63,8 @@ public:
     static constexpr int DEFAULT_DRAG_FRAMES = 10;
     // until_idle gives up after this many frames even when time does not pass.
     static constexpr int MAX_IDLE_FRAMES = 100'000;
+    // Why the play scene is not idle while its task file is still being read.
+    static constexpr const char* LOADING = "the task is not loaded";
 
     // The idle check of a run without an idle hook: the play scene's controller has its task
     // loaded, is OnIdle or Error and has nothing left in its queue. When not, why says what it

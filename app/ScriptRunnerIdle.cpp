@@ -22,7 +22,7 @@ bool ScriptRunner::IsPlaySceneIdle(engine::Runtime& runtime, std::string& why) {
         }
         why = field->IsLevelLoadEnded() && field->Robot() != nullptr
                   ? "the robot is " + std::string(EnumName(field->GetGameState()))
-                  : "the task is not loaded";
+                  : LOADING;
         return false;
     }
     // Another world scene (the editor) is idle once its task is loaded: its file is read on a
@@ -33,7 +33,7 @@ bool ScriptRunner::IsPlaySceneIdle(engine::Runtime& runtime, std::string& why) {
                 why.clear();
                 return true;
             }
-            why = "the task is not loaded";
+            why = LOADING;
             return false;
         }
     }

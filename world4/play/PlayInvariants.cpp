@@ -92,8 +92,11 @@ PlayInvariants::~PlayInvariants() {
 
 void PlayInvariants::BeforeStep(FieldHandlerW4Play* field, const ConfigDict& step) {
     _consoleTap.reset();
-    // While paused a tap on the navigation does nothing: no reload, no fresh paper.
-    _pausedBefore = Loaded(field) && PlayStateDump::IsPaused(*field) && !field->IsResumePending();
+    // While paused, or with a picker open (the tap only closes it), a tap on the navigation does
+    // nothing: no reload, no fresh paper.
+    _navIgnored = Loaded(field) &&
+                  ((PlayStateDump::IsPaused(*field) && !field->IsResumePending()) ||
+                   PlayTouchTargets(*field).OpenPicker() != nullptr);
     if (!Loaded(field) || !step.contains("tap_console")) {
         return;
     }
@@ -118,7 +121,7 @@ std::optional<PlayInvariants::Broken> PlayInvariants::AfterStep(FieldHandlerW4Pl
     if (step.value("tool", "") == "clean") {
         _paperCleaned = true;
     }
-    if (step.contains("nav") && !_pausedBefore) {
+    if (step.contains("nav") && !_navIgnored) {
         _paperCleaned = false;
     }
     if (!Loaded(field)) {
@@ -133,6 +136,9 @@ std::optional<PlayInvariants::Broken> PlayInvariants::AfterStep(FieldHandlerW4Pl
         std::string rule;
         if (before.paused) {
             rule = "paused";
+        } else if (before.pickerOpen) {
+            // A tap outside an open picker only closes it.
+            rule = "with a picker open";
         } else if (before.state == GameState::Moving) {
             // A run that ended within the tap's frames met the release idle: judged only when
             // the robot still moves after it.
@@ -147,7 +153,7 @@ std::optional<PlayInvariants::Broken> PlayInvariants::AfterStep(FieldHandlerW4Pl
                 return Break(3, "a console tap in Error left the game " +
                                     std::string(EnumName(field->GetGameState())));
             }
-        } else if (before.state == GameState::OnIdle && !before.pickerOpen) {
+        } else if (before.state == GameState::OnIdle) {
             rule = "idle";
             if (!expected.empty()) {
                 expected.erase(expected.size() - 1);

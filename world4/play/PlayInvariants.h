@@ -64,7 +64,7 @@ private:
     std::string _firstError;
     std::optional<ConsoleTap> _consoleTap;
     bool _paperCleaned = false;
-    bool _pausedBefore = false;
+    bool _navIgnored = false;
 };
 
 }  // namespace zefo
