@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/resources/FileDescriptor.h"
 #include "engine/resources/FileFormatError.h"
 #include "engine/resources/JsonFile.h"
 #include "engine/resources/JsonLimits.h"
@@ -40,28 +41,11 @@ bool ParsePort(const std::string& text, int& port) {
     }
 }
 
-// Closes a descriptor on every way out of a scope.
-class Descriptor final {
-public:
-    explicit Descriptor(int fd) : _fd(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (_fd >= 0) {
-            ::close(_fd);
-        }
-    }
-    int Get() const { return _fd; }
-
-private:
-    int _fd;
-};
-
 bool ReadFile(const std::filesystem::path& file, MailSettings& settings, std::string& error) {
     const std::string name = "mail settings file " + file.string();
     // O_NONBLOCK: a named pipe put in the file's place must not hang the game; the check of
     // the kind below then refuses it.
-    const Descriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (fd.Get() < 0) {
         error = name + " cannot be read: " + std::strerror(errno);
         return false;

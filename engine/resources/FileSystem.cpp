@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/resources/FileDescriptor.h"
 #include "engine/resources/FileError.h"
 
 namespace engine {
@@ -27,36 +28,13 @@ std::string Describe(std::string_view path, const FileRoot& root) {
     return "(" + std::string(path) + ") in folder (" + root.Text() + ")";
 }
 
-// Closes a descriptor on every way out of a scope.
-class Descriptor final {
-public:
-    explicit Descriptor(int fd) : _fd(fd) {}
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (_fd >= 0) {
-            ::close(_fd);
-        }
-    }
-    int Get() const { return _fd; }
-    // Closes now and reports the result, which for a written file can be the first I/O error.
-    int Close() {
-        const int result = ::close(_fd);
-        _fd = -1;
-        return result;
-    }
-
-private:
-    int _fd;
-};
-
 template <typename Buffer>
 Buffer ReadWhole(const FileRoot& root, std::string_view path,
                  std::size_t maxBytes = std::numeric_limits<std::size_t>::max()) {
     const std::filesystem::path location = root.Resolve(path);
     // O_NONBLOCK: a named pipe or device in the folder must fail, not hang the file worker; it
     // changes nothing for the reads of a regular file.
-    Descriptor file(::open(location.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    FileDescriptor file(::open(location.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.Get() < 0) {
         const int code = errno;
         if (code == ENOENT || code == ENOTDIR) {
@@ -161,7 +139,7 @@ void WriteAtomically(const FileRoot& root, std::string_view path, const char* da
         ThrowWriteFailed(root, path,
                          "can't create a temporary file beside it: " + Reason(openError));
     }
-    Descriptor file(fd);
+    FileDescriptor file(fd);
     // From here on every failure removes the temporary file and leaves the target alone.
     auto fail = [&](const std::string& what, int code) {
         if (file.Get() >= 0) {
@@ -196,7 +174,7 @@ void WriteAtomically(const FileRoot& root, std::string_view path, const char* da
     }
     // Makes the rename itself durable. The new content is in place already, so a failure here
     // is not reported as a failed write.
-    Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (directory.Get() >= 0) {
         (void)::fsync(directory.Get());
     }
