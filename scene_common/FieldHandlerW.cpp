@@ -215,14 +215,13 @@ void FieldHandlerW::LayOutTaskText() {
         _bubbleHeight = (max.y - min.y) * _bubbleScaleY;
         _bubbleTop = transform->localPosition().y + max.y * _bubbleScaleY;
     }
-    // The bubble keeps its top and grows down to hold the lines, as far as the header goes;
-    // beyond that its top rises. The text stays in its middle.
-    const auto bubbleFor = [](float linesHeight) {
-        return (linesHeight + 2.0f * TASK_TEXT_BUBBLE_PADDING) / TASK_TEXT_BUBBLE_FILL;
-    };
-    const float height = std::max(_bubbleHeight, bubbleFor(_taskTextLayout.height));
-    const float rise = std::max(0.0f, height - std::max(_bubbleHeight,
-                                                        bubbleFor(TASK_TEXT_ROOM.maxHeight)));
+    // The bubble grows up into what a tall window shows above the header first, then down
+    // within the header. The text stays in its middle.
+    const float height =
+        std::max(_bubbleHeight, (_taskTextLayout.height + 2.0f * TASK_TEXT_BUBBLE_PADDING) /
+                                    TASK_TEXT_BUBBLE_FILL);
+    const float above = TaskTextRoom(_taskTextOrthographicSize).maxHeight - TASK_TEXT_ROOM.maxHeight;
+    const float rise = std::min(height - _bubbleHeight, above);
     engine::Vector3 scale = transform->localScale();
     scale.y = _bubbleScaleY * height / _bubbleHeight;
     transform->SetLocalScale(scale);
