@@ -199,7 +199,7 @@ PlayTouchTargets::Place PlayTouchTargets::LastContainer(const ProcedureHandlerW4
     }
     const CommandsContainerHandlerW4* container = panel->GetLastOccupiedContainer();
     if (container == nullptr) {
-        const std::vector<CommandsContainerHandlerW4*> all = panel->CommandsContainers();
+        const std::vector<CommandsContainerHandlerW4*> all = panel->ShownContainers();
         container = all.empty() ? nullptr : all.front();
     }
     if (container == nullptr) {
