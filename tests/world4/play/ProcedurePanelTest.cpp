@@ -427,7 +427,7 @@ TEST_F(ProcedurePanelTest, TapsOnPanelPartsReportTheirNode) {
         Make<ProcedureBackgroundConsumerHandlerW4>(Paths::PROCEDURE_BACKGROUND_CONSUMER);
     Frames(1);
     EXPECT_FLOAT_EQ(consumer->Position().z, -1.0f) << "between the lifted panel and the scene";
-    CommandsContainerHandlerW4* container = panel->ShownContainers().front();
+    ConsoleHandlerW4* console = NewConsole();
     struct Case {
         const char* what;
         engine::GameObject* part;
@@ -436,8 +436,8 @@ TEST_F(ProcedurePanelTest, TapsOnPanelPartsReportTheirNode) {
     };
     panel->SetIsSelected(true);  // the clean button shows while editing
     const std::vector<Case> cases = {
-        {"a container", container->BackgroundSprite()->gameObject(),
-         "Program-commands-container-click", container},
+        {"the console's undo mark", console->UndoMark()->gameObject(), "Procedure-panel-click",
+         console},
         {"the panel's face", panel->gameObject()->Find("BackgroundHolder/Background"),
          "Procedure-panel-click", panel},
         {"the clean button", panel->CleanButton()->gameObject(), "Procedure-refresh", panel},
