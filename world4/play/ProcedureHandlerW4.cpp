@@ -455,8 +455,10 @@ void ProcedureHandlerW4::ScrollToNewest() {
 
 void ProcedureHandlerW4::ScrollTo(std::int32_t firstShownIndex) {
     if (GameObjectHandler* holder = _commandsHolder.Get()) {
-        holder->MoveIn(
-            {0.0f, DIST_TO_NEXT * static_cast<float>(firstShownIndex - _firstShownIndex), 0.0f});
+        // Placed from its rest, not moved by steps: a long session of scrolls must not drift.
+        engine::Vector3 at = holder->transform()->localPosition();
+        at.y = holder->InitLocalPosition().y + DIST_TO_NEXT * static_cast<float>(firstShownIndex);
+        holder->transform()->SetLocalPosition(at);
     }
     _firstShownIndex = firstShownIndex;
     BindShownContainers();
