@@ -123,8 +123,8 @@ def fade(top):
 def more_above():
     """The sign at a panel's top while its first commands are scrolled out above."""
     svg = Svg(100, 60)
-    svg.rect(8, 6, 84, 48, 24, fill=WHITE, stroke=GREY_LIGHT, stroke_width=5)
-    svg.path("M32 40 L50 22 L68 40", fill="none", stroke=INK, stroke_width=9,
+    svg.rect(8, 6, 84, 48, 24, fill=SKY, **OUT)
+    svg.path("M32 40 L50 22 L68 40", fill="none", stroke=WHITE, stroke_width=9,
              stroke_linecap="round", stroke_linejoin="round")
     return svg
 
