@@ -92,10 +92,10 @@ void FieldHandlerW4Play::Start() {
     FieldHandlerW::Start();
     EventManager& events = GameEngine::INSTANCE().EventManager();
     for (const char* name :
-         {ADD_NEW_ACTION, COMMANDS_CONTAINER_CLICK, PROCEDURE_PANEL_CLICK, ROBOT_DRAG_END, PROCEDURE_EDIT_BUTTON_CLICK,
+         {ADD_NEW_ACTION, COMMANDS_CONTAINER_CLICK, ROBOT_DRAG_END, PROCEDURE_EDIT_BUTTON_CLICK,
           PROCEDURE_BACKGROUND_CONSUMER_CLICK, PROCEDURE_REFRESH, ERROR_FEEDBACK, ROBOT_CLICK,
           MAIL_OPEN, MAIL_CLOSE, PAUSE_CLICK, TASK_DONE, CLEAN_DRAWINGS_CLICK,
-          GROWN_UP_GATE_OPEN}) {
+          GROWN_UP_GATE_OPEN, PROCEDURE_PANEL_CLICK}) {
         events.RegisterEventCommandListener(name, *this);
     }
     SetGameState(GameState::OnIdle);
@@ -451,7 +451,8 @@ void FieldHandlerW4Play::OnCommand(const std::string& eventName, const std::stri
         OnProgramCommandsContainerClick(
             ObjectDynamicAs<CommandsContainerHandlerW4, GameObjectHandler>(objectCommand));
     } else if (eventName == PROCEDURE_PANEL_CLICK) {
-        OnProcedurePanelClick(ObjectDynamicAs<ProcedureHandlerW4, GameObjectHandler>(objectCommand));
+        OnProcedurePanelClick(
+            ObjectDynamicAs<ProcedureHandlerW4, GameObjectHandler>(objectCommand));
     } else if (eventName == PROCEDURE_EDIT_BUTTON_CLICK) {
         OnProcedureEditButtonClick(
             ObjectDynamicAs<ProcedureHandlerW4, GameObjectHandler>(objectCommand));

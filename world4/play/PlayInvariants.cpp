@@ -227,10 +227,9 @@ std::optional<PlayInvariants::Broken> PlayInvariants::PanelsShowThePrograms(
         const std::int32_t from = panel->FirstShownIndex();
         const std::int32_t to = std::min(panel->SlotsCount(), from + panel->MaxShownContainers());
         if (panel->ShownContainers().size() != static_cast<std::size_t>(std::max(0, to - from))) {
-            return Break(1, "panel " + name + " has " +
-                                std::to_string(panel->ShownContainers().size()) +
-                                " live containers for " + std::to_string(to - from) +
-                                " places in view");
+            return Break(
+                1, "panel " + name + " has " + std::to_string(panel->ShownContainers().size()) +
+                       " live containers for " + std::to_string(to - from) + " places in view");
         }
         for (std::int32_t k = from; k < to; ++k) {
             const std::vector<CommandRecord>& commands =
@@ -244,14 +243,13 @@ std::optional<PlayInvariants::Broken> PlayInvariants::PanelsShowThePrograms(
             const std::size_t badge =
                 counter != nullptr ? static_cast<std::size_t>(counter->Count()) : commands.size();
             const CommandHandlerW4* top = container->GetLastCommandOrNull();
-            const bool topRight = commands.empty()
-                                      ? top == nullptr
-                                      : top != nullptr && top->ActionType() ==
-                                                              commands.back().actionType;
+            const bool topRight =
+                commands.empty()
+                    ? top == nullptr
+                    : top != nullptr && top->ActionType() == commands.back().actionType;
             if (container->Records() != commands || badge != commands.size() || !topRight) {
                 return Break(1, "the container of place " + std::to_string(k) + " of panel " +
-                                    name + " shows " +
-                                    std::to_string(container->CommandsCount()) +
+                                    name + " shows " + std::to_string(container->CommandsCount()) +
                                     " commands under a badge of " + std::to_string(badge) +
                                     " for the " + std::to_string(commands.size()) +
                                     " the place holds");

@@ -86,8 +86,8 @@ void ProcedureHandlerW4::Initialize(const ConfigDict& givenDict) {
         // Every place a limited panel has is shown, the empty ones too, and an unlimited one
         // ends in a spare: a record may list fewer containers, and the child's commands must
         // still find a place.
-        const bool spareMissing = _containersCount == UNLIMITED &&
-                                  (_slots.empty() || !_slots.back().commands.empty());
+        const bool spareMissing =
+            _containersCount == UNLIMITED && (_slots.empty() || !_slots.back().commands.empty());
         if (spareMissing) {
             AppendSlot();
         }
@@ -174,7 +174,7 @@ void ProcedureHandlerW4::AppendSlot() {
 }
 
 std::int32_t ProcedureHandlerW4::SlotForNextCommand(ActionEnum action,
-                                                     std::optional<ProcedureNameEnum> called) {
+                                                    std::optional<ProcedureNameEnum> called) {
     const std::int32_t last = LastOccupiedIndex();
     if (last >= 0) {
         const CommandRecord& top = _slots[static_cast<std::size_t>(last)].commands.back();
@@ -429,9 +429,8 @@ void ProcedureHandlerW4::BindShownContainers() {
             free.pop_back();
             container->SetSelect(false, false);
         } else {
-            container =
-                GameObjectHandlerHelper::CreateAndGetFromPrefab<CommandsContainerHandlerW4>(
-                    PathsW4::Paths::COMMANDS_CONTAINER, std::nullopt);
+            container = GameObjectHandlerHelper::CreateAndGetFromPrefab<CommandsContainerHandlerW4>(
+                PathsW4::Paths::COMMANDS_CONTAINER, std::nullopt);
         }
         ShowSlot(container, index);
         reference = container;

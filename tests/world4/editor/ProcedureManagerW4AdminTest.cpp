@@ -332,8 +332,8 @@ TEST_F(ProcedureManagerTest, APanelOrContainerTapRemovesTheActivePanelsLastComma
     ProcedureHandlerW4* panel = Panel(P::Proc2);
     Tap(panel, "BackgroundHolder/Background");
     EXPECT_EQ(Saved(P::Proc2), (std::vector<std::string>{"Forward", "Forward"}));
-    GameEngine::INSTANCE().EventManager().TriggerEventCommand(
-        "Program-commands-container-click", "", panel->ShownContainers().front());
+    GameEngine::INSTANCE().EventManager().TriggerEventCommand("Program-commands-container-click",
+                                                              "", panel->ShownContainers().front());
     EXPECT_EQ(Saved(P::Proc2), (std::vector<std::string>{"Forward"}));
     Tap(panel, "BackgroundHolder/Background");
     Tap(panel, "BackgroundHolder/Background");

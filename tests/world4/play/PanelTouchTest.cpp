@@ -44,8 +44,8 @@ std::filesystem::path ShippedData() {
 std::vector<std::string> ShippedTasks() {
     std::vector<std::string> tasks;
     try {
-        const ConfigDict structure = engine::ReadJsonFile(engine::FileRoot(ShippedData()),
-                                                          "FilesStructure/Structure.json");
+        const ConfigDict structure =
+            engine::ReadJsonFile(engine::FileRoot(ShippedData()), "FilesStructure/Structure.json");
         for (const auto& [world, units] : structure.items()) {
             for (const auto& [unit, names] : units.items()) {
                 for (const ConfigDict& name : names) {
@@ -95,7 +95,8 @@ TEST_P(PanelTouchTest, EveryPartOfAPanelAChildTapsIsFingerSizeAndTheFaceTakesThe
             }
             ++panels;
             SCOPED_TRACE(panel->gameObject()->Path());
-            const engine::GameObject* face = panel->gameObject()->Find("BackgroundHolder/Background");
+            const engine::GameObject* face =
+                panel->gameObject()->Find("BackgroundHolder/Background");
             ASSERT_NE(face, nullptr);
             int parts = 0;
             for (const engine::Collider2D* collider :

@@ -232,8 +232,8 @@ TEST_F(PanelWindowTest, TheConsolesUndoMarkLiesBelowItsCommandsAndCoversNone) {
             if (!WorldBox(*drawn, min, max)) {
                 continue;
             }
-            const bool overlap = min.x < markMax.x && markMin.x < max.x && min.y < markMax.y &&
-                                 markMin.y < max.y;
+            const bool overlap =
+                min.x < markMax.x && markMin.x < max.x && min.y < markMax.y && markMin.y < max.y;
             EXPECT_FALSE(overlap) << drawn->gameObject()->Path() << " lies under the undo mark";
         }
     }

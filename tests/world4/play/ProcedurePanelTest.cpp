@@ -356,8 +356,8 @@ TEST_F(ProcedurePanelTest, TheRunHighlightFollowsStacksCallsAndUndo) {
     console->CheckAndSelectNextCommand({none, P::Main, A::SetPenColor}, true);
     EXPECT_EQ(console->ActualSelectedContainerIndex(), 4) << "the last occupied after an undo";
     Frames(1);
-    EXPECT_TRUE(console->ShownContainer(4)->GetLastCommandOrNull()->Animator()->GetBool(
-        "onIncorrect"));
+    EXPECT_TRUE(
+        console->ShownContainer(4)->GetLastCommandOrNull()->Animator()->GetBool("onIncorrect"));
     console->ResetCounterForSelectingExecutingCommand();
     EXPECT_EQ(console->ActualSelectedContainerIndex(), 4);
 }
