@@ -65,6 +65,9 @@ void InstructionQueueW4::InitializeExecution(engine::GameObject* drawingsContain
 void InstructionQueueW4::ResetDrawingState() {
     DrawingManagerW4Play::INSTANCE().RemoveDrawings();
     ClearInstructions();
+    _checkpoints.clear();
+    _checkpointsValid = true;
+    _fillColorIndicatorParent = nullptr;
     _stickersCount = 0;
     _createNewLine = true;
     _replicateLastPoint = false;
@@ -83,6 +86,14 @@ void InstructionQueueW4::AddCommand(const std::shared_ptr<RobotCommand>& robotCo
     if (robotCommand == nullptr || Is<HistoryUndoRobotCommand>(robotCommand)) {
         return;
     }
+    if (!IsExistsNextInstruction()) {
+        // What ran is not needed again: a replay comes from the history.
+        ReachInstruction(_instructions.size());
+        _droppedInstructions += static_cast<std::int32_t>(_instructions.size());
+        _instructions.clear();
+        _actInstruction = -1;
+    }
+    _commandStarts.push_back({_instructions.size(), robotCommand});
     AddInstruction(*robotCommand);
 }
 
@@ -182,6 +193,7 @@ void InstructionQueueW4::ExecuteNextInstruction() {
     const auto last = static_cast<std::int32_t>(_instructions.size()) - 1;
     while (_actInstruction < last) {
         ++_actInstruction;
+        ReachInstruction(static_cast<std::size_t>(_actInstruction));
         InstructionW4& instruction = *_instructions[_actInstruction];
         if (_gameSpeed != 1 && instruction.CanSkip()) {
             continue;
@@ -189,8 +201,11 @@ void InstructionQueueW4::ExecuteNextInstruction() {
         instruction.Execute();
         if (_actInstruction == last ||
             !_instructions[_actInstruction + 1]->CanExecuteWithOthersAtOnce()) {
-            return;
+            break;
         }
+    }
+    if (!IsExistsNextInstruction()) {
+        ReachInstruction(_instructions.size());
     }
 }
 
@@ -202,10 +217,12 @@ void InstructionQueueW4::ExecuteAllInstructions() {
     _replaying = true;
     for (std::size_t k = 0; k < _instructions.size(); ++k) {
         _actInstruction = static_cast<std::int32_t>(k);
+        ReachInstruction(k);
         if (!_instructions[k]->CanSkip()) {
             _instructions[k]->Execute();
         }
     }
+    ReachInstruction(_instructions.size());
     _replaying = false;
     OnAllInstructionsExecuted();
 }
@@ -213,6 +230,152 @@ void InstructionQueueW4::ExecuteAllInstructions() {
 void InstructionQueueW4::ClearInstructions() {
     _instructions.clear();
     _actInstruction = -1;
+    _droppedInstructions = 0;
+    _commandStarts.clear();
+}
+
+void InstructionQueueW4::ReachInstruction(std::size_t instruction) {
+    while (!_commandStarts.empty() && _commandStarts.front().instruction <= instruction) {
+        _checkpoints.push_back(Capture(std::move(_commandStarts.front().command)));
+        _commandStarts.pop_front();
+    }
+}
+
+void InstructionQueueW4::ForgetMoments() {
+    _checkpoints.clear();
+    _checkpointsValid = false;
+}
+
+InstructionQueueW4::Checkpoint InstructionQueueW4::Capture(
+    std::weak_ptr<const RobotCommand> command) const {
+    Checkpoint moment;
+    moment.command = std::move(command);
+    const DrawingManagerW4Play& drawings = DrawingManagerW4Play::INSTANCE();
+    moment.drawings = drawings.Count();
+    if (LineDrawingHandlerW4* line = drawings.GetLastLineDrawing()) {
+        moment.hasLastLine = true;
+        moment.lastLine = line;
+        moment.lastLinePoints = line->Points().size();
+        if (!line->Points().empty()) {
+            moment.lastPoint = line->Points().back();
+        }
+        moment.lastSegmentSticker = line->IsLastSegmentSticker();
+        moment.lastLineFilled = line->HasFilling();
+        moment.lastLineFillingColor = line->FillingColor();
+    }
+    moment.lineColor = _actLineColor;
+    moment.fillColor = _actFillColor;
+    moment.lineWidth = _actLineWidth;
+    moment.stampRefNumber = _stampRefNumber;
+    moment.stickersCount = _stickersCount;
+    moment.createNewLine = _createNewLine;
+    moment.replicateLastPoint = _replicateLastPoint;
+    if (const GameObjectHandler* pin = _pushPin.Get()) {
+        moment.pinShown = IsPushPinShown();
+        moment.pinPosition = pin->Position();
+    }
+    if (const GameObjectHandler* indicator = _fillColorIndicator.Get()) {
+        moment.indicatorShown = IsFillColorIndicatorShown();
+        moment.indicatorPosition = indicator->Position();
+    }
+    moment.indicatorParent = _fillColorIndicatorParent;
+    if (const RobotHandlerW4Play* robot = _robot.Get()) {
+        moment.robotLocalPosition = robot->LocalPosition();
+        moment.robotHeading = robot->Heading();
+    }
+    return moment;
+}
+
+bool InstructionQueueW4::CanApply(const Checkpoint& moment) const {
+    if (DrawingManagerW4Play::INSTANCE().Count() < moment.drawings) {
+        return false;
+    }
+    if (moment.hasLastLine) {
+        const LineDrawingHandlerW4* line = moment.lastLine.Get();
+        if (line == nullptr || line->Points().size() < moment.lastLinePoints) {
+            return false;
+        }
+    }
+    if (moment.pinShown && _pushPin.Get() == nullptr) {
+        return false;
+    }
+    return !moment.indicatorShown ||
+           (_fillColorIndicator.Get() != nullptr && moment.indicatorParent.Get() != nullptr);
+}
+
+void InstructionQueueW4::Apply(const Checkpoint& moment) {
+    // The indicator first: left on a line that goes, it would go with it.
+    if (GameObjectHandler* indicator = _fillColorIndicator.Get()) {
+        if (GameObjectHandler* parent = moment.indicatorParent.Get()) {
+            indicator->SetParent(parent, true);
+            indicator->SetPosition(moment.indicatorPosition);
+        }
+        indicator->SetScale(moment.indicatorShown ? FILL_COLOR_INDICATOR_SCALE : 0.0f);
+    }
+    _fillColorIndicatorParent = moment.indicatorParent;
+    DrawingManagerW4Play::INSTANCE().RemoveDrawingsFrom(moment.drawings);
+    if (LineDrawingHandlerW4* line = moment.lastLine.Get()) {
+        line->TruncatePoints(moment.lastLinePoints);
+        if (!line->Points().empty() && !(line->Points().back() == moment.lastPoint)) {
+            line->UpdateLastPointPosition(moment.lastPoint);
+        }
+        if (line->IsLastSegmentSticker() != moment.lastSegmentSticker) {
+            line->SetLastSegmentSticker(moment.lastSegmentSticker);
+        }
+        if (line->HasFilling() && !moment.lastLineFilled) {
+            line->RemoveFilling();
+        }
+        line->SetFillingColor(moment.lastLineFillingColor);
+    }
+    if (GameObjectHandler* pin = _pushPin.Get()) {
+        if (moment.pinShown) {
+            pin->SetPosition(moment.pinPosition);
+        }
+        pin->SetScale(moment.pinShown ? 1.0f : 0.0f);
+    }
+    SetActLineColor(moment.lineColor);
+    _actFillColor = moment.fillColor;
+    _actLineWidth = moment.lineWidth;
+    _stampRefNumber = moment.stampRefNumber;
+    _stickersCount = moment.stickersCount;
+    _createNewLine = moment.createNewLine;
+    _replicateLastPoint = moment.replicateLastPoint;
+    if (RobotHandlerW4Play* robot = _robot.Get()) {
+        robot->SetLocalPosition(moment.robotLocalPosition);
+        robot->SetHeading(moment.robotHeading);
+    }
+}
+
+bool InstructionQueueW4::RestoreAfter(const std::vector<std::shared_ptr<RobotCommand>>& history) {
+    if (!_checkpointsValid || IsExistsNextInstruction() || !_commandStarts.empty()) {
+        return false;
+    }
+    const RobotCommand* last = nullptr;
+    for (auto it = history.rbegin(); it != history.rend(); ++it) {
+        if (*it != nullptr && !Is<HistoryUndoRobotCommand>(*it)) {
+            last = it->get();
+            break;
+        }
+    }
+    // The number of commands that stay: those up to and with the last of history.
+    std::size_t kept = 0;
+    if (last != nullptr) {
+        kept = _checkpoints.size();
+        while (kept > 0 && _checkpoints[kept - 1].command.lock().get() != last) {
+            --kept;
+        }
+        if (kept == 0) {
+            return false;
+        }
+    }
+    const Checkpoint moment = kept < _checkpoints.size() ? _checkpoints[kept] : Capture({});
+    if (!CanApply(moment)) {
+        return false;
+    }
+    Apply(moment);
+    _checkpoints.resize(kept);
+    ClearInstructions();
+    return true;
 }
 
 void InstructionQueueW4::SetGameSpeed(bool isSpeed) {
@@ -224,7 +387,7 @@ void InstructionQueueW4::SetGameSpeed(bool isSpeed) {
 
 void InstructionQueueW4::DebugLogInstructions() const {
     std::ostringstream text;
-    text << "DebugLogInstructions - actual index: " << _actInstruction;
+    text << "DebugLogInstructions - actual index: " << ActInstruction();
     for (const auto& instruction : _instructions) {
         text << '\n' << instruction->ToString();
     }
@@ -412,6 +575,7 @@ void InstructionQueueW4::ActivateFillColorIndicator(GameObjectHandler* parent) {
     }
     GameObjectHandler* indicator = _fillColorIndicator.Get();
     indicator->SetParent(parent, true);
+    _fillColorIndicatorParent = parent;
     const engine::Vector2 at = RobotPosition();
     indicator->SetPosition({at.x, at.y, indicator->Position().z});
     indicator->SetScale(FILL_COLOR_INDICATOR_SCALE);

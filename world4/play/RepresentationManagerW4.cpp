@@ -723,8 +723,33 @@ void RepresentationManagerW4::OnAllInstructionsExecuted() {
     SetEnalbedOrDisabledAfterUndoClick(_stickersCount);
 }
 
+void RepresentationManagerW4::RedrawHistory(
+    const std::vector<std::shared_ptr<RobotCommand>>& history) {
+    if (RestoreAfter(history)) {
+        // What a reset and a replay leave besides the picture.
+        if (RobotHandlerW4Play* robot = _robot.Get()) {
+            robot->SetIsSpeedParticle(false);
+            robot->SetIsTrailRenderer(false);
+            robot->TurnParticleSpeedEffect(false);
+            robot->TurnTrailSpeedEffect(false);
+            robot->TurnOffParticleSadEffect();
+            SetZefoHeading(robot->Heading());
+        }
+        ResetActionButtonsSettings();
+        CheckAndSetVisibilityForFillButton(true);
+        OnAllInstructionsExecuted();
+        return;
+    }
+    ResetScene(false);
+    for (const auto& command : history) {
+        AddCommand(command);
+    }
+    ExecuteAllInstructions();
+}
+
 void RepresentationManagerW4::CleanDrawings() {
     DrawingManagerW4Play::INSTANCE().RemoveDrawings();
+    ForgetMoments();
     _createNewLine = true;
     _replicateLastPoint = false;
     // No line is left to fill.
