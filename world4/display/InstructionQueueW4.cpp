@@ -67,6 +67,8 @@ void InstructionQueueW4::ResetDrawingState() {
     ClearInstructions();
     _checkpoints.clear();
     _checkpointsValid = true;
+    _endMoment.reset();
+    _robotPlace.reset();
     _fillColorIndicatorParent = nullptr;
     _stickersCount = 0;
     _createNewLine = true;
@@ -86,14 +88,15 @@ void InstructionQueueW4::AddCommand(const std::shared_ptr<RobotCommand>& robotCo
     if (robotCommand == nullptr || Is<HistoryUndoRobotCommand>(robotCommand)) {
         return;
     }
-    if (!IsExistsNextInstruction()) {
+    const bool atRest = !IsExistsNextInstruction();
+    if (atRest) {
         // What ran is not needed again: a replay comes from the history.
         ReachInstruction(_instructions.size());
         _droppedInstructions += static_cast<std::int32_t>(_instructions.size());
         _instructions.clear();
         _actInstruction = -1;
     }
-    _commandStarts.push_back({_instructions.size(), robotCommand});
+    _commandStarts.push_back({_instructions.size(), robotCommand, atRest});
     AddInstruction(*robotCommand);
 }
 
@@ -191,6 +194,7 @@ bool InstructionQueueW4::IsExistsNextInstruction() const {
 
 void InstructionQueueW4::ExecuteNextInstruction() {
     const auto last = static_cast<std::int32_t>(_instructions.size()) - 1;
+    const bool ran = _actInstruction < last;
     while (_actInstruction < last) {
         ++_actInstruction;
         ReachInstruction(static_cast<std::size_t>(_actInstruction));
@@ -204,8 +208,8 @@ void InstructionQueueW4::ExecuteNextInstruction() {
             break;
         }
     }
-    if (!IsExistsNextInstruction()) {
-        ReachInstruction(_instructions.size());
+    if (ran && !IsExistsNextInstruction()) {
+        ReachEnd();
     }
 }
 
@@ -222,7 +226,7 @@ void InstructionQueueW4::ExecuteAllInstructions() {
             _instructions[k]->Execute();
         }
     }
-    ReachInstruction(_instructions.size());
+    ReachEnd();
     _replaying = false;
     OnAllInstructionsExecuted();
 }
@@ -236,13 +240,31 @@ void InstructionQueueW4::ClearInstructions() {
 
 void InstructionQueueW4::ReachInstruction(std::size_t instruction) {
     while (!_commandStarts.empty() && _commandStarts.front().instruction <= instruction) {
-        _checkpoints.push_back(Capture(std::move(_commandStarts.front().command)));
+        CommandStart& start = _commandStarts.front();
+        if (start.afterRest && _endMoment) {
+            _checkpoints.push_back(*_endMoment);
+            _checkpoints.back().command = std::move(start.command);
+        } else {
+            _checkpoints.push_back(Capture(std::move(start.command)));
+        }
         _commandStarts.pop_front();
+    }
+}
+
+void InstructionQueueW4::ReachEnd() {
+    ReachInstruction(_instructions.size());
+    _endMoment = Capture({});
+}
+
+void InstructionQueueW4::NoteRestingMoment() {
+    if (_checkpointsValid && _commandStarts.empty() && !IsExistsNextInstruction()) {
+        _endMoment = Capture({});
     }
 }
 
 void InstructionQueueW4::ForgetMoments() {
     _checkpoints.clear();
+    _endMoment.reset();
     _checkpointsValid = false;
 }
 
@@ -279,8 +301,8 @@ InstructionQueueW4::Checkpoint InstructionQueueW4::Capture(
         moment.indicatorPosition = indicator->Position();
     }
     moment.indicatorParent = _fillColorIndicatorParent;
+    moment.robotPlace = _robotPlace;
     if (const RobotHandlerW4Play* robot = _robot.Get()) {
-        moment.robotLocalPosition = robot->LocalPosition();
         moment.robotHeading = robot->Heading();
     }
     return moment;
@@ -340,8 +362,14 @@ void InstructionQueueW4::Apply(const Checkpoint& moment) {
     _stickersCount = moment.stickersCount;
     _createNewLine = moment.createNewLine;
     _replicateLastPoint = moment.replicateLastPoint;
+    _robotPlace = moment.robotPlace;
     if (RobotHandlerW4Play* robot = _robot.Get()) {
-        robot->SetLocalPosition(moment.robotLocalPosition);
+        if (moment.robotPlace) {
+            PlaceRobot(*robot, *moment.robotPlace);
+        } else {
+            const engine::Vector2 home = GameConfigW4::INSTANCE().ZefosHomePosition();
+            robot->SetLocalPosition({home.x, home.y, home.y});
+        }
         robot->SetHeading(moment.robotHeading);
     }
 }
@@ -368,12 +396,18 @@ bool InstructionQueueW4::RestoreAfter(const std::vector<std::shared_ptr<RobotCom
             return false;
         }
     }
-    const Checkpoint moment = kept < _checkpoints.size() ? _checkpoints[kept] : Capture({});
+    // Nothing to take back: the moment after the last command, noted when the queue ran out
+    // (the robot's heading has been reset by the logic since).
+    if (kept == _checkpoints.size() && !_endMoment) {
+        return false;
+    }
+    const Checkpoint moment = kept < _checkpoints.size() ? _checkpoints[kept] : *_endMoment;
     if (!CanApply(moment)) {
         return false;
     }
     Apply(moment);
     _checkpoints.resize(kept);
+    _endMoment = moment;
     ClearInstructions();
     return true;
 }
@@ -421,6 +455,11 @@ engine::Vector2 InstructionQueueW4::GetRobotPositionOnTile(const TileHandlerW4& 
 
 void InstructionQueueW4::PlaceRobot(RobotHandlerW4Play& robot, engine::Vector2 position) {
     robot.SetPosition({position.x, position.y, position.y});
+}
+
+void InstructionQueueW4::MoveRobotTo(RobotHandlerW4Play& robot, engine::Vector2 position) {
+    _robotPlace = position;
+    PlaceRobot(robot, position);
 }
 
 void InstructionQueueW4::PlaySound(SoundCue cue) const {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,9 @@ public:
     void ActivateFillColorIndicator(GameObjectHandler* parent);
     // Places the robot at a world position; its depth follows its height.
     static void PlaceRobot(RobotHandlerW4Play& robot, engine::Vector2 position);
+    // The same for the run's own moves, which are remembered: a drag moves the robot before
+    // its command runs.
+    void MoveRobotTo(RobotHandlerW4Play& robot, engine::Vector2 position);
     static engine::Vector2 GetRobotPositionOnTile(const TileHandlerW4& tile);
 
     engine::Color ActLineColor() const { return _actLineColor; }
@@ -149,6 +153,9 @@ protected:
     // The drawings changed outside the queue (the paper cleaned): no moment before can be
     // restored until the next reset.
     void ForgetMoments();
+    // The scene is set up as a run starts from (a reset, or the task's start): the moment the
+    // first command will go back to.
+    void NoteRestingMoment();
     LineDrawingHandlerW4* LastLine() const;
     engine::Vector2 RobotPosition() const;
     std::int32_t NextDrawingOrder() const;
@@ -196,13 +203,17 @@ private:
         engine::Vector3 pinPosition;
         engine::Vector3 indicatorPosition;
         engine::ObjectRef<GameObjectHandler> indicatorParent;
-        engine::Vector3 robotLocalPosition;
+        // No place: the robot's home.
+        std::optional<engine::Vector2> robotPlace;
         RobotHeadingEnum robotHeading = RobotHeadingEnum::North;
     };
     // Where a command's instructions begin in the queue.
     struct CommandStart {
         std::size_t instruction = 0;
         std::weak_ptr<const RobotCommand> command;
+        // Queued after the queue ran out: its moment is the one noted then, since what happens
+        // in between (a drag starts a new line) belongs to the command.
+        bool afterRest = false;
     };
 
     Checkpoint Capture(std::weak_ptr<const RobotCommand> command) const;
@@ -212,6 +223,8 @@ private:
     // The commands whose first instruction is at most instruction are about to run: their
     // moments are noted.
     void ReachInstruction(std::size_t instruction);
+    // The queue is used up: the moment after its last command is noted too.
+    void ReachEnd();
     void AddInstruction(const RobotCommand& command);
     // The remembered animation played again after a stamp or a sticker.
     void AddBackToAnimation(const std::string& animationName);
@@ -223,6 +236,8 @@ private:
     std::int32_t _droppedInstructions = 0;
     std::deque<CommandStart> _commandStarts;
     std::vector<Checkpoint> _checkpoints;
+    std::optional<Checkpoint> _endMoment;
+    std::optional<engine::Vector2> _robotPlace;
     // False from a clean of the paper until the next reset.
     bool _checkpointsValid = true;
 };

@@ -201,6 +201,7 @@ void RepresentationManagerW4::Initialize(GameObjectHandler* scalableAreaContaine
         }
     }
     SetGameSpeed(isSpeed);
+    NoteRestingMoment();
 }
 
 void RepresentationManagerW4::CreatePanels(const ConfigList& proceduresConfig) {
@@ -307,6 +308,7 @@ void RepresentationManagerW4::ResetScene(bool clearConsole) {
     SetZefoForInitSettings();
     ResetActionButtonsSettings();
     CheckAndSetVisibilityForFillButton(true);
+    NoteRestingMoment();
 }
 
 std::vector<ProcedureHandlerW4*> RepresentationManagerW4::Procedures() const {
