@@ -95,13 +95,17 @@ protected:
 
     // Steps: F J L R S (forward, jump, turns, sticker), "fill", "pen", "width", "stamp", "P1"
     // (a call of Proc1), "d r c" (the robot dragged to Tile(r,c)), "U" (an undo compared with
-    // a full replay), "u" (an undo not compared at once).
+    // a full replay), "u" (an undo not compared at once). A step ending in "!" must fail.
     void Run(const std::string& program) {
         std::istringstream steps(program);
         std::string step;
         int index = 0;
         while (steps >> step) {
             SCOPED_TRACE("step " + std::to_string(++index) + " " + step);
+            const bool fails = step.size() > 1 && step.back() == '!';
+            if (fails) {
+                step.pop_back();
+            }
             if (step == "U" || step == "u") {
                 Undo(step == "U");
                 continue;
@@ -139,11 +143,12 @@ protected:
                 ASSERT_TRUE(known) << "no such step";
             }
             RunUntilIdle();
-            ASSERT_EQ(field->GetGameState(), GameState::OnIdle) << "the step failed";
+            ASSERT_EQ(field->GetGameState(), fails ? GameState::Error : GameState::OnIdle);
         }
     }
 
     void Undo(bool compare) {
+        const bool inError = field->GetGameState() == GameState::Error;
         const std::vector<DrawningHandlerW4*> before = DrawingManagerW4Play::INSTANCE().Drawings();
         const std::int32_t commands = logic->MainProcedure().CommandsCount();
         ASSERT_GT(commands, 1) << "nothing to undo";
@@ -153,13 +158,15 @@ protected:
         if (!before.empty() && !after.empty()) {
             EXPECT_EQ(after.front(), before.front()) << "the paper was drawn again from nothing";
         }
+        EXPECT_EQ(field->GetGameState(), GameState::OnIdle);
         if (compare) {
-            ExpectAsAFullReplay();
+            ExpectAsAFullReplay(inError);
         }
     }
 
-    // What the undo left, then the same after a reset and a replay of the whole history.
-    void ExpectAsAFullReplay() {
+    // What the undo left, then the same after a reset and a replay of the whole history and
+    // what the undo's tap does after it (in Error the failed actions' tap).
+    void ExpectAsAFullReplay(bool inError = false) {
         runtime.RunFrames(SETTLE_FRAMES);
         const ConfigDict undone = State();
         const engine::Bitmap undoneShot = Shot();
@@ -171,9 +178,11 @@ protected:
         }
         representation->ExecuteAllInstructions();
         logic->AddToVisitedTiles(field->GetNearestTile());
-        representation->SetActionButtonsToInitSettings();
-        representation->CheckAndSetVisibilityForFillButton(false);
-        representation->ResetCounterForSelectingExecutingCommand();
+        if (!inError) {
+            representation->SetActionButtonsToInitSettings();
+            representation->CheckAndSetVisibilityForFillButton(false);
+            representation->ResetCounterForSelectingExecutingCommand();
+        }
         // What the console tap does after the redraw: the buttons follow the main program.
         const std::int32_t stickers = logic->MainProcedure().GetCountOfSelectedAction(A::Sticker);
         if (auto* sticker = representation->GetActionButtonHandler<ActionStickerButtonHandlerW4>()) {
@@ -276,6 +285,8 @@ TEST_F(UndoRedrawTest, AnUndoLeavesWhatAFullReplayOfTheHistoryDraws) {
         {"jumps, a call of a procedure with its own pins and stamps",
          "J L L J L L P1 U P1 F U U L L F U"},
         {"drags between lines", "F d 2 2 F R F U d 4 5 U U F U"},
+        {"a step off the grid, and a call that fails after its first step",
+         "F F F F! U L L F R R P1! U F U"},
         {"many actions, then many undos at once",
          "F L F L F L F fill L J pen F S F R F S stamp width F d 4 2 F L F P1 "
          "u u u u u u u u U u u u u u U"},
