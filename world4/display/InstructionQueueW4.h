@@ -88,8 +88,6 @@ public:
     // when that moment is not known: the queue is not used up, the paper was cleaned since the
     // last reset, or history is not what ran. The picture is then only had by a full replay.
     bool RestoreAfter(const std::vector<std::shared_ptr<RobotCommand>>& history);
-    // How many commands' moments are kept (one per command run since the last reset).
-    std::size_t KeptMoments() const { return _checkpoints.size(); }
 
     // Plays the cue, unless the queue is being replayed at once (an undo redraws silently).
     void PlaySound(SoundCue cue) const;
