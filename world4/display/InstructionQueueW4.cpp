@@ -65,6 +65,11 @@ void InstructionQueueW4::InitializeExecution(engine::GameObject* drawingsContain
 void InstructionQueueW4::ResetDrawingState() {
     DrawingManagerW4Play::INSTANCE().RemoveDrawings();
     ClearInstructions();
+    _checkpoints.clear();
+    _checkpointsValid = true;
+    _endMoment.reset();
+    _robotPlace.reset();
+    _fillColorIndicatorParent = nullptr;
     _stickersCount = 0;
     _createNewLine = true;
     _replicateLastPoint = false;
@@ -83,6 +88,15 @@ void InstructionQueueW4::AddCommand(const std::shared_ptr<RobotCommand>& robotCo
     if (robotCommand == nullptr || Is<HistoryUndoRobotCommand>(robotCommand)) {
         return;
     }
+    const bool atRest = !IsExistsNextInstruction();
+    if (atRest) {
+        // What ran is not needed again: a replay comes from the history.
+        ReachInstruction(_instructions.size());
+        _droppedInstructions += static_cast<std::int32_t>(_instructions.size());
+        _instructions.clear();
+        _actInstruction = -1;
+    }
+    _commandStarts.push_back({_instructions.size(), robotCommand, atRest});
     AddInstruction(*robotCommand);
 }
 
@@ -180,8 +194,10 @@ bool InstructionQueueW4::IsExistsNextInstruction() const {
 
 void InstructionQueueW4::ExecuteNextInstruction() {
     const auto last = static_cast<std::int32_t>(_instructions.size()) - 1;
+    const bool ran = _actInstruction < last;
     while (_actInstruction < last) {
         ++_actInstruction;
+        ReachInstruction(static_cast<std::size_t>(_actInstruction));
         InstructionW4& instruction = *_instructions[_actInstruction];
         if (_gameSpeed != 1 && instruction.CanSkip()) {
             continue;
@@ -189,8 +205,11 @@ void InstructionQueueW4::ExecuteNextInstruction() {
         instruction.Execute();
         if (_actInstruction == last ||
             !_instructions[_actInstruction + 1]->CanExecuteWithOthersAtOnce()) {
-            return;
+            break;
         }
+    }
+    if (ran && !IsExistsNextInstruction()) {
+        ReachEnd();
     }
 }
 
@@ -202,10 +221,12 @@ void InstructionQueueW4::ExecuteAllInstructions() {
     _replaying = true;
     for (std::size_t k = 0; k < _instructions.size(); ++k) {
         _actInstruction = static_cast<std::int32_t>(k);
+        ReachInstruction(k);
         if (!_instructions[k]->CanSkip()) {
             _instructions[k]->Execute();
         }
     }
+    ReachEnd();
     _replaying = false;
     OnAllInstructionsExecuted();
 }
@@ -213,6 +234,182 @@ void InstructionQueueW4::ExecuteAllInstructions() {
 void InstructionQueueW4::ClearInstructions() {
     _instructions.clear();
     _actInstruction = -1;
+    _droppedInstructions = 0;
+    _commandStarts.clear();
+}
+
+void InstructionQueueW4::ReachInstruction(std::size_t instruction) {
+    while (!_commandStarts.empty() && _commandStarts.front().instruction <= instruction) {
+        CommandStart& start = _commandStarts.front();
+        if (start.afterRest && _endMoment) {
+            _checkpoints.push_back(*_endMoment);
+            _checkpoints.back().command = std::move(start.command);
+        } else {
+            _checkpoints.push_back(Capture(std::move(start.command)));
+        }
+        _commandStarts.pop_front();
+    }
+}
+
+void InstructionQueueW4::ReachEnd() {
+    ReachInstruction(_instructions.size());
+    _endMoment = Capture({});
+}
+
+void InstructionQueueW4::NoteRestingMoment() {
+    if (_checkpointsValid && _commandStarts.empty() && !IsExistsNextInstruction()) {
+        _endMoment = Capture({});
+    }
+}
+
+void InstructionQueueW4::ForgetMoments() {
+    _checkpoints.clear();
+    _endMoment.reset();
+    _checkpointsValid = false;
+}
+
+InstructionQueueW4::Checkpoint InstructionQueueW4::Capture(
+    std::weak_ptr<const RobotCommand> command) const {
+    Checkpoint moment;
+    moment.command = std::move(command);
+    const DrawingManagerW4Play& drawings = DrawingManagerW4Play::INSTANCE();
+    moment.drawings = drawings.Count();
+    if (LineDrawingHandlerW4* line = drawings.GetLastLineDrawing()) {
+        moment.hasLastLine = true;
+        moment.lastLine = line;
+        moment.lastLinePoints = line->Points().size();
+        if (!line->Points().empty()) {
+            moment.lastPoint = line->Points().back();
+        }
+        moment.lastSegmentSticker = line->IsLastSegmentSticker();
+        moment.lastLineFilled = line->HasFilling();
+        moment.lastLineFillingColor = line->FillingColor();
+    }
+    moment.lineColor = _actLineColor;
+    moment.fillColor = _actFillColor;
+    moment.lineWidth = _actLineWidth;
+    moment.stampRefNumber = _stampRefNumber;
+    moment.stickersCount = _stickersCount;
+    moment.createNewLine = _createNewLine;
+    moment.replicateLastPoint = _replicateLastPoint;
+    if (const GameObjectHandler* pin = _pushPin.Get()) {
+        moment.pinShown = IsPushPinShown();
+        moment.pinPosition = pin->Position();
+    }
+    if (const GameObjectHandler* indicator = _fillColorIndicator.Get()) {
+        moment.indicatorShown = IsFillColorIndicatorShown();
+        moment.indicatorPosition = indicator->Position();
+    }
+    moment.indicatorParent = _fillColorIndicatorParent;
+    moment.robotPlace = _robotPlace;
+    if (const RobotHandlerW4Play* robot = _robot.Get()) {
+        moment.robotHeading = robot->Heading();
+    }
+    return moment;
+}
+
+bool InstructionQueueW4::CanApply(const Checkpoint& moment) const {
+    if (DrawingManagerW4Play::INSTANCE().Count() < moment.drawings) {
+        return false;
+    }
+    if (moment.hasLastLine) {
+        const LineDrawingHandlerW4* line = moment.lastLine.Get();
+        if (line == nullptr || line->Points().size() < moment.lastLinePoints) {
+            return false;
+        }
+    }
+    if (moment.pinShown && _pushPin.Get() == nullptr) {
+        return false;
+    }
+    return !moment.indicatorShown ||
+           (_fillColorIndicator.Get() != nullptr && moment.indicatorParent.Get() != nullptr);
+}
+
+void InstructionQueueW4::Apply(const Checkpoint& moment) {
+    // The indicator first: left on a line that goes, it would go with it.
+    if (GameObjectHandler* indicator = _fillColorIndicator.Get()) {
+        if (GameObjectHandler* parent = moment.indicatorParent.Get()) {
+            indicator->SetParent(parent, true);
+            indicator->SetPosition(moment.indicatorPosition);
+        }
+        indicator->SetScale(moment.indicatorShown ? FILL_COLOR_INDICATOR_SCALE : 0.0f);
+    }
+    _fillColorIndicatorParent = moment.indicatorParent;
+    DrawingManagerW4Play::INSTANCE().RemoveDrawingsFrom(moment.drawings);
+    if (LineDrawingHandlerW4* line = moment.lastLine.Get()) {
+        line->TruncatePoints(moment.lastLinePoints);
+        if (!line->Points().empty() && !(line->Points().back() == moment.lastPoint)) {
+            line->UpdateLastPointPosition(moment.lastPoint);
+        }
+        if (line->IsLastSegmentSticker() != moment.lastSegmentSticker) {
+            line->SetLastSegmentSticker(moment.lastSegmentSticker);
+        }
+        if (line->HasFilling() && !moment.lastLineFilled) {
+            line->RemoveFilling();
+        }
+        line->SetFillingColor(moment.lastLineFillingColor);
+    }
+    if (GameObjectHandler* pin = _pushPin.Get()) {
+        if (moment.pinShown) {
+            pin->SetPosition(moment.pinPosition);
+        }
+        pin->SetScale(moment.pinShown ? 1.0f : 0.0f);
+    }
+    SetActLineColor(moment.lineColor);
+    _actFillColor = moment.fillColor;
+    _actLineWidth = moment.lineWidth;
+    _stampRefNumber = moment.stampRefNumber;
+    _stickersCount = moment.stickersCount;
+    _createNewLine = moment.createNewLine;
+    _replicateLastPoint = moment.replicateLastPoint;
+    _robotPlace = moment.robotPlace;
+    if (RobotHandlerW4Play* robot = _robot.Get()) {
+        if (moment.robotPlace) {
+            PlaceRobot(*robot, *moment.robotPlace);
+        } else {
+            const engine::Vector2 home = GameConfigW4::INSTANCE().ZefosHomePosition();
+            robot->SetLocalPosition({home.x, home.y, home.y});
+        }
+        robot->SetHeading(moment.robotHeading);
+    }
+}
+
+bool InstructionQueueW4::RestoreAfter(const std::vector<std::shared_ptr<RobotCommand>>& history) {
+    if (!_checkpointsValid || IsExistsNextInstruction() || !_commandStarts.empty()) {
+        return false;
+    }
+    const RobotCommand* last = nullptr;
+    for (auto it = history.rbegin(); it != history.rend(); ++it) {
+        if (*it != nullptr && !Is<HistoryUndoRobotCommand>(*it)) {
+            last = it->get();
+            break;
+        }
+    }
+    // The number of commands that stay: those up to and with the last of history.
+    std::size_t kept = 0;
+    if (last != nullptr) {
+        kept = _checkpoints.size();
+        while (kept > 0 && _checkpoints[kept - 1].command.lock().get() != last) {
+            --kept;
+        }
+        if (kept == 0) {
+            return false;
+        }
+    }
+    // Nothing to take back: the moment after the last command, noted when the queue ran out
+    // (the robot's heading has been reset by the logic since).
+    if (kept == _checkpoints.size() && !_endMoment) {
+        return false;
+    }
+    const Checkpoint moment = kept < _checkpoints.size() ? _checkpoints[kept] : *_endMoment;
+    if (!CanApply(moment)) {
+        return false;
+    }
+    Apply(moment);
+    _checkpoints.resize(kept);
+    _endMoment = moment;
+    ClearInstructions();
+    return true;
 }
 
 void InstructionQueueW4::SetGameSpeed(bool isSpeed) {
@@ -224,7 +421,7 @@ void InstructionQueueW4::SetGameSpeed(bool isSpeed) {
 
 void InstructionQueueW4::DebugLogInstructions() const {
     std::ostringstream text;
-    text << "DebugLogInstructions - actual index: " << _actInstruction;
+    text << "DebugLogInstructions - actual index: " << ActInstruction();
     for (const auto& instruction : _instructions) {
         text << '\n' << instruction->ToString();
     }
@@ -258,6 +455,11 @@ engine::Vector2 InstructionQueueW4::GetRobotPositionOnTile(const TileHandlerW4& 
 
 void InstructionQueueW4::PlaceRobot(RobotHandlerW4Play& robot, engine::Vector2 position) {
     robot.SetPosition({position.x, position.y, position.y});
+}
+
+void InstructionQueueW4::MoveRobotTo(RobotHandlerW4Play& robot, engine::Vector2 position) {
+    _robotPlace = position;
+    PlaceRobot(robot, position);
 }
 
 void InstructionQueueW4::PlaySound(SoundCue cue) const {
@@ -412,6 +614,7 @@ void InstructionQueueW4::ActivateFillColorIndicator(GameObjectHandler* parent) {
     }
     GameObjectHandler* indicator = _fillColorIndicator.Get();
     indicator->SetParent(parent, true);
+    _fillColorIndicatorParent = parent;
     const engine::Vector2 at = RobotPosition();
     indicator->SetPosition({at.x, at.y, indicator->Position().z});
     indicator->SetScale(FILL_COLOR_INDICATOR_SCALE);

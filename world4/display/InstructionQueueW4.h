@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,7 @@
 #include "world4/display/InstructionW4.h"
 #include "world4/display/RobotHandlerW4Play.h"
 #include "world4/logic/RobotCommand.h"
+#include "world4/logic/RobotHeadingEnum.h"
 
 namespace zefo {
 
@@ -28,8 +32,13 @@ class TileHandlerW4;
 //
 // Queue: AddCommand appends; each timer tick of the play controller runs ExecuteNextInstruction
 // (normal mode: one waiting instruction or move step per tick; speed mode: skippable ones are
-// passed over); an undo resets, adds the history again and runs ExecuteAllInstructions, which
-// leaves the final picture without animation.
+// passed over). Instructions already run are dropped when the next command comes, since a
+// replay is made from the history. A full replay resets, adds the history again and runs
+// ExecuteAllInstructions, which leaves the final picture without animation.
+//
+// Before each command runs, the drawing state and the robot's place are noted (a few numbers:
+// how many drawings there were and how far the last line went), so an undo can take back what
+// the undone commands drew instead of drawing everything again (RestoreAfter).
 class InstructionQueueW4 : public Handler {
 public:
     static constexpr std::int32_t STEPS_AMONG_TILES = 24;
@@ -72,6 +81,14 @@ public:
     // Empties the queue (the drawing stays).
     void ClearInstructions();
 
+    // Puts the drawings, the drawing state and the robot's place and heading back as they were
+    // right after the last command of history ran, without running anything: whatever the
+    // commands after it drew is taken away. history must be what ran since the last reset, cut
+    // at its end (undo markers and null entries are passed over). False, with nothing changed,
+    // when that moment is not known: the queue is not used up, the paper was cleaned since the
+    // last reset, or history is not what ran. The picture is then only had by a full replay.
+    bool RestoreAfter(const std::vector<std::shared_ptr<RobotCommand>>& history);
+
     // Plays the cue, unless the queue is being replayed at once (an undo redraws silently).
     void PlaySound(SoundCue cue) const;
 
@@ -90,6 +107,9 @@ public:
     void ActivateFillColorIndicator(GameObjectHandler* parent);
     // Places the robot at a world position; its depth follows its height.
     static void PlaceRobot(RobotHandlerW4Play& robot, engine::Vector2 position);
+    // The same for the run's own moves, which are remembered: a drag moves the robot before
+    // its command runs.
+    void MoveRobotTo(RobotHandlerW4Play& robot, engine::Vector2 position);
     static engine::Vector2 GetRobotPositionOnTile(const TileHandlerW4& tile);
 
     engine::Color ActLineColor() const { return _actLineColor; }
@@ -104,7 +124,8 @@ public:
     std::int32_t StampRefNumber() const { return _stampRefNumber; }
     std::int32_t StickersCount() const { return _stickersCount; }
     std::int32_t GameSpeed() const { return _gameSpeed; }
-    std::int32_t ActInstruction() const { return _actInstruction; }
+    // Counted over the whole run, the dropped instructions included.
+    std::int32_t ActInstruction() const { return _droppedInstructions + _actInstruction; }
     const std::vector<std::unique_ptr<InstructionW4>>& Instructions() const {
         return _instructions;
     }
@@ -127,6 +148,12 @@ public:
 
 
 protected:
+    // The drawings changed outside the queue (the paper cleaned): no moment before can be
+    // restored until the next reset.
+    void ForgetMoments();
+    // The scene is set up as a run starts from (a reset, or the task's start): the moment the
+    // first command will go back to.
+    void NoteRestingMoment();
     LineDrawingHandlerW4* LastLine() const;
     engine::Vector2 RobotPosition() const;
     std::int32_t NextDrawingOrder() const;
@@ -147,8 +174,55 @@ protected:
     engine::ObjectRef<GameObjectHandler> _pushPin;
     engine::ObjectRef<GameObjectHandler> _fillColorIndicator;
     engine::ObjectRef<engine::GameObject> _drawingsContainer;
+    // The line the fill colour indicator was last put on.
+    engine::ObjectRef<GameObjectHandler> _fillColorIndicatorParent;
 
 private:
+    // The drawing state and the robot's place before a command ran.
+    struct Checkpoint {
+        std::weak_ptr<const RobotCommand> command;
+        std::size_t drawings = 0;
+        bool hasLastLine = false;
+        engine::ObjectRef<LineDrawingHandlerW4> lastLine;
+        std::size_t lastLinePoints = 0;
+        engine::Vector2 lastPoint;
+        bool lastSegmentSticker = false;
+        bool lastLineFilled = false;
+        engine::Color lastLineFillingColor = engine::Color::White();
+        engine::Color lineColor = engine::Color::White();
+        engine::Color fillColor = engine::Color::White();
+        std::int32_t lineWidth = 1;
+        std::int32_t stampRefNumber = 1;
+        std::int32_t stickersCount = 0;
+        bool createNewLine = true;
+        bool replicateLastPoint = false;
+        bool pinShown = false;
+        bool indicatorShown = false;
+        engine::Vector3 pinPosition;
+        engine::Vector3 indicatorPosition;
+        engine::ObjectRef<GameObjectHandler> indicatorParent;
+        // No place: the robot's home.
+        std::optional<engine::Vector2> robotPlace;
+        RobotHeadingEnum robotHeading = RobotHeadingEnum::North;
+    };
+    // Where a command's instructions begin in the queue.
+    struct CommandStart {
+        std::size_t instruction = 0;
+        std::weak_ptr<const RobotCommand> command;
+        // Queued after the queue ran out: its moment is the one noted then, since what happens
+        // in between (a drag starts a new line) belongs to the command.
+        bool afterRest = false;
+    };
+
+    Checkpoint Capture(std::weak_ptr<const RobotCommand> command) const;
+    // Whether the state can be put back as it was then (checked before anything changes).
+    bool CanApply(const Checkpoint& moment) const;
+    void Apply(const Checkpoint& moment);
+    // The commands whose first instruction is at most instruction are about to run: their
+    // moments are noted.
+    void ReachInstruction(std::size_t instruction);
+    // The queue is used up: the moment after its last command is noted too.
+    void ReachEnd();
     void AddInstruction(const RobotCommand& command);
     // The remembered animation played again after a stamp or a sticker.
     void AddBackToAnimation(const std::string& animationName);
@@ -156,6 +230,14 @@ private:
     void Add(Args&&... args) {
         _instructions.push_back(std::make_unique<T>(std::forward<Args>(args)...));
     }
+
+    std::int32_t _droppedInstructions = 0;
+    std::deque<CommandStart> _commandStarts;
+    std::vector<Checkpoint> _checkpoints;
+    std::optional<Checkpoint> _endMoment;
+    std::optional<engine::Vector2> _robotPlace;
+    // False from a clean of the paper until the next reset.
+    bool _checkpointsValid = true;
 };
 
 }  // namespace zefo

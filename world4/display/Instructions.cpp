@@ -65,7 +65,7 @@ std::string InstructionRobotAnimateW4::ToString() const {
 
 void InstructionRobotPlacement::PlaceRobot() const {
     if (RobotHandlerW4Play* robot = _robot.Get()) {
-        InstructionQueueW4::PlaceRobot(*robot, _position);
+        _manager.MoveRobotTo(*robot, _position);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/ObjectRef.h"
@@ -19,11 +20,21 @@ public:
     // Takes every drawing out of its container (under this registry's parent, keeping its
     // world place) and destroys it, so drawings made right after count from an empty container.
     void RemoveDrawings();
+    // The same for the drawings after the first count (an undo takes back only what the last
+    // commands drew).
+    void RemoveDrawingsFrom(std::size_t count);
 
+    // Registered drawings, destroyed ones included.
+    std::size_t Count() const { return _drawings.size(); }
     std::vector<DrawningHandlerW4*> Drawings() const;
 
 private:
+    void TakeOut(DrawningHandlerW4& drawing) const;
+    void FindLastLine();
+
     std::vector<engine::ObjectRef<DrawningHandlerW4>> _drawings;
+    // Asked for at every step of a move: kept rather than searched for behind the stamps.
+    engine::ObjectRef<LineDrawingHandlerW4> _lastLine;
 };
 
 }  // namespace zefo

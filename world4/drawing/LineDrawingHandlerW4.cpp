@@ -175,8 +175,28 @@ void LineDrawingHandlerW4::AddPoint(engine::Vector2 position, bool setStickerMat
         segment->AddPosition(Flat(_points[_points.size() - 2]));
         segment->AddPosition(Flat(_points.back()));
         _roundLineRenderers.emplace_back(segment);
+        ApplyModeToSegment(*segment);
     }
-    SetSharpEndings(_isSharpLine);
+    // Only the sharp renderer and the new segment: a long line would otherwise visit every
+    // segment at each point.
+    if (_isLineVisible) {
+        if (_isSharpLine) {
+            _sharpLineRenderer->ShowRenderer();
+        } else {
+            _sharpLineRenderer->HideRenderer();
+        }
+    }
+}
+
+void LineDrawingHandlerW4::ApplyModeToSegment(LineRendererHandlerW4& segment) {
+    if (!_isLineVisible) {
+        return;
+    }
+    if (_isSharpLine) {
+        segment.HideRenderer();
+    } else {
+        segment.ShowRenderer();
+    }
 }
 
 void LineDrawingHandlerW4::ReplicateLastPoint(bool setStickerMaterial) {
@@ -215,6 +235,12 @@ void LineDrawingHandlerW4::RemoveLastPoint() {
             engine::Destroy(last->gameObject());
         }
         _roundLineRenderers.pop_back();
+    }
+}
+
+void LineDrawingHandlerW4::TruncatePoints(std::size_t count) {
+    while (_points.size() > count) {
+        RemoveLastPoint();
     }
 }
 
@@ -302,6 +328,27 @@ void LineDrawingHandlerW4::SetDefaultMaterialForLastLine() {
         }
     }
     _sharpLineRenderer->SetDefaultMaterial();
+}
+
+bool LineDrawingHandlerW4::IsLastSegmentSticker() const {
+    if (_roundLineRenderers.empty()) {
+        return false;
+    }
+    const LineRendererHandlerW4* last = _roundLineRenderers.back().Get();
+    return last != nullptr && last->HasStickerMaterial();
+}
+
+void LineDrawingHandlerW4::SetLastSegmentSticker(bool sticker) {
+    if (_roundLineRenderers.empty()) {
+        return;
+    }
+    if (LineRendererHandlerW4* last = _roundLineRenderers.back().Get()) {
+        if (sticker) {
+            last->SetStickerMaterial();
+        } else {
+            last->SetDefaultMaterial();
+        }
+    }
 }
 
 }  // namespace zefo

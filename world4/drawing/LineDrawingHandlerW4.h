@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -46,6 +47,8 @@ public:
     // Moves the last point (a one-point line first gets a second point); no point, nothing.
     void UpdateLastPointPosition(engine::Vector2 position);
     void RemoveLastPoint();
+    // Points (and their segments) after the first count go.
+    void TruncatePoints(std::size_t count);
     void SetSharpEndings(bool sharpEndings);
     void SetLoopForSharpLine(bool setLoop);
     void ShowLine();
@@ -56,6 +59,10 @@ public:
     void RemoveFilling();
     // Ends an oblique line: its segment (and the sharp renderer) get the default material.
     void SetDefaultMaterialForLastLine();
+    // Whether the last segment still shows as an open oblique line.
+    bool IsLastSegmentSticker() const;
+    // The last segment open again (an undo of the pin that closed it) or closed.
+    void SetLastSegmentSticker(bool sticker);
 
     engine::Vector3 GetFirstRoundLineLocalPosition() const { return LocalPosition(); }
     bool HasSharpEnds() const { return _isSharpLine; }
@@ -71,6 +78,8 @@ public:
 
 private:
     LineRendererHandlerW4* CreateRenderer(bool isSharp, bool setStickerMaterial);
+    // A new segment shows as the line's mode says; the others already do.
+    void ApplyModeToSegment(LineRendererHandlerW4& segment);
     engine::GameObject& LinesHolder() const;
 
     std::vector<engine::Vector2> _points;

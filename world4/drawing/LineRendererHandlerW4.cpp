@@ -77,11 +77,13 @@ void LineRendererHandlerW4::SetLoop(bool setLoop) {
 
 void LineRendererHandlerW4::SetDefaultMaterial() {
     Renderer().SetMaterial(defaultMaterial);
+    _hasStickerMaterial = false;
     Renderer().SetTextureMode(engine::LineTextureMode::Stretch);
 }
 
 void LineRendererHandlerW4::SetStickerMaterial() {
     Renderer().SetMaterial(stickerMaterial);
+    _hasStickerMaterial = true;
     Renderer().SetTextureMode(engine::LineTextureMode::Tile);
 }
 

@@ -42,6 +42,7 @@ public:
     // The default material stretched along the line; the sticker one repeated along it.
     void SetDefaultMaterial();
     void SetStickerMaterial();
+    bool HasStickerMaterial() const { return _hasStickerMaterial; }
     void ShowRenderer();
     void HideRenderer();
 
@@ -53,6 +54,7 @@ private:
     std::vector<engine::Vector3> _positions;
     engine::LineMaterial defaultMaterial = engine::LineMaterial::Default;
     engine::LineMaterial stickerMaterial = engine::LineMaterial::Sticker;
+    bool _hasStickerMaterial = false;
 };
 
 }  // namespace zefo

@@ -71,10 +71,6 @@ constexpr float FIRST_BEST_DISTANCE = 1000.0f;
 constexpr float PULSE_AMOUNT = 0.12f;
 constexpr float PULSE_PER_SECOND = 1.5f;
 
-float PlaneDistance(engine::Vector3 a, engine::Vector3 b) {
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
 void ReportLeftOutButton(const ActionButtonRecord& button, const char* reason) {
     engine::Log::Error(FormatMessage("Action button ({0}) can't be built and is left out: {1}",
                                      {button.prefabReference.value_or(""), reason}));
@@ -184,13 +180,9 @@ void FieldHandlerW4Play::UndoHistory() {
     }
     GameSounds::Play(SoundCue::Undo);
     logic->RemoveLastFromHistory();
-    representation->ResetScene(false);
     representation->RemoveLastCommandFromProcedurePanel();
     logic->ResetScene(false);
-    for (const auto& command : logic->GetRobotCommandsHisotry(false)) {
-        representation->AddCommand(command);
-    }
-    representation->ExecuteAllInstructions();
+    representation->RedrawHistory(logic->GetRobotCommandsHisotry(false));
     logic->AddToVisitedTiles(GetNearestTile());
     representation->SetActionButtonsToInitSettings();
     representation->CheckAndSetVisibilityForFillButton(false);
@@ -208,11 +200,7 @@ void FieldHandlerW4Play::UndoBadCommands() {
     const std::int32_t failed = logic->GetCountOfUnexecutedCommands();
     logic->RemoveCommandsFromEnd(failed);
     representation->RemoveCommandsFromEnd(failed);
-    representation->ResetScene(false);
-    for (const auto& command : logic->GetRobotCommandsHisotry(true)) {
-        representation->AddCommand(command);
-    }
-    representation->ExecuteAllInstructions();
+    representation->RedrawHistory(logic->GetRobotCommandsHisotry(true));
     logic->AddToVisitedTiles(GetNearestTile());
     SetGameState(GameState::OnIdle);
     CheckDone();
@@ -509,31 +497,19 @@ TileHandlerW4* FieldHandlerW4Play::GetNearestTile() const {
     if (!_robot || !_scalableAreaContainer) {
         return nullptr;
     }
-    const bool stale = _tiles.empty() || !IsLevelLoadEnded() ||
-                       std::any_of(_tiles.begin(), _tiles.end(),
-                                   [](const engine::ObjectRef<TileHandlerW4>& tile) { return !tile; });
-    if (stale) {
-        _tiles.clear();
-        for (TileHandlerW4* tile :
-             _scalableAreaContainer->gameObject()->GetComponentsInChildren<TileHandlerW4>(true)) {
-            _tiles.emplace_back(tile);
-        }
+    const auto gather = [this] {
+        _tileGrid.Build(
+            _scalableAreaContainer->gameObject()->GetComponentsInChildren<TileHandlerW4>(true));
+    };
+    if (_tileGrid.IsEmpty() || !IsLevelLoadEnded()) {
+        gather();
     }
-    if (_tiles.empty()) {
-        return nullptr;
+    std::optional<TileHandlerW4*> nearest = _tileGrid.Nearest(_robot->Position());
+    if (!nearest) {
+        gather();
+        nearest = _tileGrid.Nearest(_robot->Position());
     }
-    const engine::Vector3 robot = _robot->Position();
-    TileHandlerW4* nearest = _tiles.front().Get();
-    float best = FIRST_BEST_DISTANCE;
-    for (const engine::ObjectRef<TileHandlerW4>& ref : _tiles) {
-        TileHandlerW4* tile = ref.Get();
-        const float distance = PlaneDistance(tile->Position(), robot);
-        if (distance < best) {
-            best = distance;
-            nearest = tile;
-        }
-    }
-    return nearest;
+    return nearest.value_or(nullptr);
 }
 
 void FieldHandlerW4Play::OnRobotDragEnd() {

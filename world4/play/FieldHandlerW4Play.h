@@ -25,6 +25,7 @@
 #include "world4/play/LogicGameManagerW4.h"
 #include "world4/play/ProcedureHandlerW4.h"
 #include "world4/play/RepresentationManagerW4.h"
+#include "world4/play/TileGrid.h"
 #include "world4/task/ActionButtonRecord.h"
 #include "world4/play/GrownUpGate.h"
 #include "framework/LongPressHandler.h"
@@ -245,8 +246,8 @@ private:
     engine::ObjectRef<GameObjectHandler> _actionButtonsHolder;
     engine::ObjectRef<RobotHandlerW4Play> _robot;
     // The play grid's tiles, gathered once the task is built (a search of the area would
-    // visit every drawing too); gathered again when one of them is gone.
-    mutable std::vector<engine::ObjectRef<TileHandlerW4>> _tiles;
+    // visit every drawing too); gathered again when one of them is gone or moved.
+    mutable TileGrid _tileGrid;
     engine::ObjectRef<GameObjectHandler> _dragIcon;
     engine::ObjectRef<GameObjectHandler> _pausedSign;
     engine::ObjectRef<GameObjectHandler> _refusalCard;

@@ -75,6 +75,7 @@ void LogicGameManagerW4::Initialize(const ConfigList& proceduresConfig) {
     (void)ProcedureRecord::ReadTaskProcedures(proceduresConfig);
 
     _tiles = gameObject()->GetComponentsInChildren<TileHandlerW4>();
+    _grid.Build(_tiles);
     _robot = gameObject()->GetComponentInChildren<RobotHandlerW4Play>();
     if (_robot == nullptr) {
         throw GameException("LogicGameManagerW4: there is no play robot below the play field");
@@ -243,12 +244,7 @@ void LogicGameManagerW4::AddToVisitedTiles(TileHandlerW4* visitedTile) {
 }
 
 TileHandlerW4* LogicGameManagerW4::GetTileAt(int row, int column) const {
-    for (TileHandlerW4* tile : _tiles) {
-        if (tile->Row() == row && tile->Column() == column) {
-            return tile;
-        }
-    }
-    return nullptr;
+    return _grid.At(row, column);
 }
 
 std::shared_ptr<RobotCommand> LogicGameManagerW4::GetMoveCommandOrNull(

@@ -13,6 +13,7 @@
 #include "world4/logic/ProcedurePlannedCommand.h"
 #include "world4/logic/RobotCommand.h"
 #include "world4/logic/RobotHeadingEnum.h"
+#include "world4/play/TileGrid.h"
 
 namespace zefo {
 
@@ -132,6 +133,7 @@ private:
     // Tiles and the robot are scene objects owned by the scene; the tree outlives this handler's
     // use of them (they are children of this handler's object).
     std::vector<TileHandlerW4*> _tiles;
+    TileGrid _grid;
     TileHandlerW4* _startTile = nullptr;
     std::vector<TileHandlerW4*> _visitedTiles;
     RobotHandlerW4Play* _robot = nullptr;

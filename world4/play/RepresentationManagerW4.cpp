@@ -201,6 +201,7 @@ void RepresentationManagerW4::Initialize(GameObjectHandler* scalableAreaContaine
         }
     }
     SetGameSpeed(isSpeed);
+    NoteRestingMoment();
 }
 
 void RepresentationManagerW4::CreatePanels(const ConfigList& proceduresConfig) {
@@ -307,6 +308,7 @@ void RepresentationManagerW4::ResetScene(bool clearConsole) {
     SetZefoForInitSettings();
     ResetActionButtonsSettings();
     CheckAndSetVisibilityForFillButton(true);
+    NoteRestingMoment();
 }
 
 std::vector<ProcedureHandlerW4*> RepresentationManagerW4::Procedures() const {
@@ -717,8 +719,33 @@ void RepresentationManagerW4::OnAllInstructionsExecuted() {
     SetEnalbedOrDisabledAfterUndoClick(_stickersCount);
 }
 
+void RepresentationManagerW4::RedrawHistory(
+    const std::vector<std::shared_ptr<RobotCommand>>& history) {
+    if (RestoreAfter(history)) {
+        // What a reset and a replay leave besides the picture.
+        if (RobotHandlerW4Play* robot = _robot.Get()) {
+            robot->SetIsSpeedParticle(false);
+            robot->SetIsTrailRenderer(false);
+            robot->TurnParticleSpeedEffect(false);
+            robot->TurnTrailSpeedEffect(false);
+            robot->TurnOffParticleSadEffect();
+            SetZefoHeading(robot->Heading());
+        }
+        ResetActionButtonsSettings();
+        CheckAndSetVisibilityForFillButton(true);
+        OnAllInstructionsExecuted();
+        return;
+    }
+    ResetScene(false);
+    for (const auto& command : history) {
+        AddCommand(command);
+    }
+    ExecuteAllInstructions();
+}
+
 void RepresentationManagerW4::CleanDrawings() {
     DrawingManagerW4Play::INSTANCE().RemoveDrawings();
+    ForgetMoments();
     _createNewLine = true;
     _replicateLastPoint = false;
     // No line is left to fill.

@@ -91,6 +91,10 @@ public:
     // Before a replay or a new start: drawings and queue gone, robot home; with clearConsole
     // also the main program's panel emptied.
     void ResetScene(bool clearConsole);
+    // The picture, the drawing state and the robot as the history (what ran, cut at its end)
+    // leaves them, with the buttons to match: what came after it taken back when the moment is
+    // known, else a reset and the whole history replayed at once.
+    void RedrawHistory(const std::vector<std::shared_ptr<RobotCommand>>& history);
     // "Clean-drawings-click": the paper is cleaned, the program stays.
     void CleanDrawings();
     // The mail form is made from its template when shown (if none is open) and destroyed when

@@ -15,8 +15,9 @@ using testing::PlayField;
 
 constexpr int ACTIONS = 1000;
 
-// The undo path of a 1,000-action program on a headless engine: the drawing state reset, the
-// queue rebuilt from the history and replayed at once. The program draws 100 filled squares,
+// The full redraw of a 1,000-action program on a headless engine (what an undo falls back to
+// after a cleaned paper, and what the checker compares an undo with): the drawing state reset,
+// the queue rebuilt from the history and replayed at once. The program draws 100 filled squares,
 // each after a pen colour change (so each is its own line): 7 moves and turns, a fill, a turn
 // and a pen colour, ten actions a square.
 void undo_replay_1000(benchmark::State& state) {
