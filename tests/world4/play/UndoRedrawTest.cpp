@@ -152,7 +152,7 @@ protected:
         const std::vector<DrawningHandlerW4*> before = DrawingManagerW4Play::INSTANCE().Drawings();
         const std::int32_t commands = logic->MainProcedure().CommandsCount();
         ASSERT_GT(commands, 1) << "nothing to undo";
-        Raise("Program-commands-container-click", representation->Console()->CommandsContainers()[0]);
+        Raise("Program-commands-container-click", representation->Console()->GetLastOccupiedContainer());
         EXPECT_EQ(logic->MainProcedure().CommandsCount(), commands - 2) << "one action undone";
         const std::vector<DrawningHandlerW4*> after = DrawingManagerW4Play::INSTANCE().Drawings();
         if (!before.empty() && !after.empty()) {
@@ -312,7 +312,7 @@ TEST_F(UndoRedrawTest, AfterACleanedPaperAnUndoDrawsTheWholeHistoryAgain) {
     runtime.Step();
     ASSERT_TRUE(DrawingManagerW4Play::INSTANCE().Drawings().empty());
     Run("F");
-    Raise("Program-commands-container-click", representation->Console()->CommandsContainers()[0]);
+    Raise("Program-commands-container-click", representation->Console()->GetLastOccupiedContainer());
     // The paper the history draws, not the cleaned one: the three forward steps before the undone
     // one form one line again.
     const std::vector<DrawningHandlerW4*> drawings = DrawingManagerW4Play::INSTANCE().Drawings();
