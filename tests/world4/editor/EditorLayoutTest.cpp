@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -143,6 +144,51 @@ TEST_F(EditorLayoutTest, ThePalettesAreOnScreenAndUncoveredInBothLayoutsAtEveryW
                     }
                 }
             }
+        }
+    }
+}
+
+// Both pairs of colour pickers (the task's pen and fill, the selected drawing's line and
+// filling) open each at its own place: on the screen, none over another, and each closes alone.
+TEST_F(EditorLayoutTest, TheColourPickersOpenApartAndEachClosesOnItsOwn) {
+    NewGrid(4, 5);
+    Widget<engine::Slider>("sliderLinesVsProcedures").SetValue(0.0f);
+    ASSERT_TRUE(Widget<engine::Button>("btnAddNewLine").Click());
+    runtime.Step();
+    ASSERT_TRUE(Widget<engine::Button>("btnColorPickers").Click());
+    ASSERT_TRUE(Widget<engine::Button>("ButtonColorPickers").Click());
+    runtime.Step();
+    const std::vector<std::string> names = {"colorPickerPenColor", "colorPickerFillColor",
+                                            "ColorPicker", "ColorPickerFilling"};
+    std::vector<engine::Panel*> pickers;
+    for (const std::string& name : names) {
+        pickers.push_back(&Widget<engine::Panel>(name));
+        ASSERT_TRUE(pickers.back()->IsVisible()) << name << " did not open";
+    }
+    for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 800}, {1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        const engine::Vector2 pixels{static_cast<float>(width), static_cast<float>(height)};
+        const engine::UiCanvas canvas{pixels, engine::UiCanvas::FitScale(pixels,
+                                                                         WIDGET_LAYOUT_POINTS)};
+        for (std::size_t i = 0; i < pickers.size(); ++i) {
+            const Box box = FromRect(pickers[i]->ComputeScreenRect(canvas));
+            EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= pixels.x &&
+                        box.bottom <= pixels.y)
+                << names[i] << " " << box.Text();
+            for (std::size_t j = i + 1; j < pickers.size(); ++j) {
+                EXPECT_FALSE(box.Overlaps(FromRect(pickers[j]->ComputeScreenRect(canvas))))
+                    << names[i] << " over " << names[j];
+            }
+        }
+    }
+    for (std::size_t i = 0; i < pickers.size(); ++i) {
+        SCOPED_TRACE(names[i]);
+        engine::GameObject* close = pickers[i]->gameObject()->Find("Close");
+        ASSERT_NE(close, nullptr);
+        ASSERT_TRUE(close->GetComponent<engine::Button>()->Click());
+        runtime.Step();
+        for (std::size_t j = 0; j < pickers.size(); ++j) {
+            EXPECT_EQ(pickers[j]->IsVisible(), j > i) << names[j];
         }
     }
 }
