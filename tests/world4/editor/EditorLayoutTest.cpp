@@ -80,6 +80,17 @@ std::vector<Box> SpriteBoxes(const engine::GameObject* root, const engine::Camer
     return boxes;
 }
 
+// The robot and the scenery set shown, together.
+Box PaletteBox(const engine::GameObject& field, const engine::Camera& camera) {
+    Box palette;
+    for (const char* name : {"Palette", "RobotPalette"}) {
+        for (const Box& box : SpriteBoxes(field.Find(name), camera)) {
+            palette.Add(box);
+        }
+    }
+    return palette;
+}
+
 class EditorLayoutTest : public testing::EditorSceneTest {};
 
 // The palettes (the robot and the scenery set chosen) lie on the screen and under no window,
@@ -111,17 +122,11 @@ TEST_F(EditorLayoutTest, ThePalettesAreOnScreenAndUncoveredInBothLayoutsAtEveryW
                              std::to_string(set));
                 sets.SetValue(static_cast<float>(set));
                 runtime.Step();
-                Box palette;
-                const std::vector<Box> scenery = SpriteBoxes(field->Find("Palette"), *camera);
-                const std::vector<Box> robot = SpriteBoxes(field->Find("RobotPalette"), *camera);
-                ASSERT_FALSE(scenery.empty()) << "no scenery shown";
-                ASSERT_FALSE(robot.empty()) << "no robot to drag";
-                for (const Box& box : scenery) {
-                    palette.Add(box);
-                }
-                for (const Box& box : robot) {
-                    palette.Add(box);
-                }
+                ASSERT_FALSE(SpriteBoxes(field->Find("Palette"), *camera).empty())
+                    << "no scenery shown";
+                ASSERT_FALSE(SpriteBoxes(field->Find("RobotPalette"), *camera).empty())
+                    << "no robot to drag";
+                const Box palette = PaletteBox(*field, *camera);
                 EXPECT_GE(palette.left, 0.0f) << palette.Text();
                 EXPECT_GE(palette.top, 0.0f) << palette.Text();
                 EXPECT_LE(palette.right, pixels.x) << palette.Text();
@@ -165,16 +170,26 @@ TEST_F(EditorLayoutTest, TheColourPickersOpenApartAndEachClosesOnItsOwn) {
         pickers.push_back(&Widget<engine::Panel>(name));
         ASSERT_TRUE(pickers.back()->IsVisible()) << name << " did not open";
     }
+    const engine::Button& play = Widget<engine::Button>("btnPlay");
     for (const auto& [width, height] : {std::pair{1024, 768}, {1280, 800}, {1920, 1080}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        engine::Camera* camera = engine::Camera::main();
+        ASSERT_NE(camera, nullptr);
+        camera->SetPixelSize(width, height);
+        runtime.RunFrames(2);
         const engine::Vector2 pixels{static_cast<float>(width), static_cast<float>(height)};
         const engine::UiCanvas canvas{pixels, engine::UiCanvas::FitScale(pixels,
                                                                          WIDGET_LAYOUT_POINTS)};
+        const Box palette = PaletteBox(*Root().gameObject(), *camera);
+        const Box playButton = FromRect(play.ComputeScreenRect(canvas));
         for (std::size_t i = 0; i < pickers.size(); ++i) {
             const Box box = FromRect(pickers[i]->ComputeScreenRect(canvas));
             EXPECT_TRUE(box.left >= 0 && box.top >= 0 && box.right <= pixels.x &&
                         box.bottom <= pixels.y)
                 << names[i] << " " << box.Text();
+            // A picker left open hides neither the way back to the game nor the palettes.
+            EXPECT_FALSE(box.Overlaps(playButton)) << names[i] << " over the Play button";
+            EXPECT_FALSE(box.Overlaps(palette)) << names[i] << " over the palettes";
             for (std::size_t j = i + 1; j < pickers.size(); ++j) {
                 EXPECT_FALSE(box.Overlaps(FromRect(pickers[j]->ComputeScreenRect(canvas))))
                     << names[i] << " over " << names[j];
