@@ -8,6 +8,7 @@
 #include "engine/platform/QuitRequest.h"
 #include "engine/resources/FileRoot.h"
 #include "engine/resources/JsonFile.h"
+#include "engine/ui/Label.h"
 #include "scene_common/FileManager.h"
 #include "tests/world4/editor/EditorTestSupport.h"
 #include "world4/display/RobotHandlerW4Play.h"
@@ -559,6 +560,12 @@ TEST_F(EditorSaveGuardTest, NothingIsCutSilentlyAndATooLongTextIsRefusedBySave) 
     EXPECT_TRUE(root->LastMessageIsError());
     EXPECT_TRUE(Has("700 characters")) << Message();
     EXPECT_TRUE(Has("at most 600")) << Message();
+    // While typed, the whole text shows wrapped beside the field; done typing, it goes.
+    engine::Panel& preview = Widget<engine::Panel>("taskTextPreview");
+    EXPECT_TRUE(preview.IsVisible());
+    EXPECT_EQ(Widget<engine::Label>("labelTaskTextPreview").text(), tooLong);
+    text.UserEndEdit();
+    EXPECT_FALSE(preview.IsVisible());
 
     const std::map<std::string, std::string> before = Snapshot(folder.Path() / "data");
     Type("world4/unitA", "01");
