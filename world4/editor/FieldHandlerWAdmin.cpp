@@ -78,7 +78,7 @@ void FieldHandlerWAdmin::Start() {
             [this](int) { DropdownLanguageOnValueChange(); });
     }
     // Nothing typed is cut: a text too long is kept, said so while typing, and refused by Save.
-    // While the author types, the preview shows the text wrapped, as its lines are kept.
+    // The field keeps the author's own lines unwrapped; the preview beside it wraps them.
     if (engine::InputField* input = _inputTaskText.Get()) {
         input->onValueChanged.AddListener([this](const std::string& text) {
             if (const auto refused = EditorInputs::CheckTaskText(text)) {

@@ -34,8 +34,7 @@ struct Box {
         bottom = std::max(bottom, other.bottom);
     }
     bool Overlaps(const Box& other) const {
-        return left < other.right && other.left < right && top < other.bottom &&
-               other.top < bottom;
+        return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
     }
     std::string Text() const {
         return "(" + std::to_string(left) + ", " + std::to_string(top) + ") - (" +
@@ -55,8 +54,8 @@ Box ScreenBox(const engine::SpriteRenderer& sprite, const engine::Camera& camera
     if (!sprite.LocalBounds(min, max)) {
         return box;
     }
-    for (const engine::Vector2 corner : {min, max, engine::Vector2{min.x, max.y},
-                                         engine::Vector2{max.x, min.y}}) {
+    for (const engine::Vector2 corner :
+         {min, max, engine::Vector2{min.x, max.y}, engine::Vector2{max.x, min.y}}) {
         const engine::Vector3 world = sprite.transform()->TransformPoint({corner.x, corner.y, 0});
         const engine::Vector3 screen = camera.WorldToScreenPoint(world);
         box.Add({screen.x, screen.y, screen.x, screen.y});
@@ -112,8 +111,8 @@ TEST_F(EditorLayoutTest, ThePalettesAreOnScreenAndUncoveredInBothLayoutsAtEveryW
         runtime.RunFrames(2);  // the scene fits its camera to the new shape
         const engine::Vector2 pixels{static_cast<float>(size.width),
                                      static_cast<float>(size.height)};
-        const engine::UiCanvas canvas{pixels, engine::UiCanvas::FitScale(pixels,
-                                                                         WIDGET_LAYOUT_POINTS)};
+        const engine::UiCanvas canvas{pixels,
+                                      engine::UiCanvas::FitScale(pixels, WIDGET_LAYOUT_POINTS)};
         for (const float procedures : {0.0f, 1.0f}) {
             layout.SetValue(procedures);
             for (int set = 1; set <= 7; ++set) {
@@ -178,8 +177,8 @@ TEST_F(EditorLayoutTest, TheColourPickersOpenApartAndEachClosesOnItsOwn) {
         camera->SetPixelSize(width, height);
         runtime.RunFrames(2);
         const engine::Vector2 pixels{static_cast<float>(width), static_cast<float>(height)};
-        const engine::UiCanvas canvas{pixels, engine::UiCanvas::FitScale(pixels,
-                                                                         WIDGET_LAYOUT_POINTS)};
+        const engine::UiCanvas canvas{pixels,
+                                      engine::UiCanvas::FitScale(pixels, WIDGET_LAYOUT_POINTS)};
         const Box palette = PaletteBox(*Root().gameObject(), *camera);
         const Box playButton = FromRect(play.ComputeScreenRect(canvas));
         for (std::size_t i = 0; i < pickers.size(); ++i) {
