@@ -63,8 +63,8 @@ constexpr engine::Vector2 SELECTION_PANEL_HIDDEN{0.0f, 1220.0f};
 // The right side, top down: the grid window, the palettes (the same in both layouts, so the
 // author always finds them), then the drawing window or, in the procedures layout, the program
 // panel; the panel's holder is scaled in the scene so that it ends above the button row.
-constexpr engine::Vector3 PROCEDURES_SHOWN{7.15f, -0.94f, 0.0f};
-constexpr engine::Vector3 PROCEDURES_HIDDEN{20.0f, -0.94f, 0.0f};
+constexpr engine::Vector3 PROCEDURES_SHOWN{7.15f, -0.66f, 0.0f};
+constexpr engine::Vector3 PROCEDURES_HIDDEN{20.0f, -0.66f, 0.0f};
 constexpr engine::Vector3 PALETTE_PLACE{8.12f, 2.95f, 0.0f};
 constexpr engine::Vector3 ROBOT_PALETTE_PLACE{6.02f, 2.5f, 0.0f};
 // Anchored at the bottom right, so that a taller screen moves it away from the palettes.

@@ -148,6 +148,13 @@ TEST_F(EditorLayoutTest, ThePalettesAreOnScreenAndUncoveredInBothLayoutsAtEveryW
                     }
                 }
             }
+            // The program panel, moved down for the palettes, still ends above the buttons.
+            for (const Box& panel : SpriteBoxes(field->Find("ProceduresHolder"), *camera)) {
+                for (const Box& button : SpriteBoxes(field->Find("ActionButtonsHolder"), *camera)) {
+                    EXPECT_FALSE(panel.Overlaps(button))
+                        << panel.Text() << " over " << button.Text();
+                }
+            }
         }
     }
 }
