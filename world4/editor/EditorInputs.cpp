@@ -41,6 +41,24 @@ std::optional<int> ParseWhole(std::string_view text) {
 
 }  // namespace
 
+std::size_t CharacterCount(std::string_view text) {
+    std::size_t count = 0;
+    for (const char c : text) {
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    }
+    return count;
+}
+
+std::optional<std::string> CheckTaskText(std::string_view text) {
+    const std::size_t count = CharacterCount(text);
+    if (count <= MAX_TASK_TEXT_CHARACTERS) {
+        return std::nullopt;
+    }
+    return FormatMessage("The task text has {0} characters, and a task text holds at most {1}: "
+                         "shorten it to save the task.",
+                         {std::to_string(count), std::to_string(MAX_TASK_TEXT_CHARACTERS)});
+}
+
 std::optional<int> ParseGridSize(std::string_view text) {
     const std::optional<int> value = ParseWhole(text);
     if (!value || *value < 1 || *value > MAX_GRID_CELLS_PER_SIDE) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,6 +26,16 @@ std::optional<std::string> CheckUnitPath(std::string_view dirPath);
 // digits, "_" and a language code of letters and "-" ("05", "05_sk-sk"). Separators, "..",
 // extensions and anything else are refused.
 std::optional<std::string> CheckTaskName(std::string_view fileName);
+
+// The longest task text, in characters: the bubble shrinks its letters to fit, down to a size a
+// child still reads, and 600 characters is what it still fits.
+inline constexpr std::size_t MAX_TASK_TEXT_CHARACTERS = 600;
+
+// Characters of UTF-8 text, as the input fields count them.
+std::size_t CharacterCount(std::string_view text);
+
+// Why a task text is refused (too long, with its length), or no value.
+std::optional<std::string> CheckTaskText(std::string_view text);
 
 // The percentage in text when it is a whole number from 1 to 100, else 100.
 int ParsePercentOrFull(std::string_view text);

@@ -60,14 +60,16 @@ constexpr const char* SET_GRID_COLOR = "Set-grid-color";
 
 constexpr engine::Vector2 SELECTION_PANEL_SHOWN{0.0f, 0.0f};
 constexpr engine::Vector2 SELECTION_PANEL_HIDDEN{0.0f, 1220.0f};
-// The two layouts of the right side and the bottom row: the procedure panel stands where the
-// scenery palette does, the button row keeps clear of the left windows.
-constexpr engine::Vector3 PROCEDURES_SHOWN{7.15f, -0.17f, 0.0f};
-constexpr engine::Vector3 PROCEDURES_HIDDEN{20.0f, -0.17f, 0.0f};
-constexpr engine::Vector3 PALETTE_SHOWN{7.3f, 0.9f, 0.0f};
-constexpr engine::Vector3 PALETTE_HIDDEN{20.0f, 0.9f, 0.0f};
-constexpr engine::Vector3 ROBOT_PALETTE_SHOWN{7.3f, 2.3f, 0.0f};
-constexpr engine::Vector3 ROBOT_PALETTE_HIDDEN{20.0f, 2.3f, 0.0f};
+// The right side, top down: the grid window, the palettes (the same in both layouts, so the
+// author always finds them), then the drawing window or, in the procedures layout, the program
+// panel; the panel's holder is scaled in the scene so that it ends above the button row.
+constexpr engine::Vector3 PROCEDURES_SHOWN{7.15f, -0.66f, 0.0f};
+constexpr engine::Vector3 PROCEDURES_HIDDEN{20.0f, -0.66f, 0.0f};
+constexpr engine::Vector3 PALETTE_PLACE{8.12f, 2.95f, 0.0f};
+constexpr engine::Vector3 ROBOT_PALETTE_PLACE{6.02f, 2.5f, 0.0f};
+// Anchored at the bottom right, so that a taller screen moves it away from the palettes.
+constexpr engine::Vector2 DRAWING_PANEL_SHOWN{-7.0f, 624.0f};
+constexpr engine::Vector2 DRAWING_PANEL_HIDDEN{700.0f, 624.0f};
 constexpr float ACTION_BUTTONS_X = 1.48f;
 // The options window: a strip above the paper, between the file window and the grid window.
 constexpr engine::Vector2 PROCEDURE_OPTIONS_SHOWN{312.0f, -4.0f};
@@ -1076,17 +1078,16 @@ void FieldHandlerW4Admin::OnButtonCloseSelectionOfActionButtonsClick(
 
 void FieldHandlerW4Admin::SliderLinesVsProceduresOnValueChange(engine::Slider& slider) {
     // At 1 the procedure area is shown (panel on the right, button row at the bottom, options
-    // window at the top); at 0 the scenery palette and the drawing panel take the right side.
+    // window at the top); at 0 the drawing panel takes the right side. The palettes stay.
     const bool procedures = slider.value() != 0.0f;
     if (_proceduresHolder) {
         _proceduresHolder->SetPosition(procedures ? PROCEDURES_SHOWN : PROCEDURES_HIDDEN);
     }
     if (_palette) {
-        _palette->transform()->SetPosition(procedures ? PALETTE_HIDDEN : PALETTE_SHOWN);
+        _palette->transform()->SetPosition(PALETTE_PLACE);
     }
     if (_robotPalette) {
-        _robotPalette->transform()->SetPosition(procedures ? ROBOT_PALETTE_HIDDEN
-                                                           : ROBOT_PALETTE_SHOWN);
+        _robotPalette->transform()->SetPosition(ROBOT_PALETTE_PLACE);
     }
     if (_actionButtonsHolder) {
         const float z = _actionButtonsHolder->Position().z;
@@ -1102,8 +1103,7 @@ void FieldHandlerW4Admin::SliderLinesVsProceduresOnValueChange(engine::Slider& s
                                                                 : engine::Vector2{-305.0f, 572.0f});
     }
     if (_panelDrawing) {
-        _panelDrawing->SetAnchoredPosition(procedures ? engine::Vector2{700.0f, -170.0f}
-                                                      : engine::Vector2{-7.0f, -170.0f});
+        _panelDrawing->SetAnchoredPosition(procedures ? DRAWING_PANEL_HIDDEN : DRAWING_PANEL_SHOWN);
     }
 }
 

@@ -48,13 +48,15 @@ public:
         int columns;
         float scale;
     };
-    static constexpr std::array<CoulissesSet, 7> COULISSES_SETS{{{"Set01", 1, 0.75f},
-                                                                 {"Set02", 2, 0.65f},
-                                                                 {"Set03", 3, 0.44f},
-                                                                 {"Set04", 3, 0.6f},
-                                                                 {"Set05", 2, 0.6f},
-                                                                 {"Set06", 1, 0.5f},
-                                                                 {"Set07", 2, 0.6f}}};
+    // Every set in three columns of two at one size: the palette fits the narrow strip right of
+    // the paper in both layouts (the pictures are all drawn to the same size).
+    static constexpr std::array<CoulissesSet, 7> COULISSES_SETS{{{"Set01", 3, 0.45f},
+                                                                 {"Set02", 3, 0.45f},
+                                                                 {"Set03", 3, 0.45f},
+                                                                 {"Set04", 3, 0.45f},
+                                                                 {"Set05", 3, 0.45f},
+                                                                 {"Set06", 3, 0.45f},
+                                                                 {"Set07", 3, 0.45f}}};
 
     FieldHandlerW4Admin();
     ~FieldHandlerW4Admin() override;
@@ -176,8 +178,8 @@ private:
     engine::ObjectRef<engine::ToggleGroup> _toggleGroupDrawings;
     engine::ObjectRef<GameObjectHandler> _proceduresHolder;
     engine::ObjectRef<GameObjectHandler> _actionButtonsHolder;
-    // The scenery and robot palettes, which stand where the procedure panel does in the procedures
-    // layout, and the procedure manager's options window.
+    // The scenery and robot palettes, in one place in both layouts, and the procedure manager's
+    // options window.
     engine::ObjectRef<engine::GameObject> _palette;
     engine::ObjectRef<engine::GameObject> _robotPalette;
     engine::ObjectRef<engine::Widget> _procedureOptions;

@@ -44,15 +44,6 @@ void SetText(const engine::ObjectRef<engine::InputField>& input, std::string_vie
     }
 }
 
-// Characters of UTF-8 text, as the input fields count them.
-std::size_t CharacterCount(std::string_view text) {
-    std::size_t count = 0;
-    for (const char c : text) {
-        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    }
-    return count;
-}
-
 void Wire(const engine::ObjectRef<engine::Button>& button, std::function<void()> click) {
     if (button) {
         button->onClick.AddListener(std::move(click));
@@ -86,20 +77,31 @@ void FieldHandlerWAdmin::Start() {
         _dropDownLanguage->onValueChanged.AddListener(
             [this](int) { DropdownLanguageOnValueChange(); });
     }
-    // A field cuts what is typed beyond its limit: the author is told, not left to find out.
-    for (const auto& [field, what] : {std::pair{&_inputTaskText, "The task text"},
-                                      std::pair{&_inputFileName, "The file name"}}) {
-        if (engine::InputField* input = field->Get()) {
-            input->onValueChanged.AddListener([this, input, what](const std::string& text) {
-                if (input->characterLimit() > 0 &&
-                    CharacterCount(text) >= static_cast<std::size_t>(input->characterLimit())) {
-                    ShowMessage(FormatMessage("{0} holds at most {1} characters: what is typed "
-                                              "beyond is not taken.",
-                                              {what, std::to_string(input->characterLimit())}),
-                                true);
-                }
-            });
-        }
+    // Nothing typed is cut: a text too long is kept, said so while typing, and refused by Save.
+    // The field keeps the author's own lines unwrapped; the preview beside it wraps them.
+    if (engine::InputField* input = _inputTaskText.Get()) {
+        input->onValueChanged.AddListener([this](const std::string& text) {
+            if (const auto refused = EditorInputs::CheckTaskText(text)) {
+                ShowMessage(*refused, true);
+            }
+            ShowTaskTextPreview(text);
+        });
+        input->onEndEdit.AddListener([this](const std::string&) { HideTaskTextPreview(); });
+    }
+}
+
+void FieldHandlerWAdmin::ShowTaskTextPreview(const std::string& text) {
+    if (_labelTaskTextPreview) {
+        _labelTaskTextPreview->SetText(text);
+    }
+    if (_taskTextPreview) {
+        _taskTextPreview->gameObject()->SetActive(!text.empty());
+    }
+}
+
+void FieldHandlerWAdmin::HideTaskTextPreview() {
+    if (_taskTextPreview) {
+        _taskTextPreview->gameObject()->SetActive(false);
     }
 }
 
@@ -194,6 +196,8 @@ void FieldHandlerWAdmin::Bind(engine::FieldBinder& binder) {
     binder.Field("btnDropOwnCopy", _btnDropOwnCopy);
     binder.Field("btnScreenShot", _btnScreenShot);
     binder.Field("btnPlay", _btnPlay);
+    binder.Field("taskTextPreview", _taskTextPreview);
+    binder.Field("labelTaskTextPreview", _labelTaskTextPreview);
     binder.Field("btnInsertDeleteTiles", _btnInsertDeleteTiles);
     binder.Field("btnCloseInsertDeleteTiles", _btnCloseInsertDeleteTiles);
     binder.Field("panelInsertDeleteTiles", _panelInsertDeleteTiles);
@@ -402,6 +406,10 @@ void FieldHandlerWAdmin::BtnSaveToFileClick() {
         return;
     }
     if (const auto refused = EditorInputs::CheckTaskName(fileName)) {
+        ShowMessage(*refused, true);
+        return;
+    }
+    if (const auto refused = EditorInputs::CheckTaskText(Text(_inputTaskText))) {
         ShowMessage(*refused, true);
         return;
     }

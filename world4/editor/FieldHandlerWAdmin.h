@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Widget.h"
@@ -189,8 +190,14 @@ protected:
     engine::ObjectRef<engine::Toggle> _toggleWorkbook;
     // A Label; held as its widget base (see MessageLine.h).
     engine::ObjectRef<engine::Widget> _labelMessage;
+    // The task text wrapped, beside the file panel while the author types it (the field keeps
+    // the author's own lines and scrolls sideways on a long one).
+    engine::ObjectRef<engine::Widget> _taskTextPreview;
+    engine::ObjectRef<engine::Label> _labelTaskTextPreview;
 
 private:
+    void ShowTaskTextPreview(const std::string& text);
+    void HideTaskTextPreview();
     void SaveTaskFiles(const std::string& dirPath, const std::string& fileName);
     // Whether the same action was asked for within DROP_CONFIRM_SECONDS; otherwise it is
     // remembered as asked now.

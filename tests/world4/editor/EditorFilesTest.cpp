@@ -8,9 +8,11 @@
 #include "engine/platform/QuitRequest.h"
 #include "engine/resources/FileRoot.h"
 #include "engine/resources/JsonFile.h"
+#include "engine/ui/Label.h"
 #include "scene_common/FileManager.h"
 #include "tests/world4/editor/EditorTestSupport.h"
 #include "world4/display/RobotHandlerW4Play.h"
+#include "world4/editor/EditorInputs.h"
 #include "world4/editor/RobotHandlerW4Admin.h"
 #include "world4/task/TaskFile.h"
 
@@ -544,16 +546,60 @@ TEST_F(EditorSaveGuardTest, LeavingWorksWhileAFieldHasTheKeyboardAndTakesTwoPres
     EXPECT_EQ(runtime.activeScene().name(), "World4");
 }
 
-TEST_F(EditorSaveGuardTest, TextCutAtAFieldsLimitIsTold) {
-    FieldHandlerW4Admin& root = NewGrid(2, 2);
+// Nothing the author types or a task holds is cut: a text too long is kept in the field, told
+// while typing and refused by Save; a file name too long is refused whole, not cut into another.
+TEST_F(EditorSaveGuardTest, NothingIsCutSilentlyAndATooLongTextIsRefusedBySave) {
+    FieldHandlerW4Admin* root = &NewGrid(2, 2);
     engine::InputField& text = Widget<engine::InputField>("inputTaskText");
-    ASSERT_GT(text.characterLimit(), 0);
-    text.UserEdit(std::string(static_cast<std::size_t>(text.characterLimit()) - 1, 'a'));
-    EXPECT_FALSE(root.LastMessageIsError()) << "below the limit: " << Message();
-    text.UserEdit(std::string(static_cast<std::size_t>(text.characterLimit()) + 50, 'a'));
-    EXPECT_TRUE(root.LastMessageIsError());
-    EXPECT_TRUE(Has("at most " + std::to_string(text.characterLimit()) + " characters"))
-        << Message();
+    const std::string longest(EditorInputs::MAX_TASK_TEXT_CHARACTERS, 'a');
+    text.UserEdit(longest);
+    EXPECT_FALSE(root->LastMessageIsError()) << "at the limit: " << Message();
+    const std::string tooLong = longest + std::string(100, 'b');
+    text.UserEdit(tooLong);
+    EXPECT_EQ(text.text(), tooLong) << "kept whole";
+    EXPECT_TRUE(root->LastMessageIsError());
+    EXPECT_TRUE(Has("700 characters")) << Message();
+    EXPECT_TRUE(Has("at most 600")) << Message();
+    // While typed, the whole text shows wrapped beside the field; done typing, it goes.
+    engine::Panel& preview = Widget<engine::Panel>("taskTextPreview");
+    EXPECT_TRUE(preview.IsVisible());
+    EXPECT_EQ(Widget<engine::Label>("labelTaskTextPreview").text(), tooLong);
+    text.UserEndEdit();
+    EXPECT_FALSE(preview.IsVisible());
+
+    const std::map<std::string, std::string> before = Snapshot(folder.Path() / "data");
+    Type("world4/unitA", "01");
+    Save();
+    EXPECT_TRUE(root->LastMessageIsError());
+    EXPECT_TRUE(Has("shorten it")) << Message();
+    EXPECT_EQ(Snapshot(folder.Path() / "data"), before) << "nothing written";
+
+    Type("world4/unitA", "0123456789012345678");
+    EXPECT_EQ(Widget<engine::InputField>("inputFileName").text(), "0123456789012345678");
+    Save();
+    EXPECT_TRUE(root->LastMessageIsError());
+    EXPECT_EQ(Snapshot(folder.Path() / "data"), before) << "no task under a cut name";
+
+    // The author's own line breaks are kept through a save and a read, and a text longer than
+    // a field would take (one written by hand) is read whole.
+    Type("world4/unitA", "01", "Walk\nthen draw");
+    Save();
+    ASSERT_FALSE(root->LastMessageIsError()) << Message();
+    const std::string textFile = DataText("Localization/text_en-gb.json");
+    EXPECT_NE(textFile.find("Walk\\nthen draw"), std::string::npos) << textFile;
+    ConfigDict texts = ConfigDict::parse(textFile);
+    for (auto& [code, value] : texts.items()) {
+        if (value == "Walk\nthen draw") {
+            value = tooLong;
+        }
+    }
+    folder.Put("data/Localization/text_en-gb.json", texts.dump());
+    LocalizationManager::INSTANCE().Reinitialize(std::string("en-gb"));
+    runtime.RunFrames(3);
+    ASSERT_TRUE(Widget<engine::Button>("btnReadFile").Click());
+    root = &AfterReload(root);
+    runtime.RunFrames(3);
+    EXPECT_EQ(Widget<engine::InputField>("inputTaskText").text(), tooLong);
 }
 
 TEST_F(EditorSaveGuardTest, ASaveTellsAGapInTheNumbersAndTheLanguagesStillWithoutText) {

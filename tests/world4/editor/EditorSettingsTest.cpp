@@ -89,22 +89,25 @@ TEST_F(EditorSettingsTest, TheScenerySetsAreLaidOutAndTheSliderShowsOneOfThem) {
     const struct {
         const char* set;
         std::size_t pictures;  // the files of the set's folder
-        std::size_t columns;
-    } sets[] = {{"Set01", 5, 1}, {"Set02", 4, 2}, {"Set03", 6, 3}, {"Set04", 6, 3},
-                {"Set05", 4, 2}, {"Set06", 4, 1}, {"Set07", 5, 2}};
+        std::size_t columns;  // of two rows at most: the palette fits the strip beside the paper
+    } sets[] = {{"Set01", 5, 3}, {"Set02", 4, 2}, {"Set03", 6, 3}, {"Set04", 6, 3},
+                {"Set05", 4, 2}, {"Set06", 4, 2}, {"Set07", 5, 3}};
     for (const auto& s : sets) {
         SCOPED_TRACE(s.set);
         const std::vector<CoulisseHandlerW4*> palette = PaletteOf(s.set);
         ASSERT_EQ(palette.size(), s.pictures);
         std::set<float> xs;
+        std::set<float> ys;
         for (CoulisseHandlerW4* picture : palette) {
             xs.insert(std::round(picture->LocalPosition().x * 1000.0f));
+            ys.insert(std::round(picture->LocalPosition().y * 1000.0f));
             ASSERT_TRUE(picture->GetSpriteReference().has_value());
             EXPECT_EQ(picture->GetSpriteReference()->rfind(
                           "SceneW4/Textures/Coulisses/" + std::string(s.set) + "/", 0),
                       0u);
         }
         EXPECT_EQ(xs.size(), s.columns);
+        EXPECT_EQ(ys.size(), 2u);
     }
     engine::Slider& slider = Widget<engine::Slider>("sliderCoulisses");
     for (const int shown : {3, 7, 1}) {
