@@ -187,8 +187,9 @@ public:
     }
     int Actions() const { return _actions; }
 
-    // The mean frame while the robot walks one step.
-    double RunningFrame() {
+    // The mean frame while the robot walks one step; `drawn` adds drawing the frame in memory,
+    // where the paper's segments are rasterised again each frame.
+    double RunningFrame(bool drawn = false) {
         // A forward move goes on the program as the child taps it.
         if (_actions % 2 != 0) {
             Act(1);
@@ -200,6 +201,9 @@ public:
         while (!field->IsIdle() && frames < 10000) {
             const auto start = Clock::now();
             runtime.Step();
+            if (drawn) {
+                frontend.Render();
+            }
             spent += Ms(Clock::now() - start);
             ++frames;
         }
@@ -305,15 +309,19 @@ void play_session(benchmark::State& state) {
         const long rssStart = PeakRssKb();
         session.Act(100);
         double frame100 = 1e9;
+        double drawn100 = 1e9;
         for (int i = 0; i < 3; ++i) {
             frame100 = std::min(frame100, session.RunningFrame());
+            drawn100 = std::min(drawn100, session.RunningFrame(true));
         }
         session.Act(5000 - session.Actions());
         const long rssEnd = PeakRssKb();
         const int grown = session.Actions() - 100;
         double frame5000 = 1e9;
+        double drawn5000 = 1e9;
         for (int i = 0; i < 3; ++i) {
             frame5000 = std::min(frame5000, session.RunningFrame());
+            drawn5000 = std::min(drawn5000, session.RunningFrame(true));
         }
         double tap = 1e9;
         for (int i = 0; i < 3; ++i) {
@@ -328,6 +336,9 @@ void play_session(benchmark::State& state) {
         state.counters["play_frame_100:ms"] = frame100;
         state.counters["play_frame_5000:ms"] = frame5000;
         state.counters["play_frame_growth"] = frame5000 / frame100;
+        state.counters["play_frame_drawn_100:ms"] = drawn100;
+        state.counters["play_frame_drawn_5000:ms"] = drawn5000;
+        state.counters["play_frame_drawn_growth"] = drawn5000 / drawn100;
         state.counters["undo_play_5000:ms"] = undo;
         state.counters["tap_frame_5000:ms"] = tap;
         state.counters["rss_per_command:KB"] =
