@@ -36,8 +36,8 @@
 #include "world4/play/ProcedureButtonHandlerW4.h"
 
 // The play scene of every shipped task laid out at the window sizes the game is played at:
-// Zefo on the top row stays clear of the header, and every control a child taps is finger
-// sized at the smallest window.
+// Zefo on the top row stays clear of the header, and every control a child taps is a finger
+// across.
 namespace zefo {
 namespace {
 
@@ -48,7 +48,6 @@ struct WindowSize {
     int height;
 };
 constexpr WindowSize SIZES[] = {{1024, 768}, {1280, 800}, {1920, 1080}};
-constexpr WindowSize SMALLEST = SIZES[0];
 constexpr float FINGER_PIXELS = 48.0f;
 
 struct LayoutTask {
@@ -229,9 +228,10 @@ TEST_P(PlaygroundLayoutTest, ZefoOnTheTopRowStaysBelowTheHeaderAtEverySize) {
                 zefo.Add({box.right, box.top, 0});
             }
             ASSERT_FALSE(zefo.Empty());
-            // No part of the header stands over him lower than his head.
+            // No part of the header over him reaches lower than his head (the mute button
+            // may have joined the scene tools below).
             for (const auto& [name, box] : headerParts) {
-                if (zefo.OverlapsInX(box)) {
+                if (zefo.OverlapsInX(box) && box.top > zefo.top) {
                     EXPECT_LE(zefo.top, box.bottom)
                         << "Zefo " << zefo << " under " << name << " " << box;
                 }
@@ -257,10 +257,11 @@ std::optional<engine::Vector2> TouchSize(engine::Runtime& runtime, engine::Vecto
     return std::nullopt;
 }
 
-TEST_P(PlaygroundLayoutTest, EveryControlAChildTapsIsFingerSizedAtTheSmallestWindow) {
-    const float pixelsPerUnit = Resize(SMALLEST);
-    ASSERT_GT(pixelsPerUnit, 0.0f);
-    const PlayTouchTargets targets(*field);
+// Every control a child taps at least a finger across at that many pixels per world unit; the
+// pickers each opened and closed again.
+void ExpectFingerSizedControls(engine::Runtime& runtime, FieldHandlerW4Play& field,
+                               float pixelsPerUnit) {
+    const PlayTouchTargets targets(field);
     int checked = 0;
     const auto expectFingerSized = [&](const PlayTouchTargets::Place& place,
                                        const std::string& what) {
@@ -268,7 +269,7 @@ TEST_P(PlaygroundLayoutTest, EveryControlAChildTapsIsFingerSizedAtTheSmallestWin
             return;
         }
         SCOPED_TRACE(what);
-        const std::optional<engine::Vector2> size = TouchSize(game->runtime(), *place.point);
+        const std::optional<engine::Vector2> size = TouchSize(runtime, *place.point);
         ASSERT_TRUE(size.has_value()) << "no touch area is centred at its place";
         EXPECT_GE(size->x * pixelsPerUnit, FINGER_PIXELS) << "wide";
         EXPECT_GE(size->y * pixelsPerUnit, FINGER_PIXELS) << "high";
@@ -284,7 +285,10 @@ TEST_P(PlaygroundLayoutTest, EveryControlAChildTapsIsFingerSizedAtTheSmallestWin
         expectFingerSized(targets.Tool(name), std::string("tool ") + name);
     }
     expectFingerSized(targets.Robot(), "robot");
-    RepresentationManagerW4* representation = field->RepreManager();
+    if (const engine::GameObject* mute = field.gameObject()->Find("Header/MuteButton")) {
+        expectFingerSized({PlayTouchTargets::TouchCentre(*mute), {}}, "mute");
+    }
+    RepresentationManagerW4* representation = field.RepreManager();
     for (ActionButtonHandlerW4* button : representation->ActionButtons()) {
         const auto* call = dynamic_cast<const ProcedureButtonHandlerW4*>(button);
         const std::optional<ProcedureNameEnum> called =
@@ -300,17 +304,24 @@ TEST_P(PlaygroundLayoutTest, EveryControlAChildTapsIsFingerSizedAtTheSmallestWin
         // Every picker open in turn, the fill's too (it waits for a line otherwise).
         withPicker->SetEnabled(true);
         withPicker->OnActionButtonClick(ActionButtonClickHandlerW4::ACTION_BUTTON);
-        game->runtime().Step();
+        runtime.Step();
         EXPECT_TRUE(withPicker->IsPickerShown()) << what;
         for (const std::string& option : targets.VisibleOptions()) {
             expectFingerSized(targets.Option(option), what + " " + option);
         }
         expectFingerSized(targets.ClosePicker(), what + " close");
         withPicker->ClosePicker();
-        game->runtime().Step();
+        runtime.Step();
     }
     // The header's buttons and the scene tools at least.
     EXPECT_GE(checked, 6);
+}
+
+TEST_P(PlaygroundLayoutTest, EveryControlAChildTapsIsFingerSizedAtEverySize) {
+    for (const WindowSize size : SIZES) {
+        SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
+        ExpectFingerSizedControls(game->runtime(), *field, Resize(size));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tasks, PlaygroundLayoutTest, ::testing::ValuesIn(LayoutTasks()), TestName);

@@ -57,14 +57,20 @@ public:
     static constexpr float GRID_ROOM_BELOW = 0.35f;
     // The column of scene tools (speed, clean, mail) by the number of panels: in the gutter
     // right of the paper, or between two sub-procedure panels, so no tool lies on a panel. Four
-    // panels leave a narrower gutter, so the tools are smaller there.
-    static constexpr float SCENE_TOOLS_X[] = {7.05f, 6.65f, 6.9f, 7.08f};
-    static constexpr float SCENE_TOOLS_SCALE[] = {0.82f, 0.82f, 0.82f, 0.56f};
+    // panels leave a narrower gutter, so the tools are smaller there: still a finger across
+    // from 1280 x 800 up.
+    static constexpr float SCENE_TOOLS_X[] = {7.05f, 6.65f, 6.9f, 7.2f};
+    static constexpr float SCENE_TOOLS_SCALE[] = {0.82f, 0.82f, 0.82f, 0.66f};
     // A window narrower than the wide aspect sees a band below the button row; when it is high
-    // enough the tools of four panels stand there in a row (speed, clean, mail) at full size.
+    // enough (1024 x 768 is) the tools of four panels stand there in a row (speed, clean, mail)
+    // at full size.
     static constexpr float SCENE_TOOLS_ROW_X[] = {5.8f, 6.8f, 7.8f};
     static constexpr float SCENE_TOOLS_ROW_SCALE = 0.82f;
     static constexpr float SCENE_TOOLS_ROW_MARGIN = 0.1f;
+    // A sub-procedure panel stands under the header's corner, where the mute button is: with
+    // panels it joins the scene tools, above them in the column or first in the row.
+    static constexpr float SCENE_TOOLS_MUTE_ROW_X = 4.8f;
+    static constexpr float SCENE_TOOLS_MUTE_COLUMN_Y = -1.1f;
     // The order of the button row; every procedure button comes last, in its holder's order.
     static constexpr ActionEnum ACTION_BUTTONS_ORDER[] = {
         ActionEnum::RotateLeft,  ActionEnum::Forward,     ActionEnum::Jump,
@@ -90,11 +96,12 @@ public:
     static float GridDrop(float highestY, float lowestY, float headRoom, float scale);
     // Where the scene tools (speed, clean, mail) go for a number of panels (1 to 4) and the
     // camera's orthographic size: x of each, y (none: each keeps its place in the column) and
-    // scale.
+    // scale; and where the mute button goes (none: it stays in the header).
     struct SceneToolsPlaces {
         float x[3] = {};
         std::optional<float> y;
         float scale = 1.0f;
+        std::optional<engine::Vector2> mute;
     };
     static SceneToolsPlaces SceneToolsLayout(std::size_t panelsCount, float orthographicSize);
     // The scene tools placed again for the main camera as it is now (its size follows the
@@ -235,6 +242,9 @@ private:
     float _gridDrop = 0.0f;
     // The tools' heights in the column, as the scene has them, for when they leave the row.
     std::optional<float> _toolsColumnY[3];
+    // The mute button's place and size in the header, for when it leaves the tools.
+    std::optional<engine::Vector3> _muteHome;
+    engine::Vector3 _muteHomeScale;
     bool _eventsRegistered = false;
 };
 

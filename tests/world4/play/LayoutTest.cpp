@@ -53,7 +53,7 @@ TEST(GameAreaLayoutTest, OneToFourPanelsHaveTheirPlacesAndOtherCountsAreRefused)
     const Case cases[] = {{1, {}, 0.4f},
                           {2, {7.8f}, 0.0f},
                           {3, {6.0f, 7.8f}, -0.93f},
-                          {4, {4.92f, 6.36f, 7.8f}, -1.46f}};
+                          {4, {4.92f, 6.3f, 8.1f}, -1.46f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.panels);
         const auto positions = RepresentationManagerW4::GetGameAreaPositions(c.panels);
@@ -108,15 +108,21 @@ TEST(GameAreaLayoutTest, FourPanelsPutTheSceneToolsInARowBelowTheButtonsWhenTheW
         bool inARow;
         float scale;
     };
-    const Case cases[] = {{4, 6.48f, true, 0.82f},
-                          {4, 5.4f, false, 0.56f},
-                          {4, 5.76f, false, 0.56f},
-                          {3, 6.48f, false, 0.82f},
-                          {1, 6.48f, false, 0.82f}};
+    const Case cases[] = {{4, 6.48f, true, 0.82f},  {4, 5.4f, false, 0.66f},
+                          {4, 5.76f, false, 0.66f}, {3, 6.48f, false, 0.82f},
+                          {2, 5.4f, false, 0.82f},  {1, 6.48f, false, 0.82f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.panels) + " panels at " + std::to_string(c.orthographicSize));
         const R::SceneToolsPlaces places = R::SceneToolsLayout(c.panels, c.orthographicSize);
         EXPECT_FLOAT_EQ(places.scale, c.scale);
+        // With a sub-procedure panel under its corner the mute button joins the tools.
+        ASSERT_EQ(places.mute.has_value(), c.panels > 1);
+        if (places.mute && c.inARow) {
+            EXPECT_FLOAT_EQ(places.mute->y, *places.y);
+            EXPECT_LT(places.mute->x, places.x[0]) << "first in the row";
+        } else if (places.mute) {
+            EXPECT_FLOAT_EQ(places.mute->x, places.x[0]) << "in the column";
+        }
         ASSERT_EQ(places.y.has_value(), c.inARow);
         if (c.inARow) {
             // In the band between the bottom of the wide view and the window's edge.

@@ -333,7 +333,7 @@ TEST_F(PlayLoopTest, TheButtonRowAndThePanelsAreLaidOutByWhatTheTaskOffers) {
         {"no sub-procedure", {false, false, false}, {}, 0.4f},
         {"Proc1 only", {true, false, false}, {7.8f}, 0.0f},
         {"two", {true, true, false}, {6.0f, 7.8f}, -0.93f},
-        {"three", {true, true, true}, {4.92f, 6.36f, 7.8f}, -1.46f},
+        {"three", {true, true, true}, {4.92f, 6.3f, 8.1f}, -1.46f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -355,10 +355,11 @@ TEST_F(PlayLoopTest, TheButtonRowAndThePanelsAreLaidOutByWhatTheTaskOffers) {
             field->ScalableAreaContainer()->transform()->parent()->position();
         EXPECT_NEAR(area.x, c.playAreaX, 1e-4f);
         EXPECT_NEAR(area.y, RepresentationManagerW4::PLAY_AREA_Y, 1e-4f);
-        // The speed and clean buttons stand in a gutter, on no panel (touch areas, a little
+        // The speed, clean and mute buttons stand in a gutter, on no panel (touch areas, a little
         // wider than the pictures, may share a sliver).
         const float sliver = 0.1f;
-        for (const char* tool : {"Field/SpeedButton", "Field/CleanButton"}) {
+        for (const char* tool :
+             {"Field/SpeedButton", "Field/CleanButton", "Field/Header/MuteButton"}) {
             const auto [toolLow, toolHigh] = WorldXRange(*runtime.Find(tool));
             for (std::size_t k = 1; k < panels.size(); ++k) {
                 const auto [panelLow, panelHigh] = WorldXRange(*panels[k]->gameObject());
