@@ -17,10 +17,6 @@
 namespace zefo {
 namespace {
 
-// The size the widget layouts are made for. The scenes' cameras show the same world at any
-// window shape scaled like this fit, so widgets scaled by it stay beside the world's objects.
-constexpr engine::Vector2 WIDGET_LAYOUT_POINTS{1280.0f, 800.0f};
-
 // Removes a frame stage when the things it uses go.
 class StageGuard final {
 public:
@@ -75,7 +71,7 @@ int RunWindow(const CommandLineOptions& options, std::ostream& errors,
             widgets.SetScale(
                 engine::UiCanvas::FitScale({static_cast<float>(frontend->PixelWidth()),
                                             static_cast<float>(frontend->PixelHeight())},
-                                           WIDGET_LAYOUT_POINTS));
+                                           engine::UiCanvas::LAYOUT_POINTS));
             game.input().SetPointerOverUi(
                 widgets.IsPointerOverWidgets(runtime, game.input().pointerPosition()));
         }));

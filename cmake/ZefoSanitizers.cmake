@@ -2,6 +2,9 @@
 if(ZEFO_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined -fno-sanitize-recover=all)
+  # The sanitizers' metadata needs a run-time relocation per entry in a position-independent
+  # program; fixed-address test programs are a third smaller on disk.
+  add_link_options(-no-pie)
 endif()
 
 # Fuzzing: every library gets the coverage the fuzzer steers by, and the sanitizers report the

@@ -65,7 +65,8 @@ void FieldHandlerW::Update() {
     if (const engine::Camera* camera = engine::Camera::main();
         camera != nullptr && _taskTextFontSize &&
         (camera->GetView().PixelsPerUnit() != _taskTextPixelsPerUnit ||
-         camera->pixelHeight() != _taskTextScreenHeight)) {
+         camera->pixelHeight() != _taskTextScreenHeight ||
+         camera->orthographicSize() != _taskTextOrthographicSize)) {
         LayOutTaskText();
     }
 }
@@ -171,6 +172,12 @@ void FieldHandlerW::SetTaskText(const std::string& text) {
     LayOutTaskText();
 }
 
+TaskTextLayout::Room FieldHandlerW::TaskTextRoom(float orthographicSize) {
+    TaskTextLayout::Room room = TASK_TEXT_ROOM;
+    room.maxHeight += std::max(0.0f, orthographicSize - DEFAULT_CAMERA_ORTHOGRAPHICSIZE);
+    return room;
+}
+
 void FieldHandlerW::LayOutTaskText() {
     const engine::Camera* camera = engine::Camera::main();
     if (!_taskTextTextmesh || !_taskTextFontSize || camera == nullptr) {
@@ -178,7 +185,9 @@ void FieldHandlerW::LayOutTaskText() {
     }
     _taskTextPixelsPerUnit = camera->GetView().PixelsPerUnit();
     _taskTextScreenHeight = camera->pixelHeight();
-    _taskTextLayout = TaskTextLayout::Fit(_taskText, TASK_TEXT_ROOM, *_taskTextFontSize,
+    _taskTextOrthographicSize = camera->orthographicSize();
+    _taskTextLayout = TaskTextLayout::Fit(_taskText, TaskTextRoom(_taskTextOrthographicSize),
+                                          *_taskTextFontSize,
                                           _taskTextPixelsPerUnit, _taskTextScreenHeight,
                                           engine::RenderResources::Get().Text());
     std::string shown;
@@ -206,15 +215,18 @@ void FieldHandlerW::LayOutTaskText() {
         _bubbleHeight = (max.y - min.y) * _bubbleScaleY;
         _bubbleTop = transform->localPosition().y + max.y * _bubbleScaleY;
     }
-    // The bubble keeps its top and grows down to hold the lines; the text stays in its middle.
+    // The bubble grows up into what a tall window shows above the header first, then down
+    // within the header. The text stays in its middle.
     const float height =
         std::max(_bubbleHeight, (_taskTextLayout.height + 2.0f * TASK_TEXT_BUBBLE_PADDING) /
                                     TASK_TEXT_BUBBLE_FILL);
+    const float above = TaskTextRoom(_taskTextOrthographicSize).maxHeight - TASK_TEXT_ROOM.maxHeight;
+    const float rise = std::min(height - _bubbleHeight, above);
     engine::Vector3 scale = transform->localScale();
     scale.y = _bubbleScaleY * height / _bubbleHeight;
     transform->SetLocalScale(scale);
     engine::Vector3 position = transform->localPosition();
-    position.y = *_bubbleTop - height * 0.5f;
+    position.y = *_bubbleTop + rise - height * 0.5f;
     transform->SetLocalPosition(position);
     engine::Transform* text = _taskTextTextmesh->gameObject()->transform();
     engine::Vector3 textPosition = text->localPosition();

@@ -53,14 +53,17 @@ public:
     void SetPause(bool pause);
     // Shows the text with "#" as line breaks, wrapped between words to the bubble's room at
     // the largest readable size that fits (TaskTextLayout); the bubble grows downward to hold
-    // the lines. Laid out again when the window's size changes.
+    // the lines, and up into the room a tall window shows above the header when the header
+    // cannot hold them. Laid out again when the window's size changes.
     void SetTaskText(const std::string& text);
     // The last layout of the task text (no lines before a text was set).
     const TaskTextLayout::Result& TaskTextLayoutResult() const { return _taskTextLayout; }
 
     // The room of the task text inside its bubble (world units): its width, and the most
     // height the lines may take (the bubble grows down within the header to hold them).
-    static constexpr TaskTextLayout::Room TASK_TEXT_ROOM{8.7f, 1.1f};
+    static constexpr TaskTextLayout::Room TASK_TEXT_ROOM{8.15f, 1.1f};
+    // TASK_TEXT_ROOM with the height a camera of that size shows above the wide screen's top.
+    static TaskTextLayout::Room TaskTextRoom(float orthographicSize);
     // The space kept between the lines and the bubble's top and bottom edges (world units).
     static constexpr float TASK_TEXT_BUBBLE_PADDING = 0.1f;
     // The share of the bubble picture's height that the drawn bubble takes (the rest is its
@@ -100,6 +103,7 @@ private:
     TaskTextLayout::Result _taskTextLayout;
     float _taskTextPixelsPerUnit = 0.0f;
     int _taskTextScreenHeight = 0;
+    float _taskTextOrthographicSize = 0.0f;
     // The bubble behind the text as the scene placed it: its centre y, height and scale y.
     engine::ObjectRef<GameObjectHandler> _taskTextBubble;
     std::optional<float> _bubbleTop;

@@ -19,6 +19,7 @@
 #include "scene_common/GraphicSwitchHandler.h"
 #include "scene_common/LocalizationManager.h"
 #include "scene_common/LocalizedTextHandler.h"
+#include "scene_common/TextFitHandler.h"
 #include "scene_common/MuteButtonHandler.h"
 #include "scene_common/SpeedButtonClickHandler.h"
 #include "scene_common/SpeedButtonHandler.h"
@@ -64,6 +65,7 @@ void RegisterSceneCommonComponents(engine::ComponentRegistry& registry) {
     registry.Register<FieldHandlerTasksMenu>("FieldHandlerTasksMenu");
     registry.Register<TasksSetHandler>("TasksSetHandler");
     registry.Register<LocalizedTextHandler>("LocalizedTextHandler");
+    registry.Register<TextFitHandler>("TextFitHandler");
     registry.Register<StopConsumerHandler>("StopConsumerHandler");
     registry.Register<DestroyHandler>("DestroyHandler");
 }

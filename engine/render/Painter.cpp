@@ -110,17 +110,16 @@ void Painter::DrawGeometry(const Geometry& geometry, const Affine2& world, Color
     _backend.DrawTriangles(texture, _vertices, geometry.indices);
 }
 
-void Painter::DrawText(std::string_view text, float fontSize, TextAnchor anchor,
-                       TextAlignment alignment, Color color, const Affine2& world) {
-    const float scale = std::hypot(world.c, world.d);
-    const float pixelSize = fontSize * scale * _view.PixelsPerUnit();
-    if (text.empty() || !(pixelSize >= 1.0f)) {
-        return;
+BitmapPtr Painter::TextPicture(TextRasterizer& rasterizer, std::string_view text, float fontSize,
+                               float pixelsPerEm, TextAnchor anchor, TextAlignment alignment,
+                               Vector2& min, Vector2& max) {
+    if (text.empty() || !(pixelsPerEm >= 1.0f)) {
+        return nullptr;
     }
-    const int size = std::min(Round(pixelSize), TextRasterizer::MAX_PIXEL_SIZE);
-    const BitmapPtr picture = _text.Render(text, size, alignment);
+    const int size = std::min(Round(pixelsPerEm), TextRasterizer::MAX_PIXEL_SIZE);
+    BitmapPtr picture = rasterizer.Render(text, size, alignment);
     if (!picture) {
-        return;
+        return nullptr;
     }
     // The picture's size in local units.
     const float unitsPerPixel = fontSize / static_cast<float>(size);
@@ -128,9 +127,22 @@ void Painter::DrawText(std::string_view text, float fontSize, TextAnchor anchor,
     const float h = static_cast<float>(picture->Height()) * unitsPerPixel;
     const int column = static_cast<int>(anchor) % 3;
     const int row = static_cast<int>(anchor) / 3;
-    const Vector2 min{-w * 0.5f * static_cast<float>(column),
-                      -h * (1.0f - 0.5f * static_cast<float>(row))};
-    const Vector2 max{min.x + w, min.y + h};
+    min = {-w * 0.5f * static_cast<float>(column), -h * (1.0f - 0.5f * static_cast<float>(row))};
+    max = {min.x + w, min.y + h};
+    return picture;
+}
+
+void Painter::DrawText(std::string_view text, float fontSize, TextAnchor anchor,
+                       TextAlignment alignment, Color color, const Affine2& world) {
+    const float scale = std::hypot(world.c, world.d);
+    const float pixelSize = fontSize * scale * _view.PixelsPerUnit();
+    Vector2 min{};
+    Vector2 max{};
+    const BitmapPtr picture =
+        TextPicture(_text, text, fontSize, pixelSize, anchor, alignment, min, max);
+    if (!picture) {
+        return;
+    }
     const Color32 tint = Color32::From(color);
     // Drawn one to one only when the font was drawn at the size asked for.
     const bool exact = Round(pixelSize) <= TextRasterizer::MAX_PIXEL_SIZE;

@@ -49,6 +49,13 @@ public:
     void DrawText(std::string_view text, float fontSize, TextAnchor anchor, TextAlignment alignment,
                   Color color, const Affine2& world);
 
+    // The picture of a text drawn `pixelsPerEm` pixels per em (the font's em in world units
+    // times the object's scale and the view's pixels per unit) and its rectangle in local
+    // space at the anchor. Null for an empty text, one under a pixel or a font that cannot
+    // open.
+    static BitmapPtr TextPicture(TextRasterizer& rasterizer, std::string_view text,
+                                 float fontSize, float pixelsPerEm, TextAnchor anchor,
+                                 TextAlignment alignment, Vector2& min, Vector2& max);
     // The sprite's rectangle in its local space: min and max corner.
     static void SpriteBounds(const Sprite& sprite, bool flipX, bool flipY, Vector2& min,
                              Vector2& max);

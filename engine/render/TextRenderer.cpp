@@ -5,6 +5,8 @@
 #include "engine/core/FieldBinder.h"
 #include "engine/core/FrameChanges.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/RenderResources.h"
 
 namespace engine {
 
@@ -13,6 +15,13 @@ void TextRenderer::SetFontSize(float size) {
         _fontSize = size;
         FrameChanges::Mark();
     }
+}
+
+bool TextRenderer::LocalBounds(float pixelsPerUnit, Vector2& min, Vector2& max) const {
+    const Vector3 scale = transform()->lossyScale();
+    const float pixelsPerEm = _fontSize * std::abs(scale.y) * pixelsPerUnit;
+    return Painter::TextPicture(RenderResources::Get().Text(), _text, _fontSize, pixelsPerEm,
+                                _anchor, _alignment, min, max) != nullptr;
 }
 
 void TextRenderer::Draw(Painter& painter) {

@@ -48,6 +48,10 @@ public:
         }
     }
 
+    // The rectangle the text takes in its object's space when drawn at that many pixels per
+    // world unit, measured by the shared font; false when nothing would be drawn.
+    bool LocalBounds(float pixelsPerUnit, Vector2& min, Vector2& max) const;
+
     void Draw(Painter& painter) override;
     void Bind(FieldBinder& binder) override;
 

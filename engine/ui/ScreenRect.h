@@ -31,6 +31,11 @@ struct UiCanvas {
     Vector2 pixels;
     float scale = 1.0f;
 
+    // The screen the widget layouts are made for, in points, fitted to the screen by FitScale.
+    // The scenes' cameras show the same world at any window shape scaled like this fit, so a
+    // widget placed about the screen's centre stays beside the world's objects.
+    static constexpr Vector2 LAYOUT_POINTS{1280.0f, 800.0f};
+
     constexpr ScreenRect rect() const { return {0.0f, 0.0f, pixels.x, pixels.y}; }
     // The scale at which a layout made for referencePoints fits the screen (the smaller of the
     // two ratios, so nothing is cut off).

@@ -416,6 +416,16 @@ def refresh_procedure_icon():
     return svg
 
 
+def undo_icon():
+    """The console's mark that a tap on the program takes the last command back: a round badge
+    in the middle of a wider touch area (the canvas), with an arrow turning back."""
+    svg = icon()
+    svg.circle(51, 52, 31, fill=INK, opacity=0.1)
+    svg.circle(50, 50, 31, fill=WHITE, stroke=SKY, stroke_width=5)
+    arc_arrow(svg, 52, 52, 13, 80, -190, YELLOW, 5, 13)
+    return svg
+
+
 ACTION_ICONS = {
     0: ("pen width 1", lambda: width_icon(1)),
     1: ("pen width 2", lambda: width_icon(2)),
@@ -466,6 +476,7 @@ SCENE_ICONS = {
     "Workbook": workbook_icon,
     "Edit": edit_icon,
     "ProcedureClean": refresh_procedure_icon,
+    "Undo": undo_icon,
 }
 
 

@@ -120,6 +120,15 @@ def fade(top):
     return svg
 
 
+def more_above():
+    """The sign at a panel's top while its first commands are scrolled out above."""
+    svg = Svg(100, 60)
+    svg.rect(8, 6, 84, 48, 24, fill=SKY, **OUT)
+    svg.path("M32 40 L50 22 L68 40", fill="none", stroke=WHITE, stroke_width=9,
+             stroke_linecap="round", stroke_linejoin="round")
+    return svg
+
+
 def bubble():
     """The mail status bubble behind its text."""
     svg = Svg(380, 140)
@@ -156,6 +165,7 @@ def main():
     caption(0).save(os.path.join(PANELS, "Caption_Main.svg"))
     fade(True).save(os.path.join(PANELS, "Fade_Top.svg"))
     fade(False).save(os.path.join(PANELS, "Fade_Bottom.svg"))
+    more_above().save(os.path.join(PANELS, "MoreAbove.svg"))
     bubble().save(os.path.join(PANELS, "MailStatusBubble.svg"))
 
 

@@ -41,7 +41,10 @@ void CommandHandlerW4::Initialize(const ConfigDict& configurationDict) {
         gameObject()->SetName(name);
     }
     // Read as a whole first, so a bad record changes nothing.
-    const CommandRecord record = CommandRecord::Read(configurationDict);
+    ApplyRecord(CommandRecord::Read(configurationDict));
+}
+
+void CommandHandlerW4::ApplyRecord(const CommandRecord& record) {
     _actionType = record.actionType;
     _procedureName = record.procedureName;
     SpriteHandler* icon = _icon.Get();

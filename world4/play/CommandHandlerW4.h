@@ -39,6 +39,8 @@ public:
                     std::optional<ProcedureNameEnum> procedureName);
     // From a command record; rotations take the localised picture whatever the record names.
     void Initialize(const ConfigDict& configurationDict) override;
+    // The same from a record already read (a panel showing its program again).
+    virtual void ApplyRecord(const CommandRecord& record);
     // The command record (the same keys a task file holds).
     ConfigDict SaveStatus() override;
     // What SaveStatus writes, as a record.

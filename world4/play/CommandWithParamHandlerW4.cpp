@@ -10,9 +10,8 @@ void CommandWithParamHandlerW4::Initialize(ActionEnum actionType, const SpriteHa
     _iconParamRandomColor = iconParamRandomColor;
 }
 
-void CommandWithParamHandlerW4::Initialize(const ConfigDict& configurationDict) {
-    CommandHandlerW4::Initialize(configurationDict);
-    const CommandRecord record = CommandRecord::Read(configurationDict);
+void CommandWithParamHandlerW4::ApplyRecord(const CommandRecord& record) {
+    CommandHandlerW4::ApplyRecord(record);
     if (SpriteHandler* param = _iconParam.Get()) {
         param->SetSprite(record.iconParamReference, true);
         param->AddColor(record.iconParamColor);

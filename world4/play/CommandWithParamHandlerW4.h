@@ -14,7 +14,7 @@ public:
     // whether the colour is drawn at random when the command runs. The procedure is Main.
     void Initialize(ActionEnum actionType, const SpriteHandler* iconHandler,
                     const SpriteHandler* iconParamHandler, bool iconParamRandomColor);
-    void Initialize(const ConfigDict& configurationDict) override;
+    void ApplyRecord(const CommandRecord& record) override;
     CommandRecord Record() const override;
 
     SpriteHandler* IconParam() const { return _iconParam.Get(); }

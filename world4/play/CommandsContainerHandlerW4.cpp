@@ -4,7 +4,6 @@
 #include "engine/core/Transform.h"
 #include "framework/GameObjectHandlerHelper.h"
 #include "scene_common/PathsW4.h"
-#include "world4/task/CommandRecord.h"
 #include "world4/play/CommandWithParamHandlerW4.h"
 #include "world4/task/TaskFileEnums.h"
 
@@ -16,128 +15,138 @@ void CommandsContainerHandlerW4::Start() {
 }
 
 void CommandsContainerHandlerW4::Initialize() {
-    _commands.clear();
-    UpdateCounter();
+    Show({});
 }
 
 void CommandsContainerHandlerW4::Initialize(const ConfigList& initList) {
-    Initialize();
+    std::vector<CommandRecord> records;
+    records.reserve(initList.size());
     for (const ConfigDict& record : initList) {
-        const ActionEnum action = TaskFileValues::ReadEnum<ActionEnum>(record, "action-type");
-        CommandHandlerW4* command = nullptr;
-        if (CommandRecord::HasParameter(action)) {
-            command = GameObjectHandlerHelper::CreateAndGetFromPrefab<CommandWithParamHandlerW4>(
-                PathsW4::Paths::COMMAND_WITH_PARAM, std::nullopt);
-        } else {
-            command = GameObjectHandlerHelper::CreateAndGetFromPrefab<CommandHandlerW4>(
-                PathsW4::Paths::COMMAND, std::nullopt);
-        }
-        try {
-            command->Initialize(record);
-        } catch (...) {
-            // A bad record must not leave a half-made icon lying on the scene.
-            engine::DestroyImmediate(command->gameObject());
-            throw;
-        }
-        AddCommand(command);
+        records.push_back(CommandRecord::Read(record));
     }
+    Show(records);
     _sortingLayer = "Panels";
 }
 
 ConfigDict CommandsContainerHandlerW4::SaveStatus() {
     ConfigDict list = ConfigDict::array();
-    for (CommandHandlerW4* command : Commands()) {
-        list.push_back(command->SaveStatus());
+    for (const CommandRecord& record : _records) {
+        list.push_back(record.Write());
     }
     return list;
+}
+
+void CommandsContainerHandlerW4::Show(const std::vector<CommandRecord>& records) {
+    DropTop();
+    _records = records;
+    MakeTop();
+    UpdateCounter();
 }
 
 void CommandsContainerHandlerW4::AddCommand(CommandHandlerW4* command) {
     if (command == nullptr) {
         return;
     }
-    _commands.emplace_back(command);
-    engine::Transform* transform = command->transform();
-    const engine::Vector3 scale = transform->localScale();
-    command->SetParent(this, true);
-    transform->SetLocalScale(scale);
-    transform->SetPosition(
-        transform->position() +
-        engine::Vector3{0.0f, 0.0f, -COMMAND_DEPTH_STEP * static_cast<float>(_commands.size())});
+    _records.push_back(command->Record());
+    DropTop();
+    PlaceTop(command);
     UpdateCounter();
 }
 
 void CommandsContainerHandlerW4::RemoveLastCommand() {
-    if (_commands.empty()) {
+    if (_records.empty()) {
         return;
     }
-    engine::ObjectRef<CommandHandlerW4> last = _commands.back();
-    _commands.pop_back();
-    if (CommandHandlerW4* command = last.Get()) {
-        command->SetAnimation(CommandHandlerW4::CommandAnimation::Destroy, true);
-        engine::Destroy(command->gameObject(), DESTROY_DELAY);
-    }
+    _records.pop_back();
+    DismissTop();
+    MakeTop();
     UpdateCounter();
 }
 
 void CommandsContainerHandlerW4::RemoveAllCommands() {
-    for (const engine::ObjectRef<CommandHandlerW4>& reference : _commands) {
-        if (CommandHandlerW4* command = reference.Get()) {
-            command->SetAnimation(CommandHandlerW4::CommandAnimation::Destroy, true);
-            engine::Destroy(command->gameObject(), DESTROY_DELAY);
-        }
-    }
-    _commands.clear();
+    _records.clear();
+    DismissTop();
     UpdateCounter();
 }
 
 CommandHandlerW4* CommandsContainerHandlerW4::GetLastCommandOrNull() const {
-    return _commands.empty() ? nullptr : _commands.back().Get();
+    return _top.Get();
 }
 
-std::vector<CommandHandlerW4*> CommandsContainerHandlerW4::Commands() const {
-    std::vector<CommandHandlerW4*> commands;
-    for (const engine::ObjectRef<CommandHandlerW4>& reference : _commands) {
-        if (CommandHandlerW4* command = reference.Get()) {
-            commands.push_back(command);
-        }
+void CommandsContainerHandlerW4::PlaceTop(CommandHandlerW4* command) {
+    _top = command;
+    engine::Transform* transform = command->transform();
+    const engine::Vector3 scale = transform->localScale();
+    command->SetParent(this, true);
+    transform->SetLocalScale(scale);
+    transform->SetPosition(transform->position() +
+                           engine::Vector3{0.0f, 0.0f, -COMMAND_DEPTH_STEP});
+    command->SetSortingLayer(_sortingLayer);
+    if (!_interactable) {
+        command->SetInteractable(false);
     }
-    return commands;
+}
+
+void CommandsContainerHandlerW4::MakeTop() {
+    if (_records.empty()) {
+        return;
+    }
+    const CommandRecord& record = _records.back();
+    CommandHandlerW4* command = nullptr;
+    if (record.HasParameter()) {
+        command = GameObjectHandlerHelper::CreateAndGetFromPrefab<CommandWithParamHandlerW4>(
+            PathsW4::Paths::COMMAND_WITH_PARAM, std::nullopt);
+    } else {
+        command = GameObjectHandlerHelper::CreateAndGetFromPrefab<CommandHandlerW4>(
+            PathsW4::Paths::COMMAND, std::nullopt);
+    }
+    command->ApplyRecord(record);
+    PlaceTop(command);
+}
+
+void CommandsContainerHandlerW4::DropTop() {
+    if (CommandHandlerW4* command = _top.Get()) {
+        command->gameObject()->SetActive(false);
+        engine::Destroy(command->gameObject());
+    }
+    _top = nullptr;
+}
+
+void CommandsContainerHandlerW4::DismissTop() {
+    if (CommandHandlerW4* command = _top.Get()) {
+        command->MoveIn({0.0f, 0.0f, -COMMAND_DEPTH_STEP});
+        command->SetAnimation(CommandHandlerW4::CommandAnimation::Destroy, true);
+        engine::Destroy(command->gameObject(), DESTROY_DELAY);
+    }
+    _top = nullptr;
 }
 
 void CommandsContainerHandlerW4::SetSelect(bool select, bool incorrect) {
-    CommandHandlerW4* last = GetLastCommandOrNull();
-    // The top one is left to its own check, so selecting it twice does not restart its look.
-    for (CommandHandlerW4* command : Commands()) {
-        if (command != last) {
-            command->SetSelect(false, false);
-        }
-    }
-    if (last != nullptr) {
-        last->SetSelect(select, incorrect);
+    if (CommandHandlerW4* top = _top.Get()) {
+        top->SetSelect(select, incorrect);
     }
 }
 
 void CommandsContainerHandlerW4::SetAnimationForCommand(
     CommandHandlerW4::CommandAnimation commandAnimation) {
-    if (CommandHandlerW4* last = GetLastCommandOrNull()) {
-        last->SetAnimation(commandAnimation, true);
+    if (CommandHandlerW4* top = _top.Get()) {
+        top->SetAnimation(commandAnimation, true);
     }
 }
 
 void CommandsContainerHandlerW4::SetVisibleCounter(bool visible) {
-    _counterVisible = visible;
     if (CommandsContainerCounterHandlerW4* counter = _counterHandler.Get()) {
         counter->SetVisibleCounter(visible);
-        if (visible && _commands.size() > 1) {
+        if (visible && _records.size() > 1) {
             counter->SetSortingLayer(_sortingLayer);
         }
     }
 }
 
 void CommandsContainerHandlerW4::SetInteractable(bool interactable) {
-    for (CommandHandlerW4* command : Commands()) {
-        command->SetInteractable(interactable);
+    _interactable = interactable;
+    if (CommandHandlerW4* top = _top.Get()) {
+        top->SetInteractable(interactable);
     }
 }
 
@@ -149,8 +158,8 @@ void CommandsContainerHandlerW4::SetSortingLayer(const std::string& sortingLayer
     if (SpriteHandler* background = _backgroundSprite.Get()) {
         background->SetSortingLayer(sortingLayer);
     }
-    for (CommandHandlerW4* command : Commands()) {
-        command->SetSortingLayer(sortingLayer);
+    if (CommandHandlerW4* top = _top.Get()) {
+        top->SetSortingLayer(sortingLayer);
     }
     if (CommandsContainerCounterHandlerW4* counter = _counterHandler.Get()) {
         if (counter->IsShown()) {
@@ -167,7 +176,7 @@ void CommandsContainerHandlerW4::SetBackgroundToWhite() {
 
 void CommandsContainerHandlerW4::UpdateCounter() {
     if (CommandsContainerCounterHandlerW4* counter = _counterHandler.Get()) {
-        counter->UpdateCounter(static_cast<std::int32_t>(_commands.size()));
+        counter->UpdateCounter(static_cast<std::int32_t>(_records.size()));
         if (counter->IsShown()) {
             counter->SetSortingLayer(_sortingLayer);
         }

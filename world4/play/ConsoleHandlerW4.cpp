@@ -13,8 +13,10 @@ void ConsoleHandlerW4::Initialize(const ConfigDict& initDict) {
 
 CommandsContainerHandlerW4* ConsoleHandlerW4::CreateNewContainer() {
     CommandsContainerHandlerW4* container = ProcedureHandlerW4::CreateNewContainer();
-    if (engine::SortingGroup* group = container->SortingGroup()) {
-        group->SetSortingLayerName(LAYER_PANELS);
+    if (container != nullptr) {
+        if (engine::SortingGroup* group = container->SortingGroup()) {
+            group->SetSortingLayerName(LAYER_PANELS);
+        }
     }
     return container;
 }
@@ -24,16 +26,13 @@ void ConsoleHandlerW4::SetIsSelected(bool isSelected) {
 }
 
 void ConsoleHandlerW4::Clear() {
-    for (CommandsContainerHandlerW4* container : CommandsContainers()) {
-        engine::Destroy(container->gameObject());
-    }
-    _commandsContainers.clear();
+    DestroyAllCommandsContainers();
     SetContainersCount(UNLIMITED);
     if (GameObjectHandler* holder = _commandsHolder.Get()) {
         holder->transform()->SetLocalPosition(holder->InitLocalPosition());
     }
     _firstShownIndex = 0;
-    UpdateVisibilityForTextInCounters();
+    UpdateTopGradient();
 }
 
 }  // namespace zefo

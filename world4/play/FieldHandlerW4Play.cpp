@@ -51,6 +51,7 @@ namespace {
 
 constexpr const char* ADD_NEW_ACTION = "Add-new-action";
 constexpr const char* COMMANDS_CONTAINER_CLICK = "Program-commands-container-click";
+constexpr const char* PROCEDURE_PANEL_CLICK = "Procedure-panel-click";
 constexpr const char* ROBOT_DRAG_END = "Robot-drag-end";
 constexpr const char* PROCEDURE_EDIT_BUTTON_CLICK = "Procedure-edit-button-click";
 constexpr const char* PROCEDURE_BACKGROUND_CONSUMER_CLICK = "Procedure-background-consumer-click";
@@ -94,7 +95,7 @@ void FieldHandlerW4Play::Start() {
          {ADD_NEW_ACTION, COMMANDS_CONTAINER_CLICK, ROBOT_DRAG_END, PROCEDURE_EDIT_BUTTON_CLICK,
           PROCEDURE_BACKGROUND_CONSUMER_CLICK, PROCEDURE_REFRESH, ERROR_FEEDBACK, ROBOT_CLICK,
           MAIL_OPEN, MAIL_CLOSE, PAUSE_CLICK, TASK_DONE, CLEAN_DRAWINGS_CLICK,
-          GROWN_UP_GATE_OPEN}) {
+          GROWN_UP_GATE_OPEN, PROCEDURE_PANEL_CLICK}) {
         events.RegisterEventCommandListener(name, *this);
     }
     SetGameState(GameState::OnIdle);
@@ -449,6 +450,9 @@ void FieldHandlerW4Play::OnCommand(const std::string& eventName, const std::stri
     } else if (eventName == COMMANDS_CONTAINER_CLICK) {
         OnProgramCommandsContainerClick(
             ObjectDynamicAs<CommandsContainerHandlerW4, GameObjectHandler>(objectCommand));
+    } else if (eventName == PROCEDURE_PANEL_CLICK) {
+        OnProcedurePanelClick(
+            ObjectDynamicAs<ProcedureHandlerW4, GameObjectHandler>(objectCommand));
     } else if (eventName == PROCEDURE_EDIT_BUTTON_CLICK) {
         OnProcedureEditButtonClick(
             ObjectDynamicAs<ProcedureHandlerW4, GameObjectHandler>(objectCommand));
@@ -682,6 +686,20 @@ void FieldHandlerW4Play::OnProgramCommandsContainerClick(
         representation->SetEnalbedOrDisabledAfterUndoClick(
             active->GetCountOfSelectedAction(ActionEnum::Sticker));
     }
+}
+
+void FieldHandlerW4Play::OnProcedurePanelClick(ProcedureHandlerW4* panel) {
+    if (panel == nullptr) {
+        return;
+    }
+    // The panel's whole face takes the taps on its program, wider than one place: a tap
+    // anywhere on it is one on its newest command.
+    CommandsContainerHandlerW4* newest = panel->GetLastOccupiedContainer();
+    if (newest == nullptr) {
+        const std::vector<CommandsContainerHandlerW4*> shown = panel->ShownContainers();
+        newest = shown.empty() ? nullptr : shown.front();
+    }
+    OnProgramCommandsContainerClick(newest);
 }
 
 void FieldHandlerW4Play::SetIconActionButtonStickerForActualPlannedProcedure() {

@@ -122,6 +122,8 @@ public:
     // ones in Error; nothing while moving); on an edited sub-procedure's last container it
     // removes that command.
     void OnProgramCommandsContainerClick(CommandsContainerHandlerW4* commandsContainer);
+    // A tap on a panel's face: as one on its newest command.
+    void OnProcedurePanelClick(ProcedureHandlerW4* panel);
     // Opens a sub-procedure for editing: the robot sleeps and the actions go to it.
     void OnProcedureEditButtonClick(ProcedureHandlerW4* procedure);
     // Ends the editing (an odd sticker is paired first, so the oblique line ends inside).

@@ -1,5 +1,6 @@
 #include "world4/play/PlayInvariants.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/core/Log.h"
@@ -213,25 +214,45 @@ std::optional<PlayInvariants::Broken> PlayInvariants::PanelsShowThePrograms(
             program.push_back(Shown(action));
         }
         std::vector<std::string> shown;
-        for (const CommandsContainerHandlerW4* container : panel->CommandsContainers()) {
-            const std::vector<CommandHandlerW4*> commands = container->Commands();
-            if (commands.empty()) {
-                continue;
+        for (const PanelSlot& slot : panel->Slots()) {
+            for (const CommandRecord& command : slot.commands) {
+                std::string text(EnumName(command.actionType));
+                if (command.actionType == ActionEnum::Procedure && command.procedureName) {
+                    text += " " + std::string(EnumName(*command.procedureName));
+                }
+                shown.push_back(text);
+            }
+        }
+        // The places in view have their containers, and those show what the places hold.
+        const std::int32_t from = panel->FirstShownIndex();
+        const std::int32_t to = std::min(panel->SlotsCount(), from + panel->MaxShownContainers());
+        if (panel->ShownContainers().size() != static_cast<std::size_t>(std::max(0, to - from))) {
+            return Break(
+                1, "panel " + name + " has " + std::to_string(panel->ShownContainers().size()) +
+                       " live containers for " + std::to_string(to - from) + " places in view");
+        }
+        for (std::int32_t k = from; k < to; ++k) {
+            const std::vector<CommandRecord>& commands =
+                panel->Slots()[static_cast<std::size_t>(k)].commands;
+            const CommandsContainerHandlerW4* container = panel->ShownContainer(k);
+            if (container == nullptr || !container->gameObject()->activeSelf()) {
+                return Break(1, "place " + std::to_string(k) + " of panel " + name +
+                                    " is in view without a container");
             }
             const CommandsContainerCounterHandlerW4* counter = container->Counter();
             const std::size_t badge =
                 counter != nullptr ? static_cast<std::size_t>(counter->Count()) : commands.size();
-            if (badge != commands.size()) {
-                return Break(1, "a container of panel " + name + " holds " +
-                                    std::to_string(commands.size()) +
-                                    " commands under a badge of " + std::to_string(badge));
-            }
-            for (const CommandHandlerW4* command : commands) {
-                std::string text(EnumName(command->ActionType()));
-                if (command->ActionType() == ActionEnum::Procedure && command->ProcedureName()) {
-                    text += " " + std::string(EnumName(*command->ProcedureName()));
-                }
-                shown.push_back(text);
+            const CommandHandlerW4* top = container->GetLastCommandOrNull();
+            const bool topRight =
+                commands.empty()
+                    ? top == nullptr
+                    : top != nullptr && top->ActionType() == commands.back().actionType;
+            if (container->Records() != commands || badge != commands.size() || !topRight) {
+                return Break(1, "the container of place " + std::to_string(k) + " of panel " +
+                                    name + " shows " + std::to_string(container->CommandsCount()) +
+                                    " commands under a badge of " + std::to_string(badge) +
+                                    " for the " + std::to_string(commands.size()) +
+                                    " the place holds");
             }
         }
         if (shown != program) {

@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -34,15 +33,6 @@ std::string Name(auto value) {
     return std::string(EnumName(value));
 }
 
-const char* Highlight(CommandHandlerW4& command) {
-    if (engine::Animator* animator = command.Animator()) {
-        if (animator->GetBool(CommandHandlerW4::ANIM_INCORRECT)) {
-            return "incorrect";
-        }
-    }
-    return command.Select() ? "select" : "none";
-}
-
 ConfigDict Robot(const FieldHandlerW4Play& field) {
     const RobotHandlerW4Play* robot = field.Robot();
     if (robot == nullptr) {
@@ -67,6 +57,7 @@ ConfigDict Panels(const RepresentationManagerW4& representation) {
             {"selected", panel->IsSelected()},
             {"editable", panel->IsEditable()},
             {"positions", panel->MaxContainersCount()},
+            {"firstShown", panel->FirstShownIndex()},
             {"containers", PlayStateDump::Containers(*panel)}});
     }
     return panels;
@@ -144,18 +135,16 @@ ConfigDict PlayStateDump::Program(const ProcedurePlannedCommand& procedure) {
 
 ConfigDict PlayStateDump::Containers(const ProcedureHandlerW4& panel) {
     ConfigDict containers = ConfigDict::array();
-    for (CommandsContainerHandlerW4* container : panel.CommandsContainers()) {
+    const std::vector<PanelSlot>& slots = panel.Slots();
+    for (std::size_t k = 0; k < slots.size(); ++k) {
         ConfigDict actions = ConfigDict::array();
-        const std::vector<CommandHandlerW4*> commands = container->Commands();
-        for (const CommandHandlerW4* command : commands) {
-            actions.push_back(Name(command->ActionType()));
+        for (const CommandRecord& command : slots[k].commands) {
+            actions.push_back(Name(command.actionType));
         }
-        const CommandsContainerCounterHandlerW4* counter = container->Counter();
         containers.push_back(
             ConfigDict{{"actions", std::move(actions)},
-                       {"count", counter != nullptr ? counter->Count()
-                                                    : static_cast<std::int32_t>(commands.size())},
-                       {"highlight", commands.empty() ? "none" : Highlight(*commands.back())}});
+                       {"count", static_cast<std::int32_t>(slots[k].commands.size())},
+                       {"highlight", panel.Highlight(static_cast<std::int32_t>(k))}});
     }
     return containers;
 }

@@ -199,13 +199,15 @@ PlayTouchTargets::Place PlayTouchTargets::LastContainer(const ProcedureHandlerW4
     }
     const CommandsContainerHandlerW4* container = panel->GetLastOccupiedContainer();
     if (container == nullptr) {
-        const std::vector<CommandsContainerHandlerW4*> all = panel->CommandsContainers();
+        const std::vector<CommandsContainerHandlerW4*> all = panel->ShownContainers();
         container = all.empty() ? nullptr : all.front();
     }
-    if (container == nullptr) {
-        return Missing("the " + what + " has no container");
+    if (container == nullptr || !container->gameObject()->activeInHierarchy()) {
+        return Missing("the " + what + " has no container in view");
     }
-    return At(container->gameObject(), what + " container");
+    // A place has no touch area of its own: the panel's face under it takes the tap.
+    const engine::Vector3 centre = container->Position();
+    return {engine::Vector2{centre.x, centre.y}, {}};
 }
 
 PlayTouchTargets::Place PlayTouchTargets::Console() const {

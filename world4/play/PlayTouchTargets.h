@@ -39,7 +39,8 @@ public:
     // given button's picker when it is open.
     Place Option(const std::string& option, std::optional<ActionEnum> of = std::nullopt) const;
     Place ClosePicker() const;
-    // The console's last occupied container (its first when empty).
+    // The console's last occupied container (its first when empty), where the console's face
+    // takes the tap.
     Place Console() const;
     // A sub-procedure panel's last occupied container (its first when empty).
     Place Panel(ProcedureNameEnum procedure) const;

@@ -80,32 +80,19 @@ void ProcedureHandlerW4::Initialize(const ConfigDict& givenDict) {
     SetActive(_bottomGradient.Get(), _containersCount == UNLIMITED);
 
     if (record.containers) {
-        const ConfigList& lists = initDict.at("containers").get_ref<const ConfigList&>();
-        for (const ConfigDict& list : lists) {
-            auto* container =
-                GameObjectHandlerHelper::CreateAndGetFromPrefab<CommandsContainerHandlerW4>(
-                    PathsW4::Paths::COMMANDS_CONTAINER, std::nullopt);
-            _commandsContainers.emplace_back(container);
-            PlaceContainer(container, _commandsContainers.size() - 1);
-            container->Initialize(list.get_ref<const ConfigList&>());
+        for (const ProcedureRecord::Container& commands : *record.containers) {
+            _slots.push_back(PanelSlot{commands, LAYER_PANELS});
         }
         // Every place a limited panel has is shown, the empty ones too, and an unlimited one
         // ends in a spare: a record may list fewer containers, and the child's commands must
         // still find a place.
         const bool spareMissing =
-            _containersCount == UNLIMITED &&
-            (_commandsContainers.empty() || LastContainer()->CommandsCount() != 0);
-        while (spareMissing ||
-               static_cast<std::int32_t>(_commandsContainers.size()) < _containersCount) {
-            auto* container =
-                GameObjectHandlerHelper::CreateAndGetFromPrefab<CommandsContainerHandlerW4>(
-                    PathsW4::Paths::COMMANDS_CONTAINER, std::nullopt);
-            container->Initialize();
-            _commandsContainers.emplace_back(container);
-            PlaceContainer(container, _commandsContainers.size() - 1);
-            if (spareMissing) {
-                break;
-            }
+            _containersCount == UNLIMITED && (_slots.empty() || !_slots.back().commands.empty());
+        if (spareMissing) {
+            AppendSlot();
+        }
+        while (SlotsCount() < _containersCount) {
+            AppendSlot();
         }
         ScrollToNewest();
     } else {
@@ -119,9 +106,6 @@ void ProcedureHandlerW4::Initialize(const ConfigDict& givenDict) {
 
     SetIsSelected(false);
     SetSortingLayer(LAYER_PANELS);
-    for (CommandsContainerHandlerW4* container : CommandsContainers()) {
-        container->SetScale(COMMANDS_CONTAINER_SCALE);
-    }
 }
 
 ConfigDict ProcedureHandlerW4::SaveStatus() {
@@ -132,18 +116,15 @@ ConfigDict ProcedureHandlerW4::SaveStatus() {
     record.procedureName = _procedureName;
     record.containersCount = _containersCount;
     record.containers.emplace();
-    for (CommandsContainerHandlerW4* container : CommandsContainers()) {
-        ProcedureRecord::Container& commands = record.containers->emplace_back();
-        for (CommandHandlerW4* command : container->Commands()) {
-            commands.push_back(command->Record());
-        }
+    for (const PanelSlot& slot : _slots) {
+        record.containers->push_back(slot.commands);
     }
     return record.Write();
 }
 
-std::vector<CommandsContainerHandlerW4*> ProcedureHandlerW4::CommandsContainers() const {
+std::vector<CommandsContainerHandlerW4*> ProcedureHandlerW4::ShownContainers() const {
     std::vector<CommandsContainerHandlerW4*> containers;
-    for (const auto& reference : _commandsContainers) {
+    for (const auto& reference : _shownContainers) {
         if (CommandsContainerHandlerW4* container = reference.Get()) {
             containers.push_back(container);
         }
@@ -151,14 +132,99 @@ std::vector<CommandsContainerHandlerW4*> ProcedureHandlerW4::CommandsContainers(
     return containers;
 }
 
-bool ProcedureHandlerW4::AddCommand(CommandHandlerW4* command) {
-    CommandsContainerHandlerW4* container = GetContainerForNextCommandOrNull(command);
+CommandsContainerHandlerW4* ProcedureHandlerW4::ShownContainer(std::int32_t index) const {
+    const std::int32_t offset = index - _shownFrom;
+    if (offset < 0 || offset >= static_cast<std::int32_t>(_shownContainers.size())) {
+        return nullptr;
+    }
+    return _shownContainers[static_cast<std::size_t>(offset)].Get();
+}
+
+std::int32_t ProcedureHandlerW4::SlotIndexOf(const CommandsContainerHandlerW4* container) const {
     if (container == nullptr) {
+        return -1;
+    }
+    for (std::size_t i = 0; i < _shownContainers.size(); ++i) {
+        if (_shownContainers[i].Get() == container) {
+            return _shownFrom + static_cast<std::int32_t>(i);
+        }
+    }
+    return -1;
+}
+
+const char* ProcedureHandlerW4::Highlight(std::int32_t index) const {
+    if (index != _selectedSlot || index < 0 || index >= SlotsCount() ||
+        _slots[static_cast<std::size_t>(index)].commands.empty()) {
+        return "none";
+    }
+    return _selectedIncorrect ? "incorrect" : "select";
+}
+
+std::int32_t ProcedureHandlerW4::LastOccupiedIndex() const {
+    for (std::int32_t k = SlotsCount() - 1; k >= 0; --k) {
+        if (!_slots[static_cast<std::size_t>(k)].commands.empty()) {
+            return k;
+        }
+    }
+    return -1;
+}
+
+void ProcedureHandlerW4::AppendSlot() {
+    _slots.push_back(PanelSlot{{}, LAYER_PANELS});
+}
+
+std::int32_t ProcedureHandlerW4::SlotForNextCommand(ActionEnum action,
+                                                    std::optional<ProcedureNameEnum> called) {
+    const std::int32_t last = LastOccupiedIndex();
+    if (last >= 0) {
+        const CommandRecord& top = _slots[static_cast<std::size_t>(last)].commands.back();
+        if (Stacks(action) && top.actionType == action) {
+            return last;
+        }
+        if (action == ActionEnum::Procedure && top.actionType == ActionEnum::Procedure &&
+            top.procedureName == called) {
+            return last;
+        }
+    }
+    std::int32_t found = -1;
+    for (std::int32_t k = last + 1; k < SlotsCount(); ++k) {
+        if (_slots[static_cast<std::size_t>(k)].commands.empty()) {
+            found = k;
+            break;
+        }
+    }
+    if (_containersCount == UNLIMITED && found >= 0 && found == SlotsCount() - 1) {
+        CreateNewContainer();
+    }
+    return found;
+}
+
+bool ProcedureHandlerW4::AddCommand(CommandHandlerW4* command) {
+    if (command == nullptr) {
         return false;
     }
-    container->AddCommand(command);
-    container->SetSortingLayer(IsSubProcedure() ? LAYER_DRAG : LAYER_PANELS);
+    const std::int32_t index = SlotForNextCommand(command->ActionType(), command->ProcedureName());
+    if (index < 0) {
+        return false;
+    }
+    PanelSlot& slot = _slots[static_cast<std::size_t>(index)];
+    slot.commands.push_back(command->Record());
+    slot.sortingLayer = IsSubProcedure() ? LAYER_DRAG : LAYER_PANELS;
+    if (index == _selectedSlot) {
+        // The icon that was lit lies under the new one now.
+        _selectedSlot = -1;
+    }
+    CommandsContainerHandlerW4* container = ShownContainer(index);
+    if (container != nullptr) {
+        container->AddCommand(command);
+        container->SetSortingLayer(slot.sortingLayer);
+    }
     ScrollToNewest();
+    if (container == nullptr) {
+        // The place came into view with the scroll, and its container made its own icon.
+        command->gameObject()->SetActive(false);
+        engine::Destroy(command->gameObject());
+    }
     return true;
 }
 
@@ -167,37 +233,16 @@ CommandsContainerHandlerW4* ProcedureHandlerW4::GetContainerForNextCommandOrNull
     if (command == nullptr) {
         return nullptr;
     }
-    if (const CommandHandlerW4* last = GetLastCommandOrNull()) {
-        const ActionEnum action = command->ActionType();
-        if (Stacks(action) && last->ActionType() == action) {
-            return GetLastOccupiedContainer();
-        }
-        if (action == ActionEnum::Procedure && last->ActionType() == ActionEnum::Procedure &&
-            last->ProcedureName() == command->ProcedureName()) {
-            return GetLastOccupiedContainer();
-        }
+    const std::int32_t index = SlotForNextCommand(command->ActionType(), command->ProcedureName());
+    if (index < 0) {
+        return nullptr;
     }
-    CommandsContainerHandlerW4* found = nullptr;
-    for (CommandsContainerHandlerW4* container : CommandsContainers()) {
-        if (container->CommandsCount() == 0) {
-            found = container;
-            break;
-        }
-    }
-    if (_containersCount == UNLIMITED && found != nullptr && found == LastContainer()) {
-        CreateNewContainer();
-    }
-    return found;
+    BindShownContainers();
+    return ShownContainer(index);
 }
 
 CommandsContainerHandlerW4* ProcedureHandlerW4::GetLastOccupiedContainer() const {
-    const std::vector<CommandsContainerHandlerW4*> containers = CommandsContainers();
-    for (auto it = containers.rbegin(); it != containers.rend(); ++it) {
-        if ((*it)->CommandsCount() > 0) {
-            return *it;
-        }
-    }
-    return nullptr;
+    return ShownContainer(LastOccupiedIndex());
 }
 
 CommandHandlerW4* ProcedureHandlerW4::GetLastCommandOrNull() const {
@@ -205,45 +250,53 @@ CommandHandlerW4* ProcedureHandlerW4::GetLastCommandOrNull() const {
     return container != nullptr ? container->GetLastCommandOrNull() : nullptr;
 }
 
+const CommandRecord* ProcedureHandlerW4::LastCommandRecord() const {
+    const std::int32_t last = LastOccupiedIndex();
+    return last >= 0 ? &_slots[static_cast<std::size_t>(last)].commands.back() : nullptr;
+}
+
 CommandsContainerHandlerW4* ProcedureHandlerW4::LastContainer() const {
-    const std::vector<CommandsContainerHandlerW4*> containers = CommandsContainers();
-    return containers.empty() ? nullptr : containers.back();
+    return ShownContainer(SlotsCount() - 1);
 }
 
 std::int32_t ProcedureHandlerW4::OccupiedContainersCount() const {
     std::int32_t count = 0;
-    for (const CommandsContainerHandlerW4* container : CommandsContainers()) {
-        count += container->CommandsCount() > 0 ? 1 : 0;
+    for (const PanelSlot& slot : _slots) {
+        count += slot.commands.empty() ? 0 : 1;
     }
     return count;
 }
 
 std::int32_t ProcedureHandlerW4::CommandsCount() const {
     std::int32_t count = 0;
-    for (const CommandsContainerHandlerW4* container : CommandsContainers()) {
-        count += static_cast<std::int32_t>(container->CommandsCount());
+    for (const PanelSlot& slot : _slots) {
+        count += static_cast<std::int32_t>(slot.commands.size());
+    }
+    return count;
+}
+
+std::int32_t ProcedureHandlerW4::CountOf(ActionEnum action) const {
+    std::int32_t count = 0;
+    for (const PanelSlot& slot : _slots) {
+        for (const CommandRecord& command : slot.commands) {
+            count += command.actionType == action ? 1 : 0;
+        }
     }
     return count;
 }
 
 bool ProcedureHandlerW4::ContainCommandsContainer(
     const CommandsContainerHandlerW4* container) const {
-    for (const CommandsContainerHandlerW4* own : CommandsContainers()) {
-        if (own == container) {
-            return true;
-        }
-    }
-    return false;
+    return SlotIndexOf(container) >= 0;
 }
 
 bool ProcedureHandlerW4::ContainsProcedure(const ProcedureHandlerW4& proc) const {
     if (!proc.ProcedureName()) {
         return false;
     }
-    for (const CommandsContainerHandlerW4* container : CommandsContainers()) {
-        const CommandHandlerW4* top = container->GetLastCommandOrNull();
-        if (top != nullptr && top->ActionType() == ActionEnum::Procedure &&
-            top->ProcedureName() == proc.ProcedureName()) {
+    for (const PanelSlot& slot : _slots) {
+        if (!slot.commands.empty() && slot.commands.back().actionType == ActionEnum::Procedure &&
+            slot.commands.back().procedureName == proc.ProcedureName()) {
             return true;
         }
     }
@@ -251,27 +304,35 @@ bool ProcedureHandlerW4::ContainsProcedure(const ProcedureHandlerW4& proc) const
 }
 
 void ProcedureHandlerW4::RemoveLastCommand() {
-    CommandsContainerHandlerW4* container = GetLastOccupiedContainer();
-    if (container == nullptr) {
+    const std::int32_t index = LastOccupiedIndex();
+    if (index < 0) {
         return;
     }
-    container->RemoveLastCommand();
-    const std::size_t count = _commandsContainers.size();
-    if (_containersCount == UNLIMITED && static_cast<std::int32_t>(count) > _maxShownContainers) {
-        const CommandsContainerHandlerW4* secondToLast = _commandsContainers[count - 2].Get();
-        if (secondToLast == nullptr || secondToLast->CommandsCount() == 0) {
-            DropLastContainer(DESTROY_DELAY);
-        }
+    _slots[static_cast<std::size_t>(index)].commands.pop_back();
+    if (index == _selectedSlot) {
+        _selectedSlot = -1;
+    }
+    if (CommandsContainerHandlerW4* container = ShownContainer(index)) {
+        container->RemoveLastCommand();
+    }
+    const std::int32_t count = SlotsCount();
+    if (_containersCount == UNLIMITED && count > _maxShownContainers &&
+        _slots[static_cast<std::size_t>(count - 2)].commands.empty()) {
+        DropLastContainer(DESTROY_DELAY);
     }
     ScrollToNewest();
 }
 
 void ProcedureHandlerW4::RemoveAllCommands() {
-    for (CommandsContainerHandlerW4* container : CommandsContainers()) {
+    for (PanelSlot& slot : _slots) {
+        slot.commands.clear();
+    }
+    _selectedSlot = -1;
+    for (CommandsContainerHandlerW4* container : ShownContainers()) {
         container->RemoveAllCommands();
     }
     if (_containersCount == UNLIMITED) {
-        while (static_cast<std::int32_t>(_commandsContainers.size()) > _maxShownContainers) {
+        while (SlotsCount() > _maxShownContainers) {
             DropLastContainer(DESTROY_DELAY);
         }
     }
@@ -279,36 +340,29 @@ void ProcedureHandlerW4::RemoveAllCommands() {
 }
 
 void ProcedureHandlerW4::DestroyAllCommandsContainers() {
-    ScrollTo(0);
-    while (!_commandsContainers.empty()) {
-        DropLastContainer(0.0f);
+    for (CommandsContainerHandlerW4* container : ShownContainers()) {
+        container->gameObject()->SetActive(false);
+        engine::Destroy(container->gameObject());
     }
+    _shownContainers.clear();
+    _shownFrom = 0;
+    _slots.clear();
+    _selectedSlot = -1;
+    ScrollTo(0);
 }
 
 void ProcedureHandlerW4::SetContainersCount(std::int32_t count) {
     _containersCount = count;
-    ScrollTo(0);
-    for (CommandsContainerHandlerW4* container : CommandsContainers()) {
-        engine::Destroy(container->gameObject());
-    }
-    _commandsContainers.clear();
+    DestroyAllCommandsContainers();
     const std::int32_t made = count == UNLIMITED ? _maxShownContainers : count;
     for (std::int32_t i = 0; i < made; ++i) {
-        auto* container =
-            GameObjectHandlerHelper::CreateAndGetFromPrefab<CommandsContainerHandlerW4>(
-                PathsW4::Paths::COMMANDS_CONTAINER, std::nullopt);
-        container->Initialize();
-        _commandsContainers.emplace_back(container);
-        PlaceContainer(container, _commandsContainers.size() - 1);
+        AppendSlot();
     }
     ScrollToNewest();
 }
 
 CommandsContainerHandlerW4* ProcedureHandlerW4::CreateNewContainer() {
-    auto* container = GameObjectHandlerHelper::CreateAndGetFromPrefab<CommandsContainerHandlerW4>(
-        PathsW4::Paths::COMMANDS_CONTAINER, std::nullopt);
-    container->Initialize();
-    _commandsContainers.emplace_back(container);
+    AppendSlot();
     UpdateTopGradient();
     if (IsSubProcedure()) {
         // The gradient may not have woken yet (it starts hidden): its renderer is set directly.
@@ -318,8 +372,8 @@ CommandsContainerHandlerW4* ProcedureHandlerW4::CreateNewContainer() {
             }
         }
     }
-    PlaceContainer(container, _commandsContainers.size() - 1);
-    return container;
+    BindShownContainers();
+    return ShownContainer(SlotsCount() - 1);
 }
 
 void ProcedureHandlerW4::PlaceContainer(CommandsContainerHandlerW4* container, std::size_t index) {
@@ -331,58 +385,107 @@ void ProcedureHandlerW4::PlaceContainer(CommandsContainerHandlerW4* container, s
         {0.0f, -DIST_TO_NEXT * static_cast<float>(index), 0.0f});
 }
 
-void ProcedureHandlerW4::UpdateVisibilityForTextInCounters() {
-    const auto count = static_cast<std::int32_t>(_commandsContainers.size());
-    for (std::int32_t k = 0; k < count; ++k) {
-        CommandsContainerHandlerW4* container =
-            _commandsContainers[static_cast<std::size_t>(k)].Get();
-        if (container == nullptr) {
-            continue;
-        }
-        // Only the window of the panel shows: nothing above its top or below its bottom edge.
-        const bool shown = k >= _firstShownIndex && k < _firstShownIndex + _maxShownContainers;
-        container->gameObject()->SetActive(shown);
-        container->SetVisibleCounter(shown);
+void ProcedureHandlerW4::ShowSlot(CommandsContainerHandlerW4* container, std::int32_t index) {
+    const PanelSlot& slot = _slots[static_cast<std::size_t>(index)];
+    PlaceContainer(container, static_cast<std::size_t>(index));
+    container->gameObject()->SetActive(true);
+    container->SetSortingLayer(slot.sortingLayer);
+    container->Show(slot.commands);
+    container->SetVisibleCounter(true);
+    if (_whiteBackgrounds) {
+        container->SetBackgroundToWhite();
+    }
+    if (index == _selectedSlot) {
+        container->SetSelect(true, _selectedIncorrect);
     }
 }
 
-void ProcedureHandlerW4::ScrollToNewest() {
-    const auto count = static_cast<std::int32_t>(_commandsContainers.size());
-    // The newest command and the place after it (an unlimited panel's spare) are in view.
-    std::int32_t focus = 0;
-    for (std::int32_t k = 0; k < count; ++k) {
-        const CommandsContainerHandlerW4* container =
-            _commandsContainers[static_cast<std::size_t>(k)].Get();
-        if (container != nullptr && container->CommandsCount() > 0) {
-            focus = std::min(k + 1, count - 1);
+void ProcedureHandlerW4::BindShownContainers() {
+    const std::int32_t from = _firstShownIndex;
+    const std::int32_t to = std::min(SlotsCount(), _firstShownIndex + _maxShownContainers);
+    std::vector<engine::ObjectRef<CommandsContainerHandlerW4>> bound(
+        static_cast<std::size_t>(std::max(0, to - from)));
+    std::vector<CommandsContainerHandlerW4*> free;
+    for (std::size_t i = 0; i < _shownContainers.size(); ++i) {
+        CommandsContainerHandlerW4* container = _shownContainers[i].Get();
+        if (container == nullptr) {
+            continue;
+        }
+        const std::int32_t index = _shownFrom + static_cast<std::int32_t>(i);
+        if (index >= from && index < to) {
+            bound[static_cast<std::size_t>(index - from)] = container;
+        } else {
+            free.push_back(container);
         }
     }
-    const std::int32_t last = std::max(0, count - _maxShownContainers);
-    ScrollTo(std::clamp(focus + 1 - _maxShownContainers, 0, last));
+    for (std::int32_t index = from; index < to; ++index) {
+        auto& reference = bound[static_cast<std::size_t>(index - from)];
+        if (reference.Get() != nullptr) {
+            continue;
+        }
+        CommandsContainerHandlerW4* container = nullptr;
+        if (!free.empty()) {
+            container = free.back();
+            free.pop_back();
+            container->SetSelect(false, false);
+        } else {
+            container = GameObjectHandlerHelper::CreateAndGetFromPrefab<CommandsContainerHandlerW4>(
+                PathsW4::Paths::COMMANDS_CONTAINER, std::nullopt);
+        }
+        ShowSlot(container, index);
+        reference = container;
+    }
+    for (CommandsContainerHandlerW4* container : free) {
+        container->gameObject()->SetActive(false);
+        engine::Destroy(container->gameObject());
+    }
+    _shownContainers = std::move(bound);
+    _shownFrom = from;
+}
+
+void ProcedureHandlerW4::ScrollToNewest() {
+    const std::int32_t count = SlotsCount();
+    // The newest command and the place after it (an unlimited panel's spare) are in view.
+    const std::int32_t last = LastOccupiedIndex();
+    const std::int32_t focus = last < 0 ? 0 : std::min(last + 1, count - 1);
+    const std::int32_t bottom = std::max(0, count - _maxShownContainers);
+    ScrollTo(std::clamp(focus + 1 - _maxShownContainers, 0, bottom));
 }
 
 void ProcedureHandlerW4::ScrollTo(std::int32_t firstShownIndex) {
     if (GameObjectHandler* holder = _commandsHolder.Get()) {
-        holder->MoveIn(
-            {0.0f, DIST_TO_NEXT * static_cast<float>(firstShownIndex - _firstShownIndex), 0.0f});
+        // Placed from its rest, not moved by steps: a long session of scrolls must not drift.
+        engine::Vector3 at = holder->transform()->localPosition();
+        at.y = holder->InitLocalPosition().y + DIST_TO_NEXT * static_cast<float>(firstShownIndex);
+        holder->transform()->SetLocalPosition(at);
     }
     _firstShownIndex = firstShownIndex;
-    UpdateVisibilityForTextInCounters();
+    BindShownContainers();
     UpdateTopGradient();
 }
 
 void ProcedureHandlerW4::UpdateTopGradient() {
-    SetActive(_topGradient.Get(), _firstShownIndex > 0);
+    const bool above = _firstShownIndex > 0;
+    SetActive(_topGradient.Get(), above);
+    SetActive(_moreAboveSign.Get(), above);
 }
 
 void ProcedureHandlerW4::DropLastContainer(float delay) {
-    engine::ObjectRef<CommandsContainerHandlerW4> last = _commandsContainers.back();
-    _commandsContainers.pop_back();
-    if (CommandsContainerHandlerW4* container = last.Get()) {
-        // Out of the column at once: a scroll must not show it below the panel meanwhile.
-        container->gameObject()->SetActive(false);
-        engine::Destroy(container->gameObject(), delay);
+    const std::int32_t index = SlotsCount() - 1;
+    const std::int32_t offset = index - _shownFrom;
+    if (offset >= 0 && offset < static_cast<std::int32_t>(_shownContainers.size())) {
+        if (CommandsContainerHandlerW4* container =
+                _shownContainers[static_cast<std::size_t>(offset)].Get()) {
+            // Out of the column at once: a scroll must not show it below the panel meanwhile.
+            container->gameObject()->SetActive(false);
+            engine::Destroy(container->gameObject(), delay);
+        }
+        _shownContainers.resize(static_cast<std::size_t>(offset));
     }
+    if (index == _selectedSlot) {
+        _selectedSlot = -1;
+    }
+    _slots.pop_back();
 }
 
 void ProcedureHandlerW4::CheckAndSelectNextCommand(const SetSelectStruct& selectStruct,
@@ -401,17 +504,16 @@ void ProcedureHandlerW4::CheckAndSelectNextCommand(const SetSelectStruct& select
         _actualSelectedContainerIndex = OccupiedContainersCount() - 1;
         _firstCheckAfterUndo = false;
     }
-    const std::vector<CommandsContainerHandlerW4*> containers = CommandsContainers();
-    if (CommandsContainerHandlerW4* held = _selectedContainer.Get()) {
+    if (CommandsContainerHandlerW4* held = ShownContainer(_selectedSlot)) {
         held->SetSelect(false, false);
     }
-    _selectedContainer = nullptr;
-    if (_actualSelectedContainerIndex >= 0 &&
-        static_cast<std::size_t>(_actualSelectedContainerIndex) < containers.size()) {
-        CommandsContainerHandlerW4* selected =
-            containers[static_cast<std::size_t>(_actualSelectedContainerIndex)];
-        selected->SetSelect(true, incorrect);
-        _selectedContainer = selected;
+    _selectedSlot = -1;
+    if (_actualSelectedContainerIndex >= 0 && _actualSelectedContainerIndex < SlotsCount()) {
+        _selectedSlot = _actualSelectedContainerIndex;
+        _selectedIncorrect = incorrect;
+        if (CommandsContainerHandlerW4* selected = ShownContainer(_selectedSlot)) {
+            selected->SetSelect(true, incorrect);
+        }
     }
     _prevParentFirstProcedureName = selectStruct.parentFirstProcedure;
     _prevAction = selectStruct.actualAction;
@@ -422,10 +524,10 @@ void ProcedureHandlerW4::ResetCounterForSelectingExecutingCommand() {
 }
 
 void ProcedureHandlerW4::StopSelection() {
-    for (CommandsContainerHandlerW4* container : CommandsContainers()) {
+    for (CommandsContainerHandlerW4* container : ShownContainers()) {
         container->SetSelect(false, false);
     }
-    _selectedContainer = nullptr;
+    _selectedSlot = -1;
 }
 
 void ProcedureHandlerW4::SetIsSelected(bool isSelected) {
@@ -445,7 +547,10 @@ void ProcedureHandlerW4::SetSortingLayer(const std::string& sortingLayer) {
         group->SetSortingLayerName(sortingLayer);
     }
     if (IsActive(_commandsHolder.Get())) {
-        for (CommandsContainerHandlerW4* container : CommandsContainers()) {
+        for (PanelSlot& slot : _slots) {
+            slot.sortingLayer = sortingLayer;
+        }
+        for (CommandsContainerHandlerW4* container : ShownContainers()) {
             container->SetSortingLayer(sortingLayer);
         }
     }
@@ -453,6 +558,8 @@ void ProcedureHandlerW4::SetSortingLayer(const std::string& sortingLayer) {
     SetSpritesLayer(_editIconButton.Get(), sortingLayer);
     SetSpritesLayer(_bottomGradient.Get(), sortingLayer);
     SetSpritesLayer(_topGradient.Get(), sortingLayer);
+    SetSpritesLayer(_moreAboveSign.Get(), sortingLayer);
+    SetSpritesLayer(_undoMark.Get(), sortingLayer);
     SetSpritesLayer(_cleanButton.Get(), sortingLayer);
     if (SpriteHandler* caption = _captionText.Get()) {
         caption->SetSortingLayer(sortingLayer);
@@ -469,7 +576,8 @@ void ProcedureHandlerW4::SetPositionZ(float positionZ) {
 }
 
 void ProcedureHandlerW4::SetBackgroundCommandsContainersToWhite() {
-    for (CommandsContainerHandlerW4* container : CommandsContainers()) {
+    _whiteBackgrounds = true;
+    for (CommandsContainerHandlerW4* container : ShownContainers()) {
         container->SetBackgroundToWhite();
     }
 }
@@ -485,6 +593,8 @@ void ProcedureHandlerW4::Bind(engine::FieldBinder& binder) {
     binder.Field("editIconButton", _editIconButton);
     binder.Field("bottomGradient", _bottomGradient);
     binder.Field("topGradient", _topGradient);
+    binder.Field("moreAboveSign", _moreAboveSign);
+    binder.Field("undoMark", _undoMark);
     binder.Field("cleanButton", _cleanButton);
     binder.Field("captionText", _captionText);
     binder.Field("captionTextSprites", _captionTextSprites);

@@ -498,11 +498,11 @@ bool RepresentationManagerW4::CanAddActionToProcedure(ActionButtonHandlerW4* act
     if (limit == ProcedureHandlerW4::UNLIMITED) {
         return true;
     }
-    const CommandHandlerW4* last = active->GetLastCommandOrNull();
-    const bool joinsLast = last != nullptr && ((Stacks(action) && last->ActionType() == action) ||
+    const CommandRecord* last = active->LastCommandRecord();
+    const bool joinsLast = last != nullptr && ((Stacks(action) && last->actionType == action) ||
                                                (action == ActionEnum::Procedure &&
-                                                last->ActionType() == ActionEnum::Procedure &&
-                                                called && last->ProcedureName() == called));
+                                                last->actionType == ActionEnum::Procedure &&
+                                                called && last->procedureName == called));
     if (joinsLast) {
         return true;
     }
@@ -517,13 +517,7 @@ bool RepresentationManagerW4::CanAddActionToProcedure(ActionButtonHandlerW4* act
 }
 
 std::int32_t RepresentationManagerW4::StickersOnPanel(const ProcedureHandlerW4& panel) {
-    std::int32_t stickers = 0;
-    for (const CommandsContainerHandlerW4* container : panel.CommandsContainers()) {
-        for (const CommandHandlerW4* command : container->Commands()) {
-            stickers += command->ActionType() == ActionEnum::Sticker ? 1 : 0;
-        }
-    }
-    return stickers;
+    return panel.CountOf(ActionEnum::Sticker);
 }
 
 bool RepresentationManagerW4::OnAddNewAction(ActionButtonHandlerW4* actionButton) {

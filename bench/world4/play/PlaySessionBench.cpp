@@ -212,7 +212,7 @@ public:
         ConsoleHandlerW4* console = representation->Console();
         const auto start = Clock::now();
         GameEngine::INSTANCE().EventManager().TriggerEventCommand(
-            "Program-commands-container-click", "", console->CommandsContainers().front());
+            "Program-commands-container-click", "", console->GetLastOccupiedContainer());
         runtime.Step();
         const double spent = Ms(Clock::now() - start);
         --_actions;

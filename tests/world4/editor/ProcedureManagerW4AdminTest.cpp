@@ -219,7 +219,7 @@ TEST_F(ProcedureManagerTest, PositionsInputKeepsMinusOneAndOneToThirteen) {
         ASSERT_TRUE(input->UserSubmit(c.typed));
         EXPECT_EQ(input->text(), c.shown);
         EXPECT_EQ(Panel(P::Proc1)->MaxContainersCount(), c.count);
-        EXPECT_EQ(Panel(P::Proc1)->CommandsContainers().size(), c.containers);
+        EXPECT_EQ(Panel(P::Proc1)->ShownContainers().size(), c.containers);
     }
     ASSERT_TRUE(input->UserSubmit(""));
     EXPECT_EQ(input->text(), "");
@@ -241,7 +241,7 @@ TEST_F(ProcedureManagerTest, LeavingThePositionsInputUnchangedKeepsTheCommands) 
     EXPECT_EQ(Saved(P::Proc3), (std::vector<std::string>{"Forward", "Jump"}));
     ASSERT_TRUE(input->UserSubmit("5"));
     EXPECT_EQ(Saved(P::Proc3), std::vector<std::string>{}) << "a new count starts the panel anew";
-    EXPECT_EQ(Panel(P::Proc3)->CommandsContainers().size(), 5u);
+    EXPECT_EQ(Panel(P::Proc3)->ShownContainers().size(), 5u);
 }
 
 TEST_F(ProcedureManagerTest, TheStartProcedureSetsTheDropdownAndTheDropdownSetsIt) {
@@ -332,7 +332,8 @@ TEST_F(ProcedureManagerTest, APanelOrContainerTapRemovesTheActivePanelsLastComma
     ProcedureHandlerW4* panel = Panel(P::Proc2);
     Tap(panel, "BackgroundHolder/Background");
     EXPECT_EQ(Saved(P::Proc2), (std::vector<std::string>{"Forward", "Forward"}));
-    Tap(panel->CommandsContainers().front()->BackgroundSprite(), "");
+    GameEngine::INSTANCE().EventManager().TriggerEventCommand("Program-commands-container-click",
+                                                              "", panel->ShownContainers().front());
     EXPECT_EQ(Saved(P::Proc2), (std::vector<std::string>{"Forward"}));
     Tap(panel, "BackgroundHolder/Background");
     Tap(panel, "BackgroundHolder/Background");

@@ -72,54 +72,67 @@ TEST_F(CommandsContainerTest, TheBadgeShowsFromTwoCommandsAndGoesAgainAtOne) {
     EXPECT_TRUE(badge->IsShown());
 }
 
-TEST_F(CommandsContainerTest, NewerCommandsLieInFrontAndKeepTheirScale) {
-    CommandsContainerHandlerW4* container =
-        NewContainer(ConfigList{ForwardRecord(), ForwardRecord()});
-    const std::vector<CommandHandlerW4*> commands = container->Commands();
-    ASSERT_EQ(commands.size(), 2u);
-    EXPECT_LT(commands[1]->Position().z, commands[0]->Position().z);
-    EXPECT_NEAR(commands[0]->Position().z - commands[1]->Position().z, 0.01f, 1e-5f);
-    EXPECT_FLOAT_EQ(commands[1]->LocalScale().x, 0.85f) << "the template's own scale";
-    EXPECT_EQ(commands[1]->transform()->parent(), container->transform());
-}
-
-TEST_F(CommandsContainerTest, SelectionLightsOnlyTheTopCommandAndDoesNotRestart) {
+TEST_F(CommandsContainerTest, OnlyTheTopCommandIsAnIconInFrontAndKeepsItsScale) {
     CommandsContainerHandlerW4* container =
         NewContainer(ConfigList{ForwardRecord(), ForwardRecord(), ForwardRecord()});
-    const std::vector<CommandHandlerW4*> commands = container->Commands();
+    Frames(1);
+    const auto icons = container->gameObject()->GetComponentsInChildren<CommandHandlerW4>(true);
+    ASSERT_EQ(icons.size(), 1u) << "the commands under the top one are hidden: records only";
+    CommandHandlerW4* top = container->GetLastCommandOrNull();
+    EXPECT_EQ(icons.front(), top);
+    EXPECT_EQ(container->CommandsCount(), 3u);
+    EXPECT_EQ(container->Counter()->Text(), "3");
+    EXPECT_NEAR(container->Position().z - top->Position().z, 0.01f, 1e-5f);
+    EXPECT_FLOAT_EQ(top->LocalScale().x, 0.85f) << "the template's own scale";
+    EXPECT_EQ(top->transform()->parent(), container->transform());
+
+    // A command added from a button becomes the icon; the one it covers goes.
+    auto* added = Make<CommandHandlerW4>(Paths::COMMAND);
+    added->Initialize(ForwardRecord());
+    container->AddCommand(added);
+    Frames(1);
+    EXPECT_EQ(container->GetLastCommandOrNull(), added);
+    EXPECT_EQ(container->gameObject()->GetComponentsInChildren<CommandHandlerW4>(true).size(), 1u);
+    EXPECT_EQ(container->Records().size(), 4u);
+}
+
+TEST_F(CommandsContainerTest, SelectionLightsTheTopCommandAndDoesNotRestart) {
+    CommandsContainerHandlerW4* container =
+        NewContainer(ConfigList{ForwardRecord(), ForwardRecord(), ForwardRecord()});
+    CommandHandlerW4* top = container->GetLastCommandOrNull();
     container->SetSelect(true, false);
     Frames(2);
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-        SCOPED_TRACE(i);
-        const bool top = i + 1 == commands.size();
-        EXPECT_EQ(commands[i]->Select(), top);
-        EXPECT_EQ(commands[i]->Animator()->GetBool("onSelect"), top);
-    }
-    const float phase = commands.back()->Animator()->NormalizedTime();
+    EXPECT_TRUE(top->Select());
+    EXPECT_TRUE(top->Animator()->GetBool("onSelect"));
+    const float phase = top->Animator()->NormalizedTime();
     container->SetSelect(true, false);
     Frames(1);
-    EXPECT_TRUE(commands.back()->Animator()->GetBool("onSelect"));
-    EXPECT_TRUE(commands.back()->Animator()->IsInState("Selected"));
-    EXPECT_GT(commands.back()->Animator()->NormalizedTime(), phase) << "the look went on, not anew";
+    EXPECT_TRUE(top->Animator()->GetBool("onSelect"));
+    EXPECT_TRUE(top->Animator()->IsInState("Selected"));
+    EXPECT_GT(top->Animator()->NormalizedTime(), phase) << "the look went on, not anew";
 
     container->SetSelect(true, true);
-    EXPECT_TRUE(commands.back()->Animator()->GetBool("onSelect")) << "already selected: unchanged";
+    EXPECT_TRUE(top->Animator()->GetBool("onSelect")) << "already selected: unchanged";
     container->SetSelect(false, false);
     container->SetSelect(true, true);
     Frames(1);
-    EXPECT_FALSE(commands.back()->Animator()->GetBool("onSelect"));
-    EXPECT_TRUE(commands.back()->Animator()->GetBool("onIncorrect"));
-    EXPECT_TRUE(commands.back()->Animator()->IsInState("Incorrect"));
+    EXPECT_FALSE(top->Animator()->GetBool("onSelect"));
+    EXPECT_TRUE(top->Animator()->GetBool("onIncorrect"));
+    EXPECT_TRUE(top->Animator()->IsInState("Incorrect"));
 }
 
-TEST_F(CommandsContainerTest, ARemovedCommandPlaysItsEndAndGoesASecondLater) {
-    CommandsContainerHandlerW4* container =
-        NewContainer(ConfigList{ForwardRecord(), ForwardRecord()});
+TEST_F(CommandsContainerTest, ARemovedCommandPlaysItsEndInFrontOfTheOneItUncovers) {
+    CommandsContainerHandlerW4* container = NewContainer(ConfigList{
+        ConfigDict{{"action-type", "Jump"},
+                   {"icon-reference", "SceneW4/Textures/Controls/ActionIcons/ActionIcons_6"}},
+        ForwardRecord()});
     engine::ObjectRef<CommandHandlerW4> top(container->GetLastCommandOrNull());
-    engine::ObjectRef<CommandHandlerW4> below(container->Commands().front());
     container->RemoveLastCommand();
     EXPECT_EQ(container->CommandsCount(), 1u);
-    EXPECT_EQ(container->GetLastCommandOrNull(), below.Get());
+    engine::ObjectRef<CommandHandlerW4> below(container->GetLastCommandOrNull());
+    ASSERT_TRUE(below);
+    EXPECT_EQ(below->ActionType(), ActionEnum::Jump) << "the command below shows at once";
+    EXPECT_LT(top->Position().z, below->Position().z) << "the leaving one plays in front";
     Frames(2);
     ASSERT_TRUE(top);
     EXPECT_TRUE(top->Animator()->IsInState("Destroy"));
@@ -131,6 +144,7 @@ TEST_F(CommandsContainerTest, ARemovedCommandPlaysItsEndAndGoesASecondLater) {
 
     container->RemoveAllCommands();
     EXPECT_EQ(container->CommandsCount(), 0u);
+    EXPECT_EQ(container->GetLastCommandOrNull(), nullptr);
     Frames(65);
     EXPECT_FALSE(below);
 }

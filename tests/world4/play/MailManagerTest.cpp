@@ -1,4 +1,5 @@
 #include <any>
+#include <cmath>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -17,10 +18,13 @@
 #include "engine/core/ObjectRef.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderResources.h"
+#include "engine/render/TextRasterizer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScreenRect.h"
 #include "engine/ui/WidgetTree.h"
 #include "framework/EventCommandListener.h"
 #include "framework/GameEngine.h"
@@ -126,7 +130,7 @@ TEST_F(MailManagerTest, OpensWithItsTextsTheSenderTheLastRecipientsAndACapture) 
     EXPECT_EQ(from->text(), "robot@example.test");
     EXPECT_TRUE(from->readOnly()) << "messages always go out from the account's address";
     EXPECT_EQ(Input(form, "To")->text(), "anna@example.com");
-    EXPECT_EQ(Input(form, "To")->placeholder(), "E-mail addresses, separated by ;");
+    EXPECT_EQ(Input(form, "To")->placeholder(), "Addresses, split by ;");
     EXPECT_EQ(Input(form, "Subject")->text(), "");
     EXPECT_EQ(Input(form, "Message")->text(), "");
     EXPECT_EQ(Input(form, "Message")->placeholder(), "Write a few words…");
@@ -219,6 +223,47 @@ TEST_F(MailManagerTest, TheCaptureIsAttachedOnlyWhenThereIsOne) {
         ASSERT_TRUE(built.Accepted());
         EXPECT_EQ(built.message.jpeg.empty(), !withCamera);
         EXPECT_EQ(built.message.attachmentName, "zefo.jpg");
+        Destroy(form);
+        runtime.Step();
+    }
+}
+
+// Each field's hint, in every language, fits on its field's one line at the window sizes the
+// game is played at, measured by the game's font as the form draws it: the field less the
+// frame's padding of 12 points on either side.
+TEST_F(MailManagerTest, EveryHintFitsItsFieldInEveryLanguageAtEverySize) {
+    const engine::Vector2 sizes[] = {{1024, 768}, {1280, 800}, {1920, 1080}};
+    engine::TextRasterizer& font = engine::RenderResources::Get().Text();
+    LocalizationManager& texts = LocalizationManager::INSTANCE();
+    const ConfigDict languages = texts.GetLanguageDict();
+    ASSERT_EQ(languages.size(), 9u);
+    for (const auto& [code, name] : languages.items()) {
+        SCOPED_TRACE(code);
+        texts.Reinitialize(code);
+        for (int frame = 0; frame < 1000 && !texts.IsInitialize(); ++frame) {
+            runtime.Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(texts.IsInitialize());
+        MailManager* form = Open();
+        ASSERT_NE(form, nullptr);
+        for (const char* field : {"To", "Subject", "Message"}) {
+            const engine::InputField* input = Input(form, field);
+            ASSERT_NE(input, nullptr);
+            ASSERT_FALSE(input->placeholder().empty()) << field;
+            for (const engine::Vector2 pixels : sizes) {
+                SCOPED_TRACE(std::to_string(static_cast<int>(pixels.x)) + "x" +
+                             std::to_string(static_cast<int>(pixels.y)));
+                const engine::UiCanvas canvas{
+                    pixels, engine::UiCanvas::FitScale(pixels, engine::UiCanvas::LAYOUT_POINTS)};
+                const engine::ScreenRect rect = input->ComputeScreenRect(canvas);
+                const int pixelSize =
+                    static_cast<int>(std::lround(input->fontSize() * canvas.scale));
+                EXPECT_LE(font.LineWidth(input->placeholder(), pixelSize),
+                          rect.width - 24.0f * canvas.scale)
+                    << field << ": " << input->placeholder();
+            }
+        }
         Destroy(form);
         runtime.Step();
     }

@@ -70,7 +70,7 @@ TEST_F(PanelScrollTest, TheNewestCommandOfALimitedPanelIsAlwaysInView) {
         panel->Initialize(ConfigDict{
             {"procedure-name", "Proc1"}, {"containers-count", places}, {"containers", empty}});
         ExpectTheWindowShowsTheNewest(panel, top);
-        EXPECT_TRUE(panel->CommandsContainers().front()->gameObject()->activeSelf())
+        EXPECT_TRUE(panel->ShownContainers().front()->gameObject()->activeSelf())
             << "set up from the top, where the first command goes";
         for (int k = 0; k < places; ++k) {
             SCOPED_TRACE(k);

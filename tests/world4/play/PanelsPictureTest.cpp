@@ -127,7 +127,7 @@ TEST_F(PanelsPictureTest, StackedCommandsBadgesAndAnOpenPickerAreDrawn) {
     console->CheckAndSelectNextCommand({std::nullopt, ProcedureNameEnum::Main, A::Forward}, false);
     console->CheckAndSelectNextCommand({std::nullopt, ProcedureNameEnum::Main, A::RotateLeft},
                                        false);
-    procedure->CommandsContainers()[3]->SetSelect(true, true);
+    procedure->ShownContainers()[3]->SetSelect(true, true);
     Frames(2);
 
     const engine::Bitmap shot = engine::Camera::main()->RenderToBitmap(WIDTH, HEIGHT);
@@ -138,7 +138,7 @@ TEST_F(PanelsPictureTest, StackedCommandsBadgesAndAnOpenPickerAreDrawn) {
     }
 
     // The badge of the three forwards is the coral dot at its container's corner.
-    CommandsContainerCounterHandlerW4* badge = console->CommandsContainers().front()->Counter();
+    CommandsContainerCounterHandlerW4* badge = console->ShownContainers().front()->Counter();
     ASSERT_TRUE(badge->IsShown());
     EXPECT_EQ(badge->Text(), "3");
     const engine::Color32 dot = At(shot, badge->Position() + engine::Vector3{0.08f, 0.08f, 0.0f});
@@ -158,11 +158,11 @@ TEST_F(PanelsPictureTest, StackedCommandsBadgesAndAnOpenPickerAreDrawn) {
     EXPECT_NE(enabled.b, disabled.b);
     // The lit container glows yellow at its edge, the failed one coral.
     const engine::Vector3 edge{0.0f, -0.26f, 0.0f};
-    const engine::Color32 lit = At(shot, console->CommandsContainers()[1]->Position() + edge);
+    const engine::Color32 lit = At(shot, console->ShownContainers()[1]->Position() + edge);
     EXPECT_GT(lit.r, 200);
     EXPECT_GT(lit.g, 150);
     EXPECT_LT(lit.b, 150);
-    const engine::Color32 failed = At(shot, procedure->CommandsContainers()[3]->Position() + edge);
+    const engine::Color32 failed = At(shot, procedure->ShownContainers()[3]->Position() + edge);
     EXPECT_GT(failed.r, 200);
     EXPECT_LT(failed.g, 160);
 }

@@ -68,7 +68,7 @@ protected:
     }
     // A tap on a container of the panel (the first one unless told).
     void TapContainer(ProcedureHandlerW4* panel, std::size_t index = 0) {
-        const auto containers = panel->CommandsContainers();
+        const auto containers = panel->ShownContainers();
         ASSERT_LT(index, containers.size());
         Raise("Program-commands-container-click", containers[index]);
     }
@@ -696,7 +696,7 @@ TEST_F(PlayLoopTest, AnEmptyProcedureToWriteShowsItsPlacesAndTakesAsManyCommands
     });
     ProcedureHandlerW4* proc1 = representation->FindProcedure(ProcedureNameEnum::Proc1);
     ProcedurePlannedCommand* planned = logic->FindPlannedProcedure(ProcedureNameEnum::Proc1);
-    EXPECT_EQ(proc1->CommandsContainers().size(), 3u) << "the empty places show";
+    EXPECT_EQ(proc1->ShownContainers().size(), 3u) << "the empty places show";
     Edit(ProcedureNameEnum::Proc1);
     const std::int32_t commands = planned->CommandsCount();
     const struct {

@@ -161,9 +161,9 @@ protected:
     // What the panel shows, top to bottom.
     static std::vector<std::string> PanelSteps(const ProcedureHandlerW4& panel) {
         std::vector<std::string> steps;
-        for (const CommandsContainerHandlerW4* container : panel.CommandsContainers()) {
-            for (const CommandHandlerW4* command : container->Commands()) {
-                steps.push_back(Step(command->ActionType(), command->ProcedureName()));
+        for (const PanelSlot& slot : panel.Slots()) {
+            for (const CommandRecord& command : slot.commands) {
+                steps.push_back(Step(command.actionType, command.procedureName));
             }
         }
         return steps;

@@ -71,9 +71,9 @@ protected:
     }
     static std::vector<std::size_t> Stacks(const ProcedureHandlerW4* panel) {
         std::vector<std::size_t> sizes;
-        for (const CommandsContainerHandlerW4* container : panel->CommandsContainers()) {
-            if (container->CommandsCount() > 0) {
-                sizes.push_back(container->CommandsCount());
+        for (const PanelSlot& slot : panel->Slots()) {
+            if (!slot.commands.empty()) {
+                sizes.push_back(slot.commands.size());
             }
         }
         return sizes;
@@ -135,7 +135,7 @@ TEST_F(ProcedurePanelTest, EqualSimpleCommandsAndCallsStackButParametersNever) {
     Add(console, {A::Forward});
     Add(console, {A::Forward});
     Add(console, {A::Forward});
-    CommandsContainerCounterHandlerW4* badge = console->CommandsContainers().front()->Counter();
+    CommandsContainerCounterHandlerW4* badge = console->ShownContainers().front()->Counter();
     EXPECT_TRUE(badge->IsShown());
     EXPECT_EQ(badge->Text(), "3");
 }
@@ -150,7 +150,8 @@ TEST_F(ProcedurePanelTest, UnlimitedPanelsScrollAtTheFirstContainerOutOfViewAndB
         SCOPED_TRACE(c.what);
         ProcedureHandlerW4* panel =
             c.console ? NewConsole() : NewProcedure(ConfigDict{{"procedure-name", "Proc1"}});
-        EXPECT_EQ(panel->CommandsContainers().size(), c.shown);
+        EXPECT_EQ(panel->SlotsCount(), static_cast<std::int32_t>(c.shown));
+        EXPECT_EQ(panel->ShownContainers().size(), c.shown);
         EXPECT_EQ(panel->MaxContainersCount(), -1);
         const float start = HolderY(panel);
         // Alternating actions fill one container each.
@@ -161,21 +162,25 @@ TEST_F(ProcedurePanelTest, UnlimitedPanelsScrollAtTheFirstContainerOutOfViewAndB
         EXPECT_FALSE(panel->TopGradient()->gameObject()->activeSelf());
 
         Add(panel, {A::Jump});  // into the last shown container: a new spare is made below
-        ASSERT_EQ(panel->CommandsContainers().size(), c.shown + 1);
+        ASSERT_EQ(panel->SlotsCount(), static_cast<std::int32_t>(c.shown + 1));
         EXPECT_NEAR(HolderY(panel), start + 0.55f, 1e-5f);
-        EXPECT_FALSE(panel->CommandsContainers().front()->gameObject()->activeSelf());
-        EXPECT_TRUE(panel->CommandsContainers().back()->gameObject()->activeSelf());
+        EXPECT_EQ(panel->ShownContainer(0), nullptr) << "scrolled out: no container of its own";
+        ASSERT_EQ(panel->ShownContainers().size(), c.shown);
+        EXPECT_EQ(panel->ShownContainers().back(), panel->LastContainer());
+        EXPECT_TRUE(panel->LastContainer()->gameObject()->activeSelf());
         EXPECT_TRUE(panel->TopGradient()->gameObject()->activeSelf());
 
         Add(panel, {A::Jump});  // stacks: no new container
         EXPECT_NEAR(HolderY(panel), start + 0.55f, 1e-5f);
         panel->RemoveLastCommand();
-        EXPECT_EQ(panel->CommandsContainers().size(), c.shown + 1)
+        EXPECT_EQ(panel->SlotsCount(), static_cast<std::int32_t>(c.shown + 1))
             << "the jump container still holds one";
         panel->RemoveLastCommand();
-        EXPECT_EQ(panel->CommandsContainers().size(), c.shown);
+        EXPECT_EQ(panel->SlotsCount(), static_cast<std::int32_t>(c.shown));
         EXPECT_NEAR(HolderY(panel), start, 1e-5f);
-        EXPECT_TRUE(panel->CommandsContainers().front()->gameObject()->activeSelf());
+        ASSERT_NE(panel->ShownContainer(0), nullptr) << "back in view";
+        EXPECT_TRUE(panel->ShownContainer(0)->gameObject()->activeSelf());
+        EXPECT_EQ(panel->ShownContainer(0)->Records(), panel->Slots().front().commands);
         EXPECT_FALSE(panel->TopGradient()->gameObject()->activeSelf());
     }
 }
@@ -201,12 +206,14 @@ TEST_F(ProcedurePanelTest, ClearingTheConsoleUndoesItsScroll) {
                                  {"containers", ConfigList{ConfigList{}, ConfigList{}}}});
     EXPECT_FLOAT_EQ(HolderY(panel), HolderY(NewProcedure(ConfigDict{{"procedure-name", "Proc2"}})))
         << "a panel set up again starts unscrolled";
-    EXPECT_EQ(panel->CommandsContainers().size(), 2u);
+    EXPECT_EQ(panel->SlotsCount(), 2);
+    EXPECT_EQ(panel->ShownContainers().size(), 2u);
     panel->Initialize(saved);
     EXPECT_EQ(panel->CommandsCount(), 16);
-    EXPECT_TRUE(panel->CommandsContainers().back()->gameObject()->activeSelf());
-    EXPECT_FALSE(panel->CommandsContainers().front()->gameObject()->activeSelf());
-    EXPECT_EQ(console->CommandsContainers().size(), 14u);
+    EXPECT_TRUE(panel->LastContainer()->gameObject()->activeSelf());
+    EXPECT_EQ(panel->ShownContainer(0), nullptr);
+    EXPECT_EQ(console->SlotsCount(), 14);
+    EXPECT_EQ(console->ShownContainers().size(), 14u);
     EXPECT_EQ(console->CommandsCount(), 0);
     EXPECT_TRUE(Add(console, {A::Forward}));
 }
@@ -232,7 +239,7 @@ TEST_F(ProcedurePanelTest, AFixedPanelRefusesANewContainerButTakesAStackingComma
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(Add(panel, c.cmd), c.accepted);
-        EXPECT_EQ(panel->CommandsContainers().size(), 3u);
+        EXPECT_EQ(panel->SlotsCount(), 3);
     }
     EXPECT_EQ(Stacks(panel), (std::vector<std::size_t>{1, 1, 2}));
     EXPECT_FALSE(panel->BottomGradient()->gameObject()->activeSelf()) << "only unlimited panels";
@@ -251,7 +258,7 @@ TEST_F(ProcedurePanelTest, ARecordIsSavedAsItWasRead) {
     ProcedureHandlerW4* empty =
         NewProcedure(ConfigDict{{"procedure-name", "Proc3"}, {"containers-count", 4}});
     EXPECT_EQ(empty->MaxContainersCount(), -1) << "no containers listed: unlimited";
-    EXPECT_EQ(empty->CommandsContainers().size(), 13u);
+    EXPECT_EQ(empty->SlotsCount(), 13);
 
     ProcedureHandlerW4* untouched = NewProcedure(ConfigDict{{"procedure-name", "Proc1"}});
     Add(untouched, {A::Forward});
@@ -331,7 +338,7 @@ TEST_F(ProcedurePanelTest, TheRunHighlightFollowsStacksCallsAndUndo) {
         SCOPED_TRACE(step.what);
         console->CheckAndSelectNextCommand(step.executed, false);
         EXPECT_EQ(console->ActualSelectedContainerIndex(), step.container);
-        const std::vector<CommandsContainerHandlerW4*> containers = console->CommandsContainers();
+        const std::vector<CommandsContainerHandlerW4*> containers = console->ShownContainers();
         for (std::size_t i = 0; i < containers.size(); ++i) {
             const CommandHandlerW4* top = containers[i]->GetLastCommandOrNull();
             if (top != nullptr) {
@@ -340,7 +347,7 @@ TEST_F(ProcedurePanelTest, TheRunHighlightFollowsStacksCallsAndUndo) {
         }
     }
     console->StopSelection();
-    for (const CommandsContainerHandlerW4* container : console->CommandsContainers()) {
+    for (const CommandsContainerHandlerW4* container : console->ShownContainers()) {
         const CommandHandlerW4* top = container->GetLastCommandOrNull();
         EXPECT_TRUE(top == nullptr || !top->Select());
     }
@@ -349,8 +356,8 @@ TEST_F(ProcedurePanelTest, TheRunHighlightFollowsStacksCallsAndUndo) {
     console->CheckAndSelectNextCommand({none, P::Main, A::SetPenColor}, true);
     EXPECT_EQ(console->ActualSelectedContainerIndex(), 4) << "the last occupied after an undo";
     Frames(1);
-    EXPECT_TRUE(console->CommandsContainers()[4]->GetLastCommandOrNull()->Animator()->GetBool(
-        "onIncorrect"));
+    EXPECT_TRUE(
+        console->ShownContainer(4)->GetLastCommandOrNull()->Animator()->GetBool("onIncorrect"));
     console->ResetCounterForSelectingExecutingCommand();
     EXPECT_EQ(console->ActualSelectedContainerIndex(), 4);
 }
@@ -420,7 +427,7 @@ TEST_F(ProcedurePanelTest, TapsOnPanelPartsReportTheirNode) {
         Make<ProcedureBackgroundConsumerHandlerW4>(Paths::PROCEDURE_BACKGROUND_CONSUMER);
     Frames(1);
     EXPECT_FLOAT_EQ(consumer->Position().z, -1.0f) << "between the lifted panel and the scene";
-    CommandsContainerHandlerW4* container = panel->CommandsContainers().front();
+    ConsoleHandlerW4* console = NewConsole();
     struct Case {
         const char* what;
         engine::GameObject* part;
@@ -429,8 +436,8 @@ TEST_F(ProcedurePanelTest, TapsOnPanelPartsReportTheirNode) {
     };
     panel->SetIsSelected(true);  // the clean button shows while editing
     const std::vector<Case> cases = {
-        {"a container", container->BackgroundSprite()->gameObject(),
-         "Program-commands-container-click", container},
+        {"the console's undo mark", console->UndoMark()->gameObject(), "Procedure-panel-click",
+         console},
         {"the panel's face", panel->gameObject()->Find("BackgroundHolder/Background"),
          "Procedure-panel-click", panel},
         {"the clean button", panel->CleanButton()->gameObject(), "Procedure-refresh", panel},

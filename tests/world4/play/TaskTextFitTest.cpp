@@ -24,18 +24,21 @@ struct WindowSize {
     int width;
     int height;
 };
-constexpr WindowSize SIZES[] = {{1024, 768}, {1280, 800}, {1920, 1080}};
+// The three the game is played at, and a small square window.
+constexpr WindowSize SIZES[] = {{1024, 768}, {1280, 800}, {1920, 1080}, {700, 700}};
 
-// Pixels per world unit as the play scene's camera has them at that window size: a window
-// narrower than the wide aspect sees more height, so the width stays.
-float PixelsPerUnit(WindowSize size) {
+// The play scene camera's orthographic size at that window size: a window narrower than the
+// wide aspect sees more height, so the width stays.
+float OrthographicSize(WindowSize size) {
     const float aspect = static_cast<float>(size.width) / static_cast<float>(size.height);
-    const float ortho =
-        aspect < FieldHandlerWF::WIDE_ASPECT_RATIO
-            ? FieldHandlerWF::WIDE_ASPECT_RATIO / aspect *
-                  FieldHandlerWF::DEFAULT_CAMERA_ORTHOGRAPHICSIZE
-            : FieldHandlerWF::DEFAULT_CAMERA_ORTHOGRAPHICSIZE;
-    return static_cast<float>(size.height) / (2.0f * ortho);
+    return aspect < FieldHandlerWF::WIDE_ASPECT_RATIO
+               ? FieldHandlerWF::WIDE_ASPECT_RATIO / aspect *
+                     FieldHandlerWF::DEFAULT_CAMERA_ORTHOGRAPHICSIZE
+               : FieldHandlerWF::DEFAULT_CAMERA_ORTHOGRAPHICSIZE;
+}
+
+float PixelsPerUnit(WindowSize size) {
+    return static_cast<float>(size.height) / (2.0f * OrthographicSize(size));
 }
 
 // The task text's own size in the shipped play scene.
@@ -78,7 +81,7 @@ TEST(TaskTextFitTest, EveryShippedTextFitsItsBubbleInEveryLanguageAtEverySize) {
                 SCOPED_TRACE(code + " " + key + " at " + std::to_string(size.width) + "x" +
                              std::to_string(size.height));
                 const TaskTextLayout::Result layout =
-                    TaskTextLayout::Fit(text, FieldHandlerW::TASK_TEXT_ROOM, preferred,
+                    TaskTextLayout::Fit(text, FieldHandlerW::TaskTextRoom(OrthographicSize(size)), preferred,
                                         PixelsPerUnit(size), size.height, font);
                 EXPECT_TRUE(layout.fits) << layout.lines.size() << " lines at "
                                          << layout.pixelSize << " px: " << text;
