@@ -24,7 +24,6 @@
 #include "engine/resources/FileRoot.h"
 #include "engine/resources/JsonFile.h"
 #include "framework/ConfigDict.h"
-#include "scene_common/FieldHandlerW.h"
 #include "scene_common/TileHandlerW4.h"
 #include "world4/display/RobotHandlerW4Play.h"
 #include "world4/logic/EnumNames.h"
@@ -138,11 +137,21 @@ std::vector<std::pair<std::string, Box>> ShownSprites(const engine::GameObject& 
     return boxes;
 }
 
-// The most height the task bubble takes: its text's room and padding, and the bubble's shadow.
-float LowestBubbleHeight() {
-    return (FieldHandlerW::TASK_TEXT_ROOM.maxHeight +
-            2.0f * FieldHandlerW::TASK_TEXT_BUBBLE_PADDING) /
-           FieldHandlerW::TASK_TEXT_BUBBLE_FILL;
+// The task's text in every language of its data folder.
+std::vector<std::string> TaskTexts(const LayoutTask& task) {
+    const engine::FileRoot data(task.data);
+    const std::string key = "(task-code)world4_" +
+                            task.unitPath.substr(task.unitPath.find("unit") + 4) + "_" +
+                            task.fileName;
+    const ConfigDict languages = engine::ReadJsonFile(data, "Localization/languages.json");
+    std::vector<std::string> texts;
+    for (const auto& [code, name] : languages.items()) {
+        const ConfigDict all = engine::ReadJsonFile(data, "Localization/text_" + code + ".json");
+        if (const auto found = all.find(key); found != all.end()) {
+            texts.push_back(found->get<std::string>());
+        }
+    }
+    return texts;
 }
 
 class PlaygroundLayoutTest : public ::testing::TestWithParam<LayoutTask> {
@@ -207,33 +216,33 @@ TEST_P(PlaygroundLayoutTest, ZefoOnTheTopRowStaysBelowTheHeaderAtEverySize) {
     ASSERT_NE(header, nullptr);
     const std::vector<TileHandlerW4*> topRow = TopRow();
     ASSERT_FALSE(topRow.empty());
+    const std::vector<std::string> texts = TaskTexts(GetParam());
+    ASSERT_FALSE(texts.empty());
     for (const WindowSize size : SIZES) {
         SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height));
         Resize(size);
-        auto headerParts = ShownSprites(*header);
-        ASSERT_FALSE(headerParts.empty());
-        // The task bubble as low as a longer text (another language) may grow it.
-        for (auto& [name, box] : headerParts) {
-            if (name == "TaskCard") {
-                box.bottom = std::min(box.bottom, box.top - LowestBubbleHeight());
-            }
-        }
-        for (TileHandlerW4* tile : topRow) {
-            SCOPED_TRACE(tile->gameObject()->name());
-            const engine::Vector3 at = tile->Position();
-            robot->SetPosition({at.x, at.y, robot->Position().z});
-            Box zefo;
-            for (const auto& [name, box] : ShownSprites(*robot->gameObject())) {
-                zefo.Add({box.left, box.bottom, 0});
-                zefo.Add({box.right, box.top, 0});
-            }
-            ASSERT_FALSE(zefo.Empty());
-            // No part of the header over him reaches lower than his head (the mute button
-            // may have joined the scene tools below).
-            for (const auto& [name, box] : headerParts) {
-                if (zefo.OverlapsInX(box) && box.top > zefo.top) {
-                    EXPECT_LE(zefo.top, box.bottom)
-                        << "Zefo " << zefo << " under " << name << " " << box;
+        // The task bubble as each language's text grows it.
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(text);
+            field->SetTaskText(text);
+            const auto headerParts = ShownSprites(*header);
+            ASSERT_FALSE(headerParts.empty());
+            for (TileHandlerW4* tile : topRow) {
+                SCOPED_TRACE(tile->gameObject()->name());
+                const engine::Vector3 at = tile->Position();
+                robot->SetPosition({at.x, at.y, robot->Position().z});
+                Box zefo;
+                for (const auto& [name, box] : ShownSprites(*robot->gameObject())) {
+                    zefo.Add({box.left, box.bottom, 0});
+                    zefo.Add({box.right, box.top, 0});
+                }
+                ASSERT_FALSE(zefo.Empty());
+                // No part of the header over him reaches lower than his head.
+                for (const auto& [name, box] : headerParts) {
+                    if (zefo.OverlapsInX(box) && box.top > zefo.top) {
+                        EXPECT_LE(zefo.top, box.bottom)
+                            << "Zefo " << zefo << " under " << name << " " << box;
+                    }
                 }
             }
         }
@@ -276,8 +285,7 @@ void ExpectFingerSizedControls(engine::Runtime& runtime, FieldHandlerW4Play& fie
         ++checked;
     };
 
-    // The program panels' own controls, their command slots and the edit buttons at their feet,
-    // are left out: the panels lay them out, and the panel's own test covers them.
+    // The program panels' command slots are left out: the panel's own test covers them.
     for (const char* name : {"next", "previous", "reload", "menu"}) {
         expectFingerSized(targets.Nav(name), std::string("nav ") + name);
     }
@@ -289,6 +297,12 @@ void ExpectFingerSizedControls(engine::Runtime& runtime, FieldHandlerW4Play& fie
         expectFingerSized({PlayTouchTargets::TouchCentre(*mute), {}}, "mute");
     }
     RepresentationManagerW4* representation = field.RepreManager();
+    for (const ProcedureHandlerW4* panel : representation->Procedures()) {
+        if (panel->ProcedureName() && *panel->ProcedureName() != ProcedureNameEnum::Main) {
+            expectFingerSized(targets.EditButton(*panel->ProcedureName()),
+                              "edit " + std::string(EnumName(*panel->ProcedureName())));
+        }
+    }
     for (ActionButtonHandlerW4* button : representation->ActionButtons()) {
         const auto* call = dynamic_cast<const ProcedureButtonHandlerW4*>(button);
         const std::optional<ProcedureNameEnum> called =

@@ -64,7 +64,6 @@ constexpr const char* MAIL_SENT = "Mail-sent";
 constexpr const char* SPEED_BUTTON_CLICK = "Speed-button-click";
 // The main camera sees more or less height: the window's aspect changed.
 constexpr const char* CAMERA_UPDATE_SIZE = "Main-camera-update-size";
-constexpr const char* MUTE_BUTTON = "Header/MuteButton";
 constexpr const char* DRAWINGS_CONTAINER = "DrawingsContainer";
 
 constexpr float FILL_POSITION_TOLERANCE = 0.001f;
@@ -274,14 +273,10 @@ RepresentationManagerW4::SceneToolsPlaces RepresentationManagerW4::SceneToolsLay
         std::copy(std::begin(SCENE_TOOLS_ROW_X), std::end(SCENE_TOOLS_ROW_X), places.x);
         places.y = -(FieldHandlerWF::DEFAULT_CAMERA_ORTHOGRAPHICSIZE + orthographicSize) / 2.0f;
         places.scale = SCENE_TOOLS_ROW_SCALE;
-        places.mute = engine::Vector2{SCENE_TOOLS_MUTE_ROW_X, *places.y};
         return places;
     }
     std::fill(std::begin(places.x), std::end(places.x), SCENE_TOOLS_X[k]);
     places.scale = SCENE_TOOLS_SCALE[k];
-    if (k > 0) {
-        places.mute = engine::Vector2{SCENE_TOOLS_X[k], SCENE_TOOLS_MUTE_COLUMN_Y};
-    }
     return places;
 }
 
@@ -302,22 +297,6 @@ void RepresentationManagerW4::SetSceneToolsPositions() {
         }
         tools[k]->SetPosition({places.x[k], places.y.value_or(*_toolsColumnY[k]), at.z});
         tools[k]->SetScale({places.scale, places.scale, 1.0f});
-    }
-    engine::GameObject* mute = gameObject()->Find(MUTE_BUTTON);
-    if (mute == nullptr) {
-        return;
-    }
-    engine::Transform* transform = mute->transform();
-    if (!_muteHome) {
-        _muteHome = transform->position();
-        _muteHomeScale = transform->localScale();
-    }
-    if (places.mute) {
-        transform->SetPosition({places.mute->x, places.mute->y, _muteHome->z});
-        transform->SetLocalScale({places.scale, places.scale, _muteHomeScale.z});
-    } else {
-        transform->SetPosition(*_muteHome);
-        transform->SetLocalScale(_muteHomeScale);
     }
 }
 

@@ -50,8 +50,9 @@ public:
     static constexpr const char* IS_SPEED_ITEM = "isSpeed";
     // Room for the robot on the top row: the grid moves down on the paper until the top of his
     // picture on its highest point stays under the lowest edge the header reaches (the task
-    // bubble grown to its most lines), keeping GRID_ROOM_BELOW (times the grid's scale) between
-    // its lowest point and the paper's bottom edge.
+    // bubble grown to its most lines in a wide window; a taller one lets it grow up first),
+    // keeping GRID_ROOM_BELOW (times the grid's scale) between its lowest point and the paper's
+    // bottom edge.
     static constexpr float HEADER_LOWEST_Y = 3.83f;
     static constexpr float PAPER_HALF_HEIGHT = 4.2f;
     static constexpr float GRID_ROOM_BELOW = 0.35f;
@@ -67,10 +68,6 @@ public:
     static constexpr float SCENE_TOOLS_ROW_X[] = {5.8f, 6.8f, 7.8f};
     static constexpr float SCENE_TOOLS_ROW_SCALE = 0.82f;
     static constexpr float SCENE_TOOLS_ROW_MARGIN = 0.1f;
-    // A sub-procedure panel stands under the header's corner, where the mute button is: with
-    // panels it joins the scene tools, above them in the column or first in the row.
-    static constexpr float SCENE_TOOLS_MUTE_ROW_X = 4.8f;
-    static constexpr float SCENE_TOOLS_MUTE_COLUMN_Y = -1.1f;
     // The order of the button row; every procedure button comes last, in its holder's order.
     static constexpr ActionEnum ACTION_BUTTONS_ORDER[] = {
         ActionEnum::RotateLeft,  ActionEnum::Forward,     ActionEnum::Jump,
@@ -96,12 +93,11 @@ public:
     static float GridDrop(float highestY, float lowestY, float headRoom, float scale);
     // Where the scene tools (speed, clean, mail) go for a number of panels (1 to 4) and the
     // camera's orthographic size: x of each, y (none: each keeps its place in the column) and
-    // scale; and where the mute button goes (none: it stays in the header).
+    // scale.
     struct SceneToolsPlaces {
         float x[3] = {};
         std::optional<float> y;
         float scale = 1.0f;
-        std::optional<engine::Vector2> mute;
     };
     static SceneToolsPlaces SceneToolsLayout(std::size_t panelsCount, float orthographicSize);
     // The scene tools placed again for the main camera as it is now (its size follows the
@@ -242,9 +238,6 @@ private:
     float _gridDrop = 0.0f;
     // The tools' heights in the column, as the scene has them, for when they leave the row.
     std::optional<float> _toolsColumnY[3];
-    // The mute button's place and size in the header, for when it leaves the tools.
-    std::optional<engine::Vector3> _muteHome;
-    engine::Vector3 _muteHomeScale;
     bool _eventsRegistered = false;
 };
 

@@ -115,14 +115,6 @@ TEST(GameAreaLayoutTest, FourPanelsPutTheSceneToolsInARowBelowTheButtonsWhenTheW
         SCOPED_TRACE(std::to_string(c.panels) + " panels at " + std::to_string(c.orthographicSize));
         const R::SceneToolsPlaces places = R::SceneToolsLayout(c.panels, c.orthographicSize);
         EXPECT_FLOAT_EQ(places.scale, c.scale);
-        // With a sub-procedure panel under its corner the mute button joins the tools.
-        ASSERT_EQ(places.mute.has_value(), c.panels > 1);
-        if (places.mute && c.inARow) {
-            EXPECT_FLOAT_EQ(places.mute->y, *places.y);
-            EXPECT_LT(places.mute->x, places.x[0]) << "first in the row";
-        } else if (places.mute) {
-            EXPECT_FLOAT_EQ(places.mute->x, places.x[0]) << "in the column";
-        }
         ASSERT_EQ(places.y.has_value(), c.inARow);
         if (c.inARow) {
             // In the band between the bottom of the wide view and the window's edge.

@@ -355,11 +355,10 @@ TEST_F(PlayLoopTest, TheButtonRowAndThePanelsAreLaidOutByWhatTheTaskOffers) {
             field->ScalableAreaContainer()->transform()->parent()->position();
         EXPECT_NEAR(area.x, c.playAreaX, 1e-4f);
         EXPECT_NEAR(area.y, RepresentationManagerW4::PLAY_AREA_Y, 1e-4f);
-        // The speed, clean and mute buttons stand in a gutter, on no panel (touch areas, a little
+        // The speed and clean buttons stand in a gutter, on no panel (touch areas, a little
         // wider than the pictures, may share a sliver).
         const float sliver = 0.1f;
-        for (const char* tool :
-             {"Field/SpeedButton", "Field/CleanButton", "Field/Header/MuteButton"}) {
+        for (const char* tool : {"Field/SpeedButton", "Field/CleanButton"}) {
             const auto [toolLow, toolHigh] = WorldXRange(*runtime.Find(tool));
             for (std::size_t k = 1; k < panels.size(); ++k) {
                 const auto [panelLow, panelHigh] = WorldXRange(*panels[k]->gameObject());
