@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -18,16 +21,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Color32.h"
 #include "framework/ConfigDict.h"
 #include "framework/GameEngine.h"
 #include "scene_common/ProgressStore.h"
+#include "scene_common/TileHandlerW4.h"
+#include "world4/display/RobotDragHandlerW4Play.h"
+#include "world4/display/RobotHandlerW4Play.h"
 #include "world4/drawing/DrawingManagerW4Play.h"
 #include "world4/drawing/LineDrawingHandlerW4.h"
 #include "world4/drawing/StampDrawingHandlerW4.h"
 #include "world4/logic/EnumNames.h"
-#include "scene_common/TileHandlerW4.h"
-#include "world4/display/RobotDragHandlerW4Play.h"
-#include "world4/display/RobotHandlerW4Play.h"
 #include "world4/play/ActionButtonClickHandlerW4.h"
 #include "world4/play/ActionSetFillButtonHandlerW4.h"
 #include "world4/play/ActionSetPenColorButtonHandlerW4.h"
@@ -376,6 +382,102 @@ TEST_P(SampleSolutionsTest, TheSolutionDrawsTheTemplatesAndCompletesTheTask) {
     EXPECT_EQ(drawn, templates);
     EXPECT_TRUE(field->IsDone());
     EXPECT_TRUE(field->IsDoneBefore());
+}
+
+// How much of a template's shade shows at a pixel, from the same frame rendered three ways: the
+// whole picture, without the templates, and without any drawing. A template under the child's
+// drawing adds (1 - drawing's cover) x (template's cover) x (shade - paper) to the pixel, so
+// that share is read off the difference; at the smoothed edge of a copy that covers its
+// template exactly it stays under a quarter, where the template sticks out it is near one.
+float TemplateShowing(engine::Color32 whole, engine::Color32 withoutTemplates,
+                      engine::Color32 paper, const std::vector<engine::Color32>& shades) {
+    const float added[] = {static_cast<float>(whole.r - withoutTemplates.r),
+                           static_cast<float>(whole.g - withoutTemplates.g),
+                           static_cast<float>(whole.b - withoutTemplates.b)};
+    float best = 0.0f;
+    float bestResidual = std::numeric_limits<float>::max();
+    for (const engine::Color32 shade : shades) {
+        const float towards[] = {static_cast<float>(shade.r - paper.r),
+                                 static_cast<float>(shade.g - paper.g),
+                                 static_cast<float>(shade.b - paper.b)};
+        const float length2 =
+            towards[0] * towards[0] + towards[1] * towards[1] + towards[2] * towards[2];
+        // A shade this close to the paper can't be told from it, left in sight or not.
+        if (length2 < 30.0f * 30.0f) {
+            continue;
+        }
+        const float share =
+            (added[0] * towards[0] + added[1] * towards[1] + added[2] * towards[2]) / length2;
+        float residual = 0.0f;
+        for (int k = 0; k < 3; ++k) {
+            residual += std::abs(added[k] - share * towards[k]);
+        }
+        if (residual < bestResidual) {
+            bestResidual = residual;
+            best = share;
+        }
+    }
+    return best;
+}
+
+// A correct copy covers its templates: the solved picture, as the play camera sees it, shows
+// no template's paler shade beside the child's drawing.
+TEST_P(SampleSolutionsTest, TheSolvedPictureLeavesNoTemplateShowing) {
+    std::vector<DrawningHandlerW4*> templates =
+        field->ScalableAreaContainer()->gameObject()->GetComponentsInChildren<DrawningHandlerW4>(
+            true);
+    ASSERT_FALSE(templates.empty());
+    std::vector<engine::Color32> shades;
+    for (const DrawningHandlerW4* drawing : templates) {
+        shades.push_back(engine::Color32::From(DrawningHandlerW4::TemplateShade(drawing->Color())));
+        const auto* line = dynamic_cast<const LineDrawingHandlerW4*>(drawing);
+        if (line != nullptr && line->HasFilling()) {
+            shades.push_back(
+                engine::Color32::From(DrawningHandlerW4::TemplateShade(line->FillingColor())));
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(PlaySolution(solution["main"]));
+    ASSERT_TRUE(field->IsDone());
+    // The last stamp's and line's effects play out.
+    for (int frame = 0; frame < 120; ++frame) {
+        game->runtime().Step();
+    }
+
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    constexpr int WIDTH = 1280;
+    constexpr int HEIGHT = 800;
+    const engine::Bitmap whole = camera->RenderToBitmap(WIDTH, HEIGHT);
+    for (DrawningHandlerW4* drawing : templates) {
+        drawing->gameObject()->SetActive(false);
+    }
+    const engine::Bitmap withoutTemplates = camera->RenderToBitmap(WIDTH, HEIGHT);
+    for (DrawningHandlerW4* drawing : DrawingManagerW4Play::INSTANCE().Drawings()) {
+        drawing->gameObject()->SetActive(false);
+    }
+    const engine::Bitmap paper = camera->RenderToBitmap(WIDTH, HEIGHT);
+
+    int showing = 0;
+    int firstX = -1;
+    int firstY = -1;
+    for (int y = 0; y < HEIGHT; ++y) {
+        for (int x = 0; x < WIDTH; ++x) {
+            if (TemplateShowing(whole.GetPixel(x, y), withoutTemplates.GetPixel(x, y),
+                                paper.GetPixel(x, y), shades) > 0.5f &&
+                showing++ == 0) {
+                firstX = x;
+                firstY = y;
+            }
+        }
+    }
+    EXPECT_EQ(showing, 0) << "template pixels in sight, the first at (" << firstX << ", " << firstY
+                          << ") of " << WIDTH << "x" << HEIGHT;
+    if (const char* folder = std::getenv("ZEFO_SCREENSHOT_DIR"); folder != nullptr && showing > 0) {
+        std::string error;
+        EXPECT_TRUE(whole.SavePng(
+            std::string(folder) + "/" + SolutionName({GetParam(), 0}) + ".png", error))
+            << error;
+    }
 }
 
 TEST_P(SampleSolutionsTest, TheSolutionWithoutItsLastDrawingCommandDoesNotComplete) {

@@ -6,12 +6,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/GameEngine.h"
 #include "framework/GameException.h"
 #include "framework/GameObjectHandlerHelper.h"
 #include "framework/GlobalData.h"
 #include "framework/ObjectCommand.h"
+#include "scene_common/FieldHandlerWF.h"
 #include "scene_common/PathsW4.h"
 #include "scene_common/TileHandlerW4.h"
 #include "scene_common/VisualTileHandlerW4.h"
@@ -60,6 +62,8 @@ constexpr const char* PICKER_BACKGROUND_CLICK = "Picker-background-consumer-clic
 constexpr const char* OPEN_PICKER_LAYER = "Default";
 constexpr const char* MAIL_SENT = "Mail-sent";
 constexpr const char* SPEED_BUTTON_CLICK = "Speed-button-click";
+// The main camera sees more or less height: the window's aspect changed.
+constexpr const char* CAMERA_UPDATE_SIZE = "Main-camera-update-size";
 constexpr const char* DRAWINGS_CONTAINER = "DrawingsContainer";
 
 constexpr float FILL_POSITION_TOLERANCE = 0.001f;
@@ -110,7 +114,7 @@ RepresentationManagerW4::GameAreaPositions RepresentationManagerW4::GetGameAreaP
         case 3:
             return {{6.0f, 7.8f}, -0.93f};
         case 4:
-            return {{4.92f, 6.36f, 7.8f}, -1.46f};
+            return {{4.92f, 6.3f, 8.1f}, -1.46f};
         default:
             throw GameException("Positions for procedures and scalableArea can not be set up");
     }
@@ -151,7 +155,7 @@ void RepresentationManagerW4::RegisterEvents() {
     EventManager& events = GameEngine::INSTANCE().EventManager();
     for (const char* name : {ON_ADD_NEXT_COMMAND, ON_INCORRECT_NEXT_COMMAND, CLEAN_DRAWINGS_CLICK,
                              SET_ENABLED_OR_DISABLED, MAIL_SENT, SPEED_BUTTON_CLICK,
-                             PICKER_BACKGROUND_CLICK}) {
+                             PICKER_BACKGROUND_CLICK, CAMERA_UPDATE_SIZE}) {
         events.RegisterEventCommandListener(name, *this);
     }
 }
@@ -244,15 +248,7 @@ void RepresentationManagerW4::SetGameAreaObjectsPositions(
     GameObjectHandler* scalableAreaContainer) {
     const std::size_t panelsCount = std::max<std::size_t>(_procedures.size(), 1);
     const GameAreaPositions positions = GetGameAreaPositions(panelsCount);
-    for (GameObjectHandler* tool : {static_cast<GameObjectHandler*>(_speedButton.Get()),
-                                    _cleanButton.Get(), _emailButton.Get()}) {
-        if (tool != nullptr) {
-            const engine::Vector3 at = tool->Position();
-            tool->SetPosition({SCENE_TOOLS_X[panelsCount - 1], at.y, at.z});
-            tool->SetScale(
-                {SCENE_TOOLS_SCALE[panelsCount - 1], SCENE_TOOLS_SCALE[panelsCount - 1], 1.0f});
-        }
-    }
+    SetSceneToolsPositions();
     for (std::size_t k = 1; k < _procedures.size(); ++k) {
         if (ProcedureHandlerW4* panel = _procedures[k].Get()) {
             panel->SetPosition({positions.panelsX[k - 1], PANELS_Y, panel->Position().z});
@@ -265,6 +261,82 @@ void RepresentationManagerW4::SetGameAreaObjectsPositions(
         const float z = parent->position().z;
         parent->SetPosition({positions.playAreaX, PLAY_AREA_Y, z});
     }
+    DropGridForTheRobot(*scalableAreaContainer);
+}
+
+RepresentationManagerW4::SceneToolsPlaces RepresentationManagerW4::SceneToolsLayout(
+    std::size_t panelsCount, float orthographicSize) {
+    const std::size_t k = std::clamp<std::size_t>(panelsCount, 1, 4) - 1;
+    SceneToolsPlaces places;
+    const float band = orthographicSize - FieldHandlerWF::DEFAULT_CAMERA_ORTHOGRAPHICSIZE;
+    if (SCENE_TOOLS_SCALE[k] < SCENE_TOOLS_ROW_SCALE &&
+        band >= SCENE_TOOLS_ROW_SCALE + 2.0f * SCENE_TOOLS_ROW_MARGIN) {
+        std::copy(std::begin(SCENE_TOOLS_ROW_X), std::end(SCENE_TOOLS_ROW_X), places.x);
+        places.y = -(FieldHandlerWF::DEFAULT_CAMERA_ORTHOGRAPHICSIZE + orthographicSize) / 2.0f;
+        places.scale = SCENE_TOOLS_ROW_SCALE;
+        return places;
+    }
+    std::fill(std::begin(places.x), std::end(places.x), SCENE_TOOLS_X[k]);
+    places.scale = SCENE_TOOLS_SCALE[k];
+    return places;
+}
+
+void RepresentationManagerW4::SetSceneToolsPositions() {
+    const engine::Camera* camera = engine::Camera::main();
+    const SceneToolsPlaces places =
+        SceneToolsLayout(std::max<std::size_t>(_procedures.size(), 1),
+                         camera != nullptr ? camera->orthographicSize()
+                                           : FieldHandlerWF::DEFAULT_CAMERA_ORTHOGRAPHICSIZE);
+    GameObjectHandler* tools[] = {_speedButton.Get(), _cleanButton.Get(), _emailButton.Get()};
+    for (std::size_t k = 0; k < std::size(tools); ++k) {
+        if (tools[k] == nullptr) {
+            continue;
+        }
+        const engine::Vector3 at = tools[k]->Position();
+        if (!_toolsColumnY[k]) {
+            _toolsColumnY[k] = at.y;
+        }
+        tools[k]->SetPosition({places.x[k], places.y.value_or(*_toolsColumnY[k]), at.z});
+        tools[k]->SetScale({places.scale, places.scale, 1.0f});
+    }
+}
+
+float RepresentationManagerW4::GridDrop(float highestY, float lowestY, float headRoom,
+                                        float scale) {
+    const float wanted = highestY + headRoom - HEADER_LOWEST_Y;
+    const float room = lowestY - GRID_ROOM_BELOW * scale - (PLAY_AREA_Y - PAPER_HALF_HEIGHT);
+    return std::max(0.0f, std::min(wanted, room));
+}
+
+void RepresentationManagerW4::DropGridForTheRobot(GameObjectHandler& area) {
+    engine::Transform* transform = area.transform();
+    engine::Vector3 local = transform->localPosition();
+    if (_droppedArea.Get() == &area) {
+        local.y += _gridDrop;
+        transform->SetLocalPosition(local);
+    }
+    _droppedArea = &area;
+    _gridDrop = 0.0f;
+    const RobotHandlerW4Play* robot = _robot.Get();
+    const auto* picture =
+        robot != nullptr ? robot->gameObject()->GetComponent<engine::SpriteRenderer>() : nullptr;
+    engine::Vector2 min{};
+    engine::Vector2 max{};
+    const std::vector<TileHandlerW4*> tiles =
+        area.gameObject()->GetComponentsInChildren<TileHandlerW4>(true);
+    if (picture == nullptr || !picture->LocalBounds(min, max) || tiles.empty()) {
+        return;
+    }
+    float highest = tiles.front()->Position().y;
+    float lowest = highest;
+    for (const TileHandlerW4* tile : tiles) {
+        highest = std::max(highest, tile->Position().y);
+        lowest = std::min(lowest, tile->Position().y);
+    }
+    const float headRoom = max.y * robot->transform()->lossyScale().y;
+    _gridDrop = GridDrop(highest, lowest, headRoom, transform->lossyScale().y);
+    local.y -= _gridDrop;
+    transform->SetLocalPosition(local);
 }
 
 void RepresentationManagerW4::SetZefoForInitSettings() {
@@ -805,6 +877,8 @@ void RepresentationManagerW4::OnCommand(const std::string& eventName,
         for (ActionButtonHandlerW4* button : ActionButtons()) {
             button->ClosePicker();
         }
+    } else if (eventName == CAMERA_UPDATE_SIZE) {
+        SetSceneToolsPositions();
     }
 }
 

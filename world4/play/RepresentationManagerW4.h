@@ -48,11 +48,26 @@ public:
     static constexpr float PARAM_BUTTON_FIRST_STEP = 2.1f;
     static constexpr float PARAM_BUTTON_NEXT_STEP = 2.35f;
     static constexpr const char* IS_SPEED_ITEM = "isSpeed";
+    // Room for the robot on the top row: the grid moves down on the paper until the top of his
+    // picture on its highest point stays under the lowest edge the header reaches (the task
+    // bubble grown to its most lines in a wide window; a taller one lets it grow up first),
+    // keeping GRID_ROOM_BELOW (times the grid's scale) between its lowest point and the paper's
+    // bottom edge.
+    static constexpr float HEADER_LOWEST_Y = 3.83f;
+    static constexpr float PAPER_HALF_HEIGHT = 4.2f;
+    static constexpr float GRID_ROOM_BELOW = 0.35f;
     // The column of scene tools (speed, clean, mail) by the number of panels: in the gutter
     // right of the paper, or between two sub-procedure panels, so no tool lies on a panel. Four
-    // panels leave a narrower gutter, so the tools are smaller there.
-    static constexpr float SCENE_TOOLS_X[] = {7.05f, 6.65f, 6.9f, 7.08f};
-    static constexpr float SCENE_TOOLS_SCALE[] = {0.82f, 0.82f, 0.82f, 0.56f};
+    // panels leave a narrower gutter, so the tools are smaller there: still a finger across
+    // from 1280 x 800 up.
+    static constexpr float SCENE_TOOLS_X[] = {7.05f, 6.65f, 6.9f, 7.2f};
+    static constexpr float SCENE_TOOLS_SCALE[] = {0.82f, 0.82f, 0.82f, 0.66f};
+    // A window narrower than the wide aspect sees a band below the button row; when it is high
+    // enough (1024 x 768 is) the tools of four panels stand there in a row (speed, clean, mail)
+    // at full size.
+    static constexpr float SCENE_TOOLS_ROW_X[] = {5.8f, 6.8f, 7.8f};
+    static constexpr float SCENE_TOOLS_ROW_SCALE = 0.82f;
+    static constexpr float SCENE_TOOLS_ROW_MARGIN = 0.1f;
     // The order of the button row; every procedure button comes last, in its holder's order.
     static constexpr ActionEnum ACTION_BUTTONS_ORDER[] = {
         ActionEnum::RotateLeft,  ActionEnum::Forward,     ActionEnum::Jump,
@@ -72,16 +87,32 @@ public:
     // 1.15, widened before the pen width, pen colour and stamp buttons (their pickers open
     // beside them).
     static std::vector<float> ActionButtonsPositionsX(std::span<const ActionEnum> rowActions);
+    // How far the grid moves down (world units, never up) for its highest and lowest points'
+    // world y with the play area in place, the robot's picture reaching headRoom above the
+    // point he stands on, at the grid's scale.
+    static float GridDrop(float highestY, float lowestY, float headRoom, float scale);
+    // Where the scene tools (speed, clean, mail) go for a number of panels (1 to 4) and the
+    // camera's orthographic size: x of each, y (none: each keeps its place in the column) and
+    // scale.
+    struct SceneToolsPlaces {
+        float x[3] = {};
+        std::optional<float> y;
+        float scale = 1.0f;
+    };
+    static SceneToolsPlaces SceneToolsLayout(std::size_t panelsCount, float orthographicSize);
+    // The scene tools placed again for the main camera as it is now (its size follows the
+    // window's aspect).
+    void SetSceneToolsPositions();
 
     // The set-up for a task: the events below, the run side (drawings container of the play
     // area, the robot below this object), the layout, the robot at home with the task's pen,
     // the grid colour, the mail button and the stored speed mode.
     // Events: "On-add-next-command-for-execute", "On-incorrect-next-command-for-execute",
     // "Clean-drawings-click", "Set-enabled-or-disabled-after-button-click", "Mail-sent",
-    // "Speed-button-click".
+    // "Speed-button-click", "Main-camera-update-size" (the scene tools placed again).
     void Initialize(GameObjectHandler* scalableAreaContainer, const ConfigList& proceduresConfig);
     // Places the sub-procedure panels, the play area's parent and the scene tools by the number
-    // of panels.
+    // of panels, and moves the grid down where the robot on its top row needs the room.
     void SetGameAreaObjectsPositions(GameObjectHandler* scalableAreaContainer);
     // The robot at its home place with the task's pen, width, stamp and heading; no speed, trail
     // or sad effects.
@@ -190,6 +221,7 @@ private:
     void HidePickerCatcher();
     void RegisterEvents();
     void CreatePanels(const ConfigList& proceduresConfig);
+    void DropGridForTheRobot(GameObjectHandler& area);
     // The rule of an open oblique line: Jump and the actions after Sticker off, the rest on.
     void EnableButtonsForStickers(bool obliqueLineOpen);
     void OnSpeedButtonClick(const std::any& objectCommand);
@@ -205,6 +237,11 @@ private:
     std::vector<engine::ObjectRef<ProcedureHandlerW4>> _procedures;
     engine::ObjectRef<ProcedureHandlerW4> _activeProcedure;
     engine::ObjectRef<GameObjectHandler> _actionButtonsHolder;
+    // The grid laid out last and how far it was moved down, so a second layout starts over.
+    engine::ObjectRef<GameObjectHandler> _droppedArea;
+    float _gridDrop = 0.0f;
+    // The tools' heights in the column, as the scene has them, for when they leave the row.
+    std::optional<float> _toolsColumnY[3];
     bool _eventsRegistered = false;
 };
 

@@ -1,11 +1,12 @@
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "framework/GameException.h"
-#include "world4/play/RepresentationManagerW4.h"
 #include "world4/logic/ActionEnum.h"
 #include "world4/logic/EnumNames.h"
+#include "world4/play/RepresentationManagerW4.h"
 
 namespace zefo {
 namespace {
@@ -52,7 +53,7 @@ TEST(GameAreaLayoutTest, OneToFourPanelsHaveTheirPlacesAndOtherCountsAreRefused)
     const Case cases[] = {{1, {}, 0.4f},
                           {2, {7.8f}, 0.0f},
                           {3, {6.0f, 7.8f}, -0.93f},
-                          {4, {4.92f, 6.36f, 7.8f}, -1.46f}};
+                          {4, {4.92f, 6.3f, 8.1f}, -1.46f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.panels);
         const auto positions = RepresentationManagerW4::GetGameAreaPositions(c.panels);
@@ -67,6 +68,63 @@ TEST(GameAreaLayoutTest, OneToFourPanelsHaveTheirPlacesAndOtherCountsAreRefused)
         } catch (const GameException& error) {
             EXPECT_STREQ(error.what(),
                          "Positions for procedures and scalableArea can not be set up");
+        }
+    }
+}
+
+TEST(GameAreaLayoutTest, TheGridMovesDownForTheRobotOnItsTopRowAsFarAsThePaperAllows) {
+    using R = RepresentationManagerW4;
+    const float paperBottom = R::PLAY_AREA_Y - R::PAPER_HALF_HEIGHT;
+    struct Case {
+        const char* name;
+        float highest;
+        float lowest;
+        float headRoom;
+        float scale;
+        float drop;
+    };
+    const Case cases[] = {
+        {"his head under the header already", 1.0f, -3.0f, 1.8f, 1.0f, 0.0f},
+        {"moved until his head clears it", 2.88f, -3.12f, 1.775f, 1.0f,
+         2.88f + 1.775f - R::HEADER_LOWEST_Y},
+        {"no further than the room below the lowest row", 2.88f, -3.8f, 1.775f, 1.0f,
+         -3.8f - R::GRID_ROOM_BELOW - paperBottom},
+        {"the room below follows the grid's scale", 3.2f, -3.2f, 2.0f, 0.5f,
+         -3.2f - 0.5f * R::GRID_ROOM_BELOW - paperBottom},
+        {"never up, even for a grid already too low", 4.0f, -4.4f, 1.0f, 1.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(R::GridDrop(c.highest, c.lowest, c.headRoom, c.scale), c.drop, 1e-5f);
+    }
+}
+
+TEST(GameAreaLayoutTest, FourPanelsPutTheSceneToolsInARowBelowTheButtonsWhenTheWindowLeavesRoom) {
+    using R = RepresentationManagerW4;
+    // 1280 x 800 sees 5.4 units up and down, 1024 x 768 6.48, 1440 x 960 5.76.
+    struct Case {
+        std::size_t panels;
+        float orthographicSize;
+        bool inARow;
+        float scale;
+    };
+    const Case cases[] = {{4, 6.48f, true, 0.82f},  {4, 5.4f, false, 0.66f},
+                          {4, 5.76f, false, 0.66f}, {3, 6.48f, false, 0.82f},
+                          {2, 5.4f, false, 0.82f},  {1, 6.48f, false, 0.82f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.panels) + " panels at " + std::to_string(c.orthographicSize));
+        const R::SceneToolsPlaces places = R::SceneToolsLayout(c.panels, c.orthographicSize);
+        EXPECT_FLOAT_EQ(places.scale, c.scale);
+        ASSERT_EQ(places.y.has_value(), c.inARow);
+        if (c.inARow) {
+            // In the band between the bottom of the wide view and the window's edge.
+            EXPECT_LT(*places.y + places.scale / 2, -5.4f);
+            EXPECT_GT(*places.y - places.scale / 2, -c.orthographicSize);
+            EXPECT_LT(places.x[0], places.x[1]);
+            EXPECT_LT(places.x[1], places.x[2]);
+        } else {
+            EXPECT_EQ(places.x[0], R::SCENE_TOOLS_X[c.panels - 1]);
+            EXPECT_EQ(places.x[2], places.x[0]) << "one column";
         }
     }
 }

@@ -333,7 +333,7 @@ TEST_F(PlayLoopTest, TheButtonRowAndThePanelsAreLaidOutByWhatTheTaskOffers) {
         {"no sub-procedure", {false, false, false}, {}, 0.4f},
         {"Proc1 only", {true, false, false}, {7.8f}, 0.0f},
         {"two", {true, true, false}, {6.0f, 7.8f}, -0.93f},
-        {"three", {true, true, true}, {4.92f, 6.36f, 7.8f}, -1.46f},
+        {"three", {true, true, true}, {4.92f, 6.3f, 8.1f}, -1.46f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
