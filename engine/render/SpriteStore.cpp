@@ -1,18 +1,28 @@
 #include "engine/render/SpriteStore.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
+
+#include <SDL.h>
 #include <sstream>
+#include <system_error>
+#include <thread>
 
 #include "engine/render/RenderLog.h"
+#include "engine/render/SdlLibraries.h"
 
 namespace engine {
 
 namespace {
+
+// Below this many pictures a texture loads on the calling thread alone.
+constexpr std::size_t JOBS_PER_THREAD = 4;
+constexpr std::size_t MAX_THREADS = 8;
 
 bool SafeRelative(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
@@ -168,25 +178,79 @@ std::vector<SpritePtr> SpriteStore::Load(std::string_view texturePath) const {
         }
     }
     const std::string textureText(texturePath);
-    for (const auto& [name, file] : files) {
-        const Sprite::Settings settings = ReadSidecar(folder / (name + ".json"));
+    struct Job {
+        const std::string* name;
+        const std::filesystem::path* file;
+        Sprite::Settings settings;
         SpritePtr sprite;
-        if (Lower(file.extension().string()) == ".svg") {
-            std::string svg;
-            if (ReadFile(file, svg)) {
-                sprite = Sprite::FromSvg(name, textureText, std::move(svg), settings);
+    };
+    std::vector<Job> jobs;
+    jobs.reserve(files.size());
+    bool anyVector = false;
+    for (const auto& [name, file] : files) {
+        // Sidecars are read here, on the calling thread, as they may warn.
+        jobs.push_back({&name, &file, ReadSidecar(folder / (name + ".json")), nullptr});
+        anyVector = anyVector || Lower(file.extension().string()) == ".svg";
+    }
+    const auto build = [&textureText](Job& job) {
+        try {
+            if (Lower(job.file->extension().string()) == ".svg") {
+                std::string svg;
+                if (ReadFile(*job.file, svg)) {
+                    job.sprite = Sprite::FromSvg(*job.name, textureText, std::move(svg), job.settings);
+                }
+            } else {
+                std::string error;
+                Bitmap bitmap = Bitmap::Load(*job.file, error);
+                if (!bitmap.Empty()) {
+                    job.sprite =
+                        Sprite::FromBitmap(*job.name, textureText, std::move(bitmap), job.settings);
+                }
             }
-        } else {
-            std::string error;
-            Bitmap bitmap = Bitmap::Load(file, error);
-            if (!bitmap.Empty()) {
-                sprite = Sprite::FromBitmap(name, textureText, std::move(bitmap), settings);
+        } catch (const std::exception&) {
+            job.sprite = nullptr;  // reported below like any picture that cannot be drawn
+        }
+    };
+    // A texture of many pictures (the frames of an animation) is read and decoded on several
+    // threads: on a start this is most of the time before the first frame.
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t threads = std::min({jobs.size() / JOBS_PER_THREAD, cores, MAX_THREADS});
+    if (threads <= 1) {
+        for (Job& job : jobs) {
+            build(job);
+        }
+    } else {
+        if (anyVector) {
+            InitImageLibrary();  // once, before any thread rasterises
+        }
+        std::atomic<std::size_t> next{0};
+        const auto work = [&] {
+            for (std::size_t i = next++; i < jobs.size(); i = next++) {
+                build(jobs[i]);
+            }
+        };
+        std::vector<std::thread> helpers;
+        for (std::size_t i = 1; i < threads; ++i) {
+            try {
+                helpers.emplace_back([&work] {
+                    work();
+                    // SDL keeps per-thread error text for threads it did not start; free it.
+                    SDL_TLSCleanup();
+                });
+            } catch (const std::system_error&) {
+                break;  // fewer helpers; this thread still does whatever is left
             }
         }
-        if (sprite) {
-            sprites.push_back(std::move(sprite));
+        work();
+        for (std::thread& helper : helpers) {
+            helper.join();
+        }
+    }
+    for (Job& job : jobs) {
+        if (job.sprite) {
+            sprites.push_back(std::move(job.sprite));
         } else {
-            RenderWarning("cannot draw sprite file " + file.string() + "; it is left out");
+            RenderWarning("cannot draw sprite file " + job.file->string() + "; it is left out");
         }
     }
     std::stable_sort(sprites.begin(), sprites.end(), [](const SpritePtr& a, const SpritePtr& b) {

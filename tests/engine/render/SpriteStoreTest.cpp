@@ -46,6 +46,33 @@ TEST_F(SpriteStoreTest, LoadsEverySpriteOfAFolderInNaturalNameOrder) {
     EXPECT_EQ(store.Find("Robot/Walk", "Walk_3"), nullptr);
 }
 
+// A texture this big is read on several threads: each sprite must still get its own file's
+// picture and settings, broken files left out, in name order.
+TEST_F(SpriteStoreTest, AManyPictureTextureLoadsEachSpriteFromItsOwnFile) {
+    constexpr int COUNT = 40;
+    for (int i = 1; i <= COUNT; ++i) {
+        const std::string name = "Frames/Frame_" + std::to_string(i);
+        folder.Put(name + ".svg", test::SolidSvg(i, 2 * i, i % 2 == 0 ? "#00ff00" : "#0000ff"));
+        if (i % 5 == 0) {
+            folder.Put(name + ".json", R"({"pixels-per-unit": )" + std::to_string(i) + "}");
+        }
+    }
+    folder.Put("Frames/Frame_broken.svg", "this is not svg");
+    SpriteStore store(folder.Path());
+    const std::vector<SpritePtr>& frames = store.LoadTexture("Frames");
+    ASSERT_EQ(frames.size(), static_cast<std::size_t>(COUNT));
+    for (int i = 1; i <= COUNT; ++i) {
+        SCOPED_TRACE(i);
+        const SpritePtr& frame = frames[static_cast<std::size_t>(i - 1)];
+        EXPECT_EQ(frame->Name(), "Frame_" + std::to_string(i));
+        EXPECT_EQ(frame->PixelWidth(), i);
+        EXPECT_EQ(frame->PixelHeight(), 2 * i);
+        EXPECT_FLOAT_EQ(frame->Size().x, i % 5 == 0 ? 1.0f : static_cast<float>(i) / 100.0f);
+        const Color32 expected = i % 2 == 0 ? Color32{0, 255, 0, 255} : Color32{0, 0, 255, 255};
+        EXPECT_EQ(frame->Picture(0, 0)->GetPixel(0, 0), expected);
+    }
+}
+
 TEST_F(SpriteStoreTest, SidecarSetsUnitsAndPivotAndABrokenOneFallsBackToDefaults) {
     SpriteStore store(folder.Path());
     const SpritePtr defaults = store.Find("Robot/Walk", "Walk_1");
