@@ -1,6 +1,9 @@
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/SpriteStore.h"
+#include "engine/render/SvgRasterCache.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -58,18 +61,38 @@ TEST_F(SpriteStoreTest, AManyPictureTextureLoadsEachSpriteFromItsOwnFile) {
         }
     }
     folder.Put("Frames/Frame_broken.svg", "this is not svg");
-    SpriteStore store(folder.Path());
-    const std::vector<SpritePtr>& frames = store.LoadTexture("Frames");
-    ASSERT_EQ(frames.size(), static_cast<std::size_t>(COUNT));
-    for (int i = 1; i <= COUNT; ++i) {
-        SCOPED_TRACE(i);
-        const SpritePtr& frame = frames[static_cast<std::size_t>(i - 1)];
-        EXPECT_EQ(frame->Name(), "Frame_" + std::to_string(i));
-        EXPECT_EQ(frame->PixelWidth(), i);
-        EXPECT_EQ(frame->PixelHeight(), 2 * i);
-        EXPECT_FLOAT_EQ(frame->Size().x, i % 5 == 0 ? 1.0f : static_cast<float>(i) / 100.0f);
-        const Color32 expected = i % 2 == 0 ? Color32{0, 255, 0, 255} : Color32{0, 0, 255, 255};
-        EXPECT_EQ(frame->Picture(0, 0)->GetPixel(0, 0), expected);
+    // Rasterised pictures are kept in a folder of this test's own.
+    struct KeptIn {
+        explicit KeptIn(std::filesystem::path path) : previous(SvgRasterCache::Get().Folder()) {
+            SvgRasterCache::Get().SetFolder(std::move(path));
+        }
+        ~KeptIn() { SvgRasterCache::Get().SetFolder(previous); }
+        std::filesystem::path previous;
+    } kept(folder.Path() / "cache");
+
+    // Twice: the second time the pictures come from the kept files, except the one changed.
+    for (const bool changed : {false, true}) {
+        SCOPED_TRACE(changed ? "one file changed" : "first load");
+        if (changed) {
+            folder.Put("Frames/Frame_7.svg", test::SolidSvg(9, 3, "#ff0000"));
+        }
+        SpriteStore store(folder.Path());
+        const std::vector<SpritePtr>& frames = store.LoadTexture("Frames");
+        ASSERT_EQ(frames.size(), static_cast<std::size_t>(COUNT));
+        for (int i = 1; i <= COUNT; ++i) {
+            SCOPED_TRACE(i);
+            const SpritePtr& frame = frames[static_cast<std::size_t>(i - 1)];
+            const bool redrawn = changed && i == 7;
+            EXPECT_EQ(frame->Name(), "Frame_" + std::to_string(i));
+            EXPECT_EQ(frame->PixelWidth(), redrawn ? 9 : i);
+            EXPECT_EQ(frame->PixelHeight(), redrawn ? 3 : 2 * i);
+            EXPECT_FLOAT_EQ(frame->Size().x,
+                            i % 5 == 0 ? 1.0f : static_cast<float>(frame->PixelWidth()) / 100.0f);
+            const Color32 expected = redrawn      ? Color32{255, 0, 0, 255}
+                                     : i % 2 == 0 ? Color32{0, 255, 0, 255}
+                                                  : Color32{0, 0, 255, 255};
+            EXPECT_EQ(frame->Picture(0, 0)->GetPixel(0, 0), expected);
+        }
     }
 }
 
