@@ -157,11 +157,14 @@ TEST(WidgetRegistryTest, AnswersAsAFullWalkOverRandomChanges) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         Runtime runtime;
         std::mt19937 random(seed);
-        auto pick = [&random](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+        auto pick = [&random](int n) {
+            return std::uniform_int_distribution<int>(0, n - 1)(random);
+        };
         std::vector<ObjectRef<GameObject>> objects;
         auto any = [&]() -> GameObject* {
             std::erase_if(objects, [](const auto& ref) { return !ref; });
-            return objects.empty() ? nullptr : objects[pick(static_cast<int>(objects.size()))].Get();
+            return objects.empty() ? nullptr
+                                   : objects[pick(static_cast<int>(objects.size()))].Get();
         };
         for (int step = 0; step < 400; ++step) {
             GameObject* target = any();
@@ -173,18 +176,26 @@ TEST(WidgetRegistryTest, AnswersAsAFullWalkOverRandomChanges) {
                     if (pick(4) != 0) {
                         Widget* widget = nullptr;
                         switch (pick(3)) {
-                            case 0: widget = made->AddComponent<Button>(); break;
-                            case 1: widget = made->AddComponent<Panel>(); break;
-                            default: widget = made->AddComponent<Label>(); break;
+                            case 0:
+                                widget = made->AddComponent<Button>();
+                                break;
+                            case 1:
+                                widget = made->AddComponent<Panel>();
+                                break;
+                            default:
+                                widget = made->AddComponent<Label>();
+                                break;
                         }
-                        widget->SetLayout(RectLayout::At(
-                            Anchor::TopLeft, {float(pick(500)), -float(pick(400))},
-                            {float(20 + pick(200)), float(20 + pick(200))}, {0, 1}));
+                        widget->SetLayout(
+                            RectLayout::At(Anchor::TopLeft, {float(pick(500)), -float(pick(400))},
+                                           {float(20 + pick(200)), float(20 + pick(200))}, {0, 1}));
                         widget->SetBlocksPointer(pick(4) != 0);
                     }
                     break;
                 }
-                case 1: target->SetActive(!target->activeSelf()); break;
+                case 1:
+                    target->SetActive(!target->activeSelf());
+                    break;
                 case 2:
                     if (target->componentCount() > 1) {
                         auto* component = target->GetComponentAt(1);
@@ -196,11 +207,13 @@ TEST(WidgetRegistryTest, AnswersAsAFullWalkOverRandomChanges) {
                     if (parent != nullptr && parent->transform()->IsChildOf(target->transform())) {
                         break;
                     }
-                    target->transform()->SetParent(parent != nullptr ? parent->transform() : nullptr,
-                                                   pick(2) == 0);
+                    target->transform()->SetParent(
+                        parent != nullptr ? parent->transform() : nullptr, pick(2) == 0);
                     break;
                 }
-                case 4: target->transform()->SetSiblingIndex(pick(4)); break;
+                case 4:
+                    target->transform()->SetSiblingIndex(pick(4));
+                    break;
                 case 5:
                     if (pick(4) == 0) {
                         runtime.DestroyImmediate(target);
@@ -208,13 +221,17 @@ TEST(WidgetRegistryTest, AnswersAsAFullWalkOverRandomChanges) {
                         runtime.Destroy(target);
                     }
                     break;
-                case 6: target->AddComponent<Label>(); break;
+                case 6:
+                    target->AddComponent<Label>();
+                    break;
                 case 7:
                     if (pick(6) == 0) {
                         runtime.DontDestroyOnLoad(target);
                     }
                     break;
-                default: runtime.Step(); break;
+                default:
+                    runtime.Step();
+                    break;
             }
             ASSERT_EQ(CollectVisibleWidgets(runtime), WalkShown(runtime)) << "after step " << step;
             for (int probe = 0; probe < 4; ++probe) {
