@@ -48,16 +48,16 @@ const std::vector<Widget*>& WidgetRegistry::Shown(const Runtime& runtime) {
 }
 
 void WidgetRegistry::Order(State& s, const Runtime& runtime) {
-    // The place of each object among its siblings, counted once per sibling list met: a
-    // list may hold thousands of objects (tiles, drawings) and only a few widgets.
-    std::unordered_map<const void*, bool> counted;
+    // The place among its siblings of each object above a widget, looked up once: only the
+    // few objects on those paths are counted, not the thousands of siblings (tiles, drawings,
+    // the program) some of them have.
     std::unordered_map<const GameObject*, int> place;
-    const auto countList = [&](const void* list, std::size_t size, auto at) {
-        if (counted.emplace(list, true).second) {
-            for (std::size_t i = 0; i < size; ++i) {
-                place[at(i)] = static_cast<int>(i);
-            }
+    const auto placeOf = [&place](const GameObject* object) {
+        const auto [it, added] = place.emplace(object, 0);
+        if (added) {
+            it->second = object->transform()->GetSiblingIndex();
         }
+        return it->second;
     };
     const auto key = [&](const Widget& widget) {
         std::vector<int> path;
@@ -70,16 +70,7 @@ void WidgetRegistry::Order(State& s, const Runtime& runtime) {
             }
         }
         for (const GameObject* at = object; at != nullptr; at = at->parent()) {
-            if (const GameObject* up = at->parent()) {
-                const Transform* parent = up->transform();
-                countList(parent, parent->childCount(),
-                          [parent](std::size_t i) { return parent->GetChild(i)->gameObject(); });
-            } else {
-                const Scene* scene = at->scene();
-                countList(scene, scene->rootCount(),
-                          [scene](std::size_t i) { return scene->GetRoot(i); });
-            }
-            path.push_back(place[at]);
+            path.push_back(placeOf(at));
         }
         path.push_back(object->scene()->IsPersistent() ? 1 : 0);
         std::reverse(path.begin(), path.end());
