@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -65,11 +66,11 @@ public:
     }
     Component* AddComponent(std::unique_ptr<Component> component);
 
-    // Components found by class (dynamic_cast, so a base class finds its subclasses).
+    // Components found by class (a checked cast, so a base class finds its subclasses).
     template <class T>
     T* GetComponent() const {
         for (const auto& component : _components) {
-            if (auto* found = dynamic_cast<T*>(component.get())) {
+            if (auto* found = ComponentCast<T>::From(component.get())) {
                 return found;
             }
         }
@@ -79,7 +80,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& component : _components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) {
+            if (auto* match = ComponentCast<T>::From(component.get())) {
                 found.push_back(match);
             }
         }
@@ -142,7 +143,7 @@ private:
             return;
         }
         for (const auto& component : _components) {
-            if (auto* match = dynamic_cast<T*>(component.get())) {
+            if (auto* match = ComponentCast<T>::From(component.get())) {
                 found.push_back(match);
             }
         }

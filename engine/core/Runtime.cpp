@@ -389,6 +389,7 @@ void Runtime::AttachBuilt(std::unique_ptr<GameObject> root, GameObject* parent, 
     }
     SetSceneOfTree(object, &scene);
     object._building = false;
+    ++_hierarchyVersion;
     FrameChanges::Mark();
     RefreshActivity(object);
 }
@@ -407,6 +408,7 @@ std::unique_ptr<GameObject> Runtime::TakeOwned(GameObject& object) {
     siblings->erase(it);
     CountUpdating(object.parent(), -object._updatingBelow);
     object._transform._parent = nullptr;
+    ++_hierarchyVersion;
     FrameChanges::Mark();
     return owned;
 }
@@ -544,6 +546,7 @@ void Runtime::DontDestroyOnLoad(GameObject* object) {
     }
     _persistentScene->_roots.push_back(std::move(owned));
     SetSceneOfTree(root, _persistentScene.get());
+    ++_hierarchyVersion;
 }
 
 std::vector<Scene*> Runtime::loadedScenes() const {
@@ -641,6 +644,7 @@ void Runtime::UnloadActiveScene() {
 void Runtime::BuildScene(ParsedScene parsed) {
     UnloadActiveScene();
     FrameChanges::Mark();
+    ++_hierarchyVersion;
     _activeScene = std::make_unique<Scene>(parsed.name, false);
     Scene& scene = *_activeScene;
     const std::string file = parsed.file.string();
@@ -679,6 +683,7 @@ void Runtime::BuildScene(ParsedScene parsed) {
             object._building = true;
             scene._roots.push_back(std::move(root));
             SetSceneOfTree(object, &scene);
+            ++_hierarchyVersion;
             attached.emplace_back(&object);
         }
         // Everything is in place before the first Awake, so Awake may look objects up.

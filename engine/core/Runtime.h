@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -99,6 +100,9 @@ public:
     void LoadScene(std::string_view name);
     // Loads at once; only between frames. Throws SceneException.
     void LoadSceneNow(std::string_view name);
+    // Changes whenever objects are added, removed, re-parented or reordered among their
+    // siblings, or scenes are swapped: a cache of scene order compares it.
+    std::uint64_t hierarchyVersion() const { return _hierarchyVersion; }
     // Parsed templates of the current scene, by path.
     TemplateStore& templates() { return *_templates; }
 
@@ -199,6 +203,7 @@ private:
     std::vector<ObjectRef<Component>> _pendingStart;
     std::vector<PendingDestroy> _pendingDestroy;
     bool _inFrame = false;
+    std::uint64_t _hierarchyVersion = 1;
 };
 
 // The current runtime's Instantiate.

@@ -119,6 +119,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     _parent = parent;
     Runtime::SetSceneOfTree(self, scene);
+    ++runtime._hierarchyVersion;
 
     if (worldPositionStays) {
         SetPosition(worldPosition);
@@ -161,9 +162,11 @@ void Transform::SetSiblingIndex(int index) {
     auto begin = siblings->begin();
     if (target < current) {
         std::rotate(begin + target, begin + current, begin + current + 1);
+        ++_gameObject->runtime()._hierarchyVersion;
         FrameChanges::Mark();  // the drawing order follows the sibling order
     } else if (target > current) {
         std::rotate(begin + current, begin + current + 1, begin + target + 1);
+        ++_gameObject->runtime()._hierarchyVersion;
         FrameChanges::Mark();
     }
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/FieldBinder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -145,7 +146,7 @@ void Camera::Collect(GameObject& object, int group) {
                                         sortingGroup->sortingOrder(), depth, _sequence++});
     }
     for (std::size_t i = 0; i < object.componentCount(); ++i) {
-        auto* renderer = dynamic_cast<Renderer*>(object.GetComponentAt(i));
+        auto* renderer = ComponentCast<Renderer>::From(object.GetComponentAt(i));
         if (renderer == nullptr || !renderer->isActiveAndEnabled()) {
             continue;
         }

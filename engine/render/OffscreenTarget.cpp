@@ -35,10 +35,19 @@ OffscreenTarget::OffscreenTarget(int width, int height, int bands)
     // worker thread asks.
     SDL_HasSSE2();
     const int count = ChooseBands(_height, bands);
+    // The calling thread records the whole frame before it draws the first band, so that
+    // band is half as tall as the others: every thread then finishes at about the same time.
+    const bool halfFirst = count > 1 && _height >= 4 * count;
+    const auto bandStart = [this, count, halfFirst](int i) {
+        if (!halfFirst) {
+            return _height * i / count;
+        }
+        return i == 0 ? 0 : _height * (2 * i - 1) / (2 * count - 1);
+    };
     for (int i = 0; i < count; ++i) {
         Band band;
-        band.y0 = _height * i / count;
-        band.height = _height * (i + 1) / count - band.y0;
+        band.y0 = bandStart(i);
+        band.height = bandStart(i + 1) - band.y0;
         band.surface = SDL_CreateRGBSurfaceWithFormatFrom(
             static_cast<std::uint8_t*>(_surface->pixels) +
                 static_cast<std::size_t>(band.y0) * _surface->pitch,

@@ -3,10 +3,16 @@
 #include "engine/core/FrameChanges.h"
 #include "engine/core/Runtime.h"
 #include "engine/render/RenderLog.h"
+#include "engine/render/SdlLibraries.h"
+#include "engine/render/SvgRasterCache.h"
 
 namespace engine {
 
-RenderResources::RenderResources() : _sprites("resources") {}
+RenderResources::RenderResources() : _sprites("resources") {
+    // Made first so they outlive the store, whose reads ahead may still run as the process ends.
+    SvgRasterCache::Get();
+    InitImageLibrary();
+}
 
 RenderResources& RenderResources::Get() {
     static RenderResources resources;

@@ -36,6 +36,9 @@ void SpriteRenderer::SetSprite(const SpriteRef& reference) {
     _sprite = nullptr;
     _direct = false;
     _resolvedIn = 0;
+    if (!reference.IsEmpty()) {
+        RenderResources::Get().Sprites().Prefetch(reference.texture);
+    }
 }
 
 SpriteRef SpriteRenderer::spriteRef() const {

@@ -1,18 +1,29 @@
 #include "engine/render/SpriteStore.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <fstream>
+#include <future>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <system_error>
+#include <thread>
+
+#include <SDL.h>
 
 #include "engine/render/RenderLog.h"
+#include "engine/render/SdlLibraries.h"
 
 namespace engine {
 
 namespace {
+
+// Below this many pictures a texture loads on the calling thread alone.
+constexpr std::size_t JOBS_PER_THREAD = 4;
+constexpr std::size_t MAX_THREADS = 8;
 
 bool SafeRelative(std::string_view path) {
     if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
@@ -47,7 +58,8 @@ std::string Lower(std::string text) {
     return text;
 }
 
-Sprite::Settings ReadSidecar(const std::filesystem::path& file) {
+Sprite::Settings ReadSidecar(const std::filesystem::path& file,
+                             std::vector<std::string>& warnings) {
     Sprite::Settings settings;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
@@ -55,29 +67,29 @@ Sprite::Settings ReadSidecar(const std::filesystem::path& file) {
     }
     std::string text;
     if (!ReadFile(file, text)) {
-        RenderWarning("cannot read sprite settings " + file.string() + "; using defaults");
+        warnings.push_back("cannot read sprite settings " + file.string() + "; using defaults");
         return settings;
     }
     const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (!json.is_object()) {
-        RenderWarning("sprite settings " + file.string() +
-                      " are not a JSON object; using defaults");
+        warnings.push_back("sprite settings " + file.string() +
+                           " are not a JSON object; using defaults");
         return settings;
     }
     if (const auto it = json.find("pixels-per-unit"); it != json.end()) {
         if (it->is_number() && std::isfinite(it->get<double>()) && it->get<double>() > 0.0) {
             settings.pixelsPerUnit = it->get<float>();
         } else {
-            RenderWarning("\"pixels-per-unit\" in " + file.string() +
-                          " must be a positive number; using 100");
+            warnings.push_back("\"pixels-per-unit\" in " + file.string() +
+                               " must be a positive number; using 100");
         }
     }
     if (const auto it = json.find("pivot"); it != json.end()) {
         if (it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number()) {
             settings.pivot = {(*it)[0].get<float>(), (*it)[1].get<float>()};
         } else {
-            RenderWarning("\"pivot\" in " + file.string() +
-                          " must be [x, y] fractions of the size; using the centre");
+            warnings.push_back("\"pivot\" in " + file.string() +
+                               " must be [x, y] fractions of the size; using the centre");
         }
     }
     return settings;
@@ -88,8 +100,8 @@ Sprite::Settings ReadSidecar(const std::filesystem::path& file) {
 SpriteStore::SpriteStore(std::filesystem::path root) : _root(std::move(root)) {}
 
 void SpriteStore::SetRoot(std::filesystem::path root) {
+    Clear();
     _root = std::move(root);
-    _textures.clear();
 }
 
 bool SpriteStore::NameLess(std::string_view a, std::string_view b) {
@@ -138,17 +150,20 @@ bool SpriteStore::NameLess(std::string_view a, std::string_view b) {
     return a.size() - i < b.size() - j;
 }
 
-std::vector<SpritePtr> SpriteStore::Load(std::string_view texturePath) const {
-    std::vector<SpritePtr> sprites;
+SpriteStore::Loaded SpriteStore::LoadFrom(const std::filesystem::path& root,
+                                          std::string_view texturePath, bool helpers) {
+    Loaded loaded;
+    std::vector<SpritePtr>& sprites = loaded.sprites;
+    std::vector<std::string>& warnings = loaded.warnings;
     if (!SafeRelative(texturePath)) {
-        RenderWarning("texture path \"" + std::string(texturePath) +
-                      "\" must stay inside the resources folder");
-        return sprites;
+        warnings.push_back("texture path \"" + std::string(texturePath) +
+                           "\" must stay inside the resources folder");
+        return loaded;
     }
-    const std::filesystem::path folder = _root / std::filesystem::path(std::string(texturePath));
+    const std::filesystem::path folder = root / std::filesystem::path(std::string(texturePath));
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) {
-        return sprites;
+        return loaded;
     }
     // name -> file, the SVG preferred over a PNG of the same name.
     std::map<std::string, std::filesystem::path> files;
@@ -168,40 +183,130 @@ std::vector<SpritePtr> SpriteStore::Load(std::string_view texturePath) const {
         }
     }
     const std::string textureText(texturePath);
-    for (const auto& [name, file] : files) {
-        const Sprite::Settings settings = ReadSidecar(folder / (name + ".json"));
+    struct Job {
+        const std::string* name;
+        const std::filesystem::path* file;
+        Sprite::Settings settings;
         SpritePtr sprite;
-        if (Lower(file.extension().string()) == ".svg") {
-            std::string svg;
-            if (ReadFile(file, svg)) {
-                sprite = Sprite::FromSvg(name, textureText, std::move(svg), settings);
+    };
+    std::vector<Job> jobs;
+    jobs.reserve(files.size());
+    bool anyVector = false;
+    for (const auto& [name, file] : files) {
+        // Sidecars are read here, on the calling thread, as they may warn.
+        jobs.push_back({&name, &file, ReadSidecar(folder / (name + ".json"), warnings), nullptr});
+        anyVector = anyVector || Lower(file.extension().string()) == ".svg";
+    }
+    const auto build = [&textureText](Job& job) {
+        try {
+            if (Lower(job.file->extension().string()) == ".svg") {
+                std::string svg;
+                if (ReadFile(*job.file, svg)) {
+                    job.sprite =
+                        Sprite::FromSvg(*job.name, textureText, std::move(svg), job.settings);
+                }
+            } else {
+                std::string error;
+                Bitmap bitmap = Bitmap::Load(*job.file, error);
+                if (!bitmap.Empty()) {
+                    job.sprite =
+                        Sprite::FromBitmap(*job.name, textureText, std::move(bitmap), job.settings);
+                }
             }
-        } else {
-            std::string error;
-            Bitmap bitmap = Bitmap::Load(file, error);
-            if (!bitmap.Empty()) {
-                sprite = Sprite::FromBitmap(name, textureText, std::move(bitmap), settings);
+        } catch (const std::exception&) {
+            job.sprite = nullptr;  // reported below like any picture that cannot be drawn
+        }
+    };
+    // A texture of many pictures (the frames of an animation) is read and decoded on several
+    // threads: on a start this is most of the time before the first frame.
+    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t threads =
+        helpers ? std::min({jobs.size() / JOBS_PER_THREAD, cores, MAX_THREADS}) : 1;
+    if (threads <= 1) {
+        for (Job& job : jobs) {
+            build(job);
+        }
+    } else {
+        if (anyVector) {
+            InitImageLibrary();  // once, before any thread rasterises
+        }
+        std::atomic<std::size_t> next{0};
+        const auto work = [&] {
+            for (std::size_t i = next++; i < jobs.size(); i = next++) {
+                build(jobs[i]);
+            }
+        };
+        std::vector<std::thread> helpers;
+        for (std::size_t i = 1; i < threads; ++i) {
+            try {
+                helpers.emplace_back([&work] {
+                    work();
+                    // SDL keeps per-thread error text for threads it did not start; free it.
+                    SDL_TLSCleanup();
+                });
+            } catch (const std::system_error&) {
+                break;  // fewer helpers; this thread still does whatever is left
             }
         }
-        if (sprite) {
-            sprites.push_back(std::move(sprite));
+        work();
+        for (std::thread& helper : helpers) {
+            helper.join();
+        }
+    }
+    for (Job& job : jobs) {
+        if (job.sprite) {
+            sprites.push_back(std::move(job.sprite));
         } else {
-            RenderWarning("cannot draw sprite file " + file.string() + "; it is left out");
+            warnings.push_back("cannot draw sprite file " + job.file->string() +
+                               "; it is left out");
         }
     }
     std::stable_sort(sprites.begin(), sprites.end(), [](const SpritePtr& a, const SpritePtr& b) {
         return NameLess(a->Name(), b->Name());
     });
-    return sprites;
+    return loaded;
 }
 
 const std::vector<SpritePtr>& SpriteStore::LoadTexture(std::string_view texturePath) {
     const std::string key(texturePath);
     auto it = _textures.find(key);
     if (it == _textures.end()) {
-        it = _textures.emplace(key, Load(texturePath)).first;
+        Loaded loaded;
+        if (const auto ahead = _ahead.find(key); ahead != _ahead.end()) {
+            loaded = ahead->second.get();
+            _ahead.erase(ahead);
+        } else {
+            loaded = LoadFrom(_root, texturePath, true);
+        }
+        for (const std::string& warning : loaded.warnings) {
+            RenderWarning(warning);
+        }
+        it = _textures.emplace(key, std::move(loaded.sprites)).first;
     }
     return it->second;
+}
+
+void SpriteStore::Prefetch(std::string_view texturePath) {
+    const std::string key(texturePath);
+    if (key.empty() || _textures.contains(key) || _ahead.contains(key)) {
+        return;
+    }
+    InitImageLibrary();  // once, before any thread rasterises
+    try {
+        _ahead.emplace(key, std::async(std::launch::async, [root = _root, key] {
+                           Loaded loaded = LoadFrom(root, key, false);
+                           // SDL keeps per-thread error text for threads it did not start.
+                           SDL_TLSCleanup();
+                           return loaded;
+                       }));
+    } catch (const std::system_error&) {
+        // No thread to spare: the texture loads when it is first drawn.
+    }
+}
+
+void SpriteStore::Clear() {
+    _ahead.clear();  // waits for loads under way
+    _textures.clear();
 }
 
 SpritePtr SpriteStore::Find(std::string_view texturePath, std::string_view name) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -34,17 +35,28 @@ public:
     // "<texture path>/<name>", split at the last "/"; null without a "/".
     SpritePtr FindByReference(std::string_view reference);
 
-    void Clear() { _textures.clear(); }
+    // Starts reading the texture on a thread of its own, so that it is ready (or nearly) when
+    // it is first drawn; while a scene is built, this overlaps the pictures with the building.
+    void Prefetch(std::string_view texturePath);
+
+    void Clear();
     std::size_t TextureCount() const { return _textures.size(); }
 
     // Natural order of names, as used for the sprites of a texture.
     static bool NameLess(std::string_view a, std::string_view b);
 
 private:
-    std::vector<SpritePtr> Load(std::string_view texturePath) const;
+    struct Loaded {
+        std::vector<SpritePtr> sprites;
+        std::vector<std::string> warnings;  // given out on the thread that asks for the texture
+    };
+    // helpers: whether a texture of many pictures may use more threads.
+    static Loaded LoadFrom(const std::filesystem::path& root, std::string_view texturePath,
+                           bool helpers);
 
     std::filesystem::path _root;
     std::unordered_map<std::string, std::vector<SpritePtr>> _textures;
+    std::unordered_map<std::string, std::future<Loaded>> _ahead;
 };
 
 }  // namespace engine

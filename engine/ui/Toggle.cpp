@@ -60,13 +60,13 @@ void Toggle::SetGroup(ToggleGroup* group) {
     }
 }
 
-void Toggle::OnEnable() {
+void Toggle::OnShown() {
     if (_group) {
         _group->Register(*this);
     }
 }
 
-void Toggle::OnDisable() {
+void Toggle::OnHidden() {
     if (_group) {
         _group->Unregister(*this);
     }

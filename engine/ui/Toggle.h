@@ -39,8 +39,8 @@ public:
     float fontSize() const { return _fontSize; }
     void SetFontSize(float points) { _fontSize = points; }
 
-    void OnEnable() override;
-    void OnDisable() override;
+    void OnShown() override;
+    void OnHidden() override;
     void Accept(WidgetVisitor& visitor) override;
     void Bind(FieldBinder& binder) override;
 

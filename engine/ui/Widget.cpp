@@ -4,11 +4,26 @@
 
 #include "engine/core/FieldBinder.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/WidgetRegistry.h"
 
 namespace engine {
 
 Widget::Widget(Vector2 size, bool blocksPointer) : _blocksPointer(blocksPointer) {
     _layout.sizeDelta = size;
+}
+
+Widget::~Widget() {
+    WidgetRegistry::Remove(*this);
+}
+
+void Widget::OnEnable() {
+    WidgetRegistry::Add(*this);
+    OnShown();
+}
+
+void Widget::OnDisable() {
+    WidgetRegistry::Remove(*this);
+    OnHidden();
 }
 
 bool Widget::IsInteractable() const {

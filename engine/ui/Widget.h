@@ -49,9 +49,15 @@ public:
 
     virtual void Accept(WidgetVisitor& visitor) = 0;
     void Bind(FieldBinder& binder) override;
+    // Shown widgets are kept in a list for the frame; subclasses hook in below instead.
+    void OnEnable() final;
+    void OnDisable() final;
+    ~Widget() override;
 
 protected:
     Widget(Vector2 size, bool blocksPointer);
+    virtual void OnShown() {}
+    virtual void OnHidden() {}
 
 private:
     RectLayout _layout;

@@ -1,8 +1,6 @@
 #include "engine/ui/WidgetTree.h"
 
 #include "engine/core/ComponentRegistry.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Runtime.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
@@ -12,6 +10,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/ToggleGroup.h"
+#include "engine/ui/WidgetRegistry.h"
 
 namespace engine {
 
@@ -27,37 +26,12 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Register<ToggleGroup>("ToggleGroup");
 }
 
-namespace {
-
-void Collect(const GameObject& object, std::vector<Widget*>& out) {
-    if (!object.activeInHierarchy()) {
-        return;
-    }
-    for (Widget* widget : object.GetComponents<Widget>()) {
-        if (widget->IsVisible()) {
-            out.push_back(widget);
-        }
-    }
-    const Transform* transform = object.transform();
-    for (std::size_t i = 0; i < transform->childCount(); ++i) {
-        Collect(*transform->GetChild(i)->gameObject(), out);
-    }
-}
-
-}  // namespace
-
 std::vector<Widget*> CollectVisibleWidgets(const Runtime& runtime) {
-    std::vector<Widget*> widgets;
-    for (Scene* scene : runtime.loadedScenes()) {
-        for (GameObject* root : scene->GetRootGameObjects()) {
-            Collect(*root, widgets);
-        }
-    }
-    return widgets;
+    return WidgetRegistry::Shown(runtime);
 }
 
 Widget* FindWidgetAt(const Runtime& runtime, const UiCanvas& canvas, Vector2 screenPoint) {
-    const std::vector<Widget*> widgets = CollectVisibleWidgets(runtime);
+    const std::vector<Widget*>& widgets = WidgetRegistry::Shown(runtime);
     for (auto it = widgets.rbegin(); it != widgets.rend(); ++it) {
         if ((*it)->blocksPointer() && (*it)->ComputeScreenRect(canvas).Contains(screenPoint)) {
             return *it;

@@ -1,6 +1,10 @@
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/render/SpriteStore.h"
+#include "engine/render/SvgRasterCache.h"
 #include "tests/engine/render/RenderTestSupport.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -44,6 +48,78 @@ TEST_F(SpriteStoreTest, LoadsEverySpriteOfAFolderInNaturalNameOrder) {
     EXPECT_EQ(store.LoadTexture("Robot/Walk")[0], walk[0]);
     EXPECT_EQ(store.FindByReference("Robot/Walk/Walk_2"), walk[1]);
     EXPECT_EQ(store.Find("Robot/Walk", "Walk_3"), nullptr);
+}
+
+// A texture this big is read on several threads: each sprite must still get its own file's
+// picture and settings, broken files left out, in name order.
+TEST_F(SpriteStoreTest, AManyPictureTextureLoadsEachSpriteFromItsOwnFile) {
+    constexpr int COUNT = 40;
+    for (int i = 1; i <= COUNT; ++i) {
+        const std::string name = "Frames/Frame_" + std::to_string(i);
+        folder.Put(name + ".svg", test::SolidSvg(i, 2 * i, i % 2 == 0 ? "#00ff00" : "#0000ff"));
+        if (i % 5 == 0) {
+            folder.Put(name + ".json", R"({"pixels-per-unit": )" + std::to_string(i) + "}");
+        }
+    }
+    folder.Put("Frames/Frame_broken.svg", "this is not svg");
+    // Rasterised pictures are kept in a folder of this test's own.
+    struct KeptIn {
+        explicit KeptIn(std::filesystem::path path) : previous(SvgRasterCache::Get().Folder()) {
+            SvgRasterCache::Get().SetFolder(std::move(path));
+        }
+        ~KeptIn() { SvgRasterCache::Get().SetFolder(previous); }
+        std::filesystem::path previous;
+    } kept(folder.Path() / "cache");
+
+    // Twice: the second time the pictures come from the kept files, except the one changed.
+    // Read when asked for, or ahead on a thread of its own: the same sprites either way.
+    for (const bool changed : {false, true}) {
+        for (const bool ahead : {false, true}) {
+            SCOPED_TRACE(changed ? "one file changed" : "first load");
+            SCOPED_TRACE(ahead ? "read ahead" : "read when asked");
+            if (changed && !ahead) {
+                folder.Put("Frames/Frame_7.svg", test::SolidSvg(9, 3, "#ff0000"));
+            }
+            SpriteStore store(folder.Path());
+            if (ahead) {
+                store.Prefetch("Frames");
+            }
+            const std::vector<SpritePtr>& frames = store.LoadTexture("Frames");
+            ASSERT_EQ(frames.size(), static_cast<std::size_t>(COUNT));
+            for (int i = 1; i <= COUNT; ++i) {
+                SCOPED_TRACE(i);
+                const SpritePtr& frame = frames[static_cast<std::size_t>(i - 1)];
+                const bool redrawn = changed && i == 7;
+                EXPECT_EQ(frame->Name(), "Frame_" + std::to_string(i));
+                EXPECT_EQ(frame->PixelWidth(), redrawn ? 9 : i);
+                EXPECT_EQ(frame->PixelHeight(), redrawn ? 3 : 2 * i);
+                EXPECT_FLOAT_EQ(
+                    frame->Size().x,
+                    i % 5 == 0 ? 1.0f : static_cast<float>(frame->PixelWidth()) / 100.0f);
+                const Color32 expected = redrawn      ? Color32{255, 0, 0, 255}
+                                         : i % 2 == 0 ? Color32{0, 255, 0, 255}
+                                                      : Color32{0, 0, 255, 255};
+                EXPECT_EQ(frame->Picture(0, 0)->GetPixel(0, 0), expected);
+            }
+        }
+    }
+}
+
+TEST_F(SpriteStoreTest, AReadAheadReportsWhenAskedForAndAClearDropsIt) {
+    LogCapture log;
+    SpriteStore store(folder.Path());
+    store.Prefetch("../outside");
+    store.Prefetch("Icons");
+    store.Prefetch("Icons");  // once is enough
+    EXPECT_EQ(log.Count(LogLevel::Warning, "outside"), 0u) << "nothing is said on the side";
+    EXPECT_TRUE(store.LoadTexture("../outside").empty());
+    EXPECT_EQ(log.Count(LogLevel::Warning, "outside"), 1u);
+
+    // Emptied while still reading: what is asked for afterwards is read anew.
+    store.Clear();
+    folder.Put("Icons/pause.svg", test::SolidSvg(6, 6, "#000000"));
+    ASSERT_NE(store.Find("Icons", "pause"), nullptr);
+    EXPECT_EQ(store.Find("Icons", "pause")->PixelWidth(), 6);
 }
 
 TEST_F(SpriteStoreTest, SidecarSetsUnitsAndPivotAndABrokenOneFallsBackToDefaults) {
