@@ -28,6 +28,7 @@
 #include "framework/GameEngine.h"
 #include "scene_common/ProgressStore.h"
 #include "scene_common/TileHandlerW4.h"
+#include "tests/app/HeadlessTask.h"
 #include "world4/display/RobotDragHandlerW4Play.h"
 #include "world4/display/RobotHandlerW4Play.h"
 #include "world4/drawing/DrawingManagerW4Play.h"
@@ -295,26 +296,9 @@ protected:
         const ConfigDict solutions = Solutions();
         ASSERT_TRUE(solutions.contains(key));
         solution = solutions[key];
-        CommandLineOptions options;
-        options.headless = true;
-        options.scene = "World4";
-        options.resourcesDir = std::string(ZEFO_SOURCE_DIR) + "/resources";
-        options.dataDir = std::string(ZEFO_SOURCE_DIR) + "/data";
-        options.language = "en-gb";
-        options.taskUnitPath = key.substr(0, key.rfind('/'));
-        options.taskFileName = key.substr(key.rfind('/') + 1);
-        game = std::make_unique<GameRuntime>(options, true);
-        std::ostringstream errors;
-        ASSERT_TRUE(game->SetFirstTask(options, errors)) << errors.str();
-        ASSERT_TRUE(game->LoadFirstScene("World4", errors)) << errors.str();
-        for (int frame = 0; frame < 2000; ++frame) {
-            game->runtime().Step();
-            field = game->runtime().FindFirstComponent<FieldHandlerW4Play>();
-            if (field != nullptr && field->IsIdle()) {
-                break;
-            }
-        }
-        ASSERT_TRUE(field != nullptr && field->IsIdle()) << "the task was not loaded";
+        ASSERT_NO_FATAL_FAILURE(testing::StartHeadlessTask(
+            std::string(ZEFO_SOURCE_DIR) + "/resources", std::string(ZEFO_SOURCE_DIR) + "/data",
+            key.substr(0, key.rfind('/')), key.substr(key.rfind('/') + 1), game, field));
     }
 
     // The procedures the child writes, then the main program's commands in order.

@@ -25,6 +25,7 @@
 #include "engine/resources/JsonFile.h"
 #include "framework/ConfigDict.h"
 #include "scene_common/TileHandlerW4.h"
+#include "tests/app/HeadlessTask.h"
 #include "world4/display/RobotHandlerW4Play.h"
 #include "world4/logic/EnumNames.h"
 #include "world4/play/ActionButtonClickHandlerW4.h"
@@ -158,26 +159,9 @@ class PlaygroundLayoutTest : public ::testing::TestWithParam<LayoutTask> {
 protected:
     void SetUp() override {
         const LayoutTask& task = GetParam();
-        CommandLineOptions options;
-        options.headless = true;
-        options.scene = "World4";
-        options.resourcesDir = (SOURCE / "resources").string();
-        options.dataDir = task.data.string();
-        options.language = "en-gb";
-        options.taskUnitPath = task.unitPath;
-        options.taskFileName = task.fileName;
-        game = std::make_unique<GameRuntime>(options, true);
-        std::ostringstream errors;
-        ASSERT_TRUE(game->SetFirstTask(options, errors)) << errors.str();
-        ASSERT_TRUE(game->LoadFirstScene("World4", errors)) << errors.str();
-        for (int frame = 0; frame < 2000; ++frame) {
-            game->runtime().Step();
-            field = game->runtime().FindFirstComponent<FieldHandlerW4Play>();
-            if (field != nullptr && field->IsIdle()) {
-                break;
-            }
-        }
-        ASSERT_TRUE(field != nullptr && field->IsIdle()) << "the task was not loaded";
+        ASSERT_NO_FATAL_FAILURE(testing::StartHeadlessTask((SOURCE / "resources").string(),
+                                                           task.data.string(), task.unitPath,
+                                                           task.fileName, game, field));
     }
 
     // The window at that size, and the frames the scene takes to follow it.

@@ -22,13 +22,6 @@ using P = ProcedureNameEnum;
 // view, with nothing drawn outside its window.
 class PanelScrollTest : public testing::PlaySceneTest {
 protected:
-    CommandHandlerW4* NewCommand(A action) {
-        auto* command = Make<CommandHandlerW4>(PathsW4::Paths::COMMAND);
-        command->Initialize(ConfigDict{
-            {"action-type", std::string(EnumName(action))},
-            {"icon-reference", CommandIconReferences::ActionIconReference(action, std::nullopt)}});
-        return command;
-    }
     bool Add(ProcedureHandlerW4* panel, A action) {
         CommandHandlerW4* command = NewCommand(action);
         const bool added = panel->AddCommand(command);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -11,8 +12,12 @@
 #include "framework/GameObjectHandlerHelper.h"
 #include "framework/GlobalData.h"
 #include "framework/SceneMode.h"
+#include "scene_common/PathsW4.h"
 #include "tests/support/HeadlessPlay.h"
 #include "tests/world4/play/PlayTestSupport.h"
+#include "world4/logic/EnumNames.h"
+#include "world4/play/CommandHandlerW4.h"
+#include "world4/task/CommandIconReferences.h"
 
 namespace zefo::testing {
 
@@ -27,6 +32,15 @@ protected:
     }
 
     void Frames(int count) { runtime.RunFrames(count, FRAME); }
+
+    // A command icon as a tap on the action's button makes it.
+    CommandHandlerW4* NewCommand(ActionEnum action) {
+        auto* command = Make<CommandHandlerW4>(PathsW4::Paths::COMMAND);
+        command->Initialize(ConfigDict{
+            {"action-type", std::string(EnumName(action))},
+            {"icon-reference", CommandIconReferences::ActionIconReference(action, std::nullopt)}});
+        return command;
+    }
 
     HeadlessPlay play{{.data = PlayDataRoot(),
                        .services = HeadlessPlay::Services::SceneHandler,

@@ -25,13 +25,6 @@ using A = ActionEnum;
 
 class PanelWindowTest : public testing::PlaySceneTest {
 protected:
-    CommandHandlerW4* NewCommand(A action) {
-        auto* command = Make<CommandHandlerW4>(PathsW4::Paths::COMMAND);
-        command->Initialize(ConfigDict{
-            {"action-type", std::string(EnumName(action))},
-            {"icon-reference", CommandIconReferences::ActionIconReference(action, std::nullopt)}});
-        return command;
-    }
     ProcedureHandlerW4* NewPanel(bool console) {
         if (console) {
             auto* panel = Make<ConsoleHandlerW4>(PathsW4::Paths::CONSOLE);
