@@ -175,14 +175,20 @@ void ProcedureHandlerW4::AppendSlot() {
 
 std::int32_t ProcedureHandlerW4::SlotForNextCommand(ActionEnum action,
                                                     std::optional<ProcedureNameEnum> called) {
+    // A procedure is kept across a reload as a task record, so it stays within what a record
+    // may hold; the main program is never written down.
+    const bool bounded = IsSubProcedure();
     const std::int32_t last = LastOccupiedIndex();
     if (last >= 0) {
-        const CommandRecord& top = _slots[static_cast<std::size_t>(last)].commands.back();
-        if (Stacks(action) && top.actionType == action) {
+        const PanelSlot& slot = _slots[static_cast<std::size_t>(last)];
+        const CommandRecord& top = slot.commands.back();
+        const bool roomOnTop =
+            !bounded || slot.commands.size() < ProcedureRecord::MAX_COMMANDS_IN_CONTAINER;
+        if (roomOnTop && Stacks(action) && top.actionType == action) {
             return last;
         }
-        if (action == ActionEnum::Procedure && top.actionType == ActionEnum::Procedure &&
-            top.procedureName == called) {
+        if (roomOnTop && action == ActionEnum::Procedure &&
+            top.actionType == ActionEnum::Procedure && top.procedureName == called) {
             return last;
         }
     }
@@ -193,7 +199,8 @@ std::int32_t ProcedureHandlerW4::SlotForNextCommand(ActionEnum action,
             break;
         }
     }
-    if (_containersCount == UNLIMITED && found >= 0 && found == SlotsCount() - 1) {
+    const bool roomForSpare = !bounded || SlotsCount() < ProcedureRecord::MAX_CONTAINERS;
+    if (_containersCount == UNLIMITED && found >= 0 && found == SlotsCount() - 1 && roomForSpare) {
         CreateNewContainer();
     }
     return found;

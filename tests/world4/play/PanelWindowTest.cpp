@@ -14,6 +14,7 @@
 #include "world4/play/ConsoleHandlerW4.h"
 #include "world4/play/ProcedureHandlerW4.h"
 #include "world4/task/CommandIconReferences.h"
+#include "world4/task/ProcedureRecord.h"
 
 // A panel keeps its program as data and live objects only for the places in view, binding them
 // again as it scrolls; it shows when commands lie above its top, and the console shows that a tap
@@ -78,11 +79,14 @@ std::vector<std::vector<A>> Places(const std::vector<A>& program) {
 }
 
 TEST_F(PanelWindowTest, ALongProgramCostsOneScreenfulOfObjectsAndScrollsBackToItsCommands) {
+    // A procedure holds at most a record's places (here all but its spare); the main program
+    // has no such bound.
     constexpr int COMMANDS = 1200;
     struct Case {
         const char* what;
         bool console;
         std::function<A(int)> action;
+        int commands = COMMANDS;
     };
     const Case cases[] = {
         {"console, a place per command", true,
@@ -91,7 +95,8 @@ TEST_F(PanelWindowTest, ALongProgramCostsOneScreenfulOfObjectsAndScrollsBackToIt
          [](int k) { return k % 7 < 5 ? A::Forward : (k % 7 == 5 ? A::Jump : A::RotateRight); }},
         {"console, one stack", true, [](int) { return A::Forward; }},
         {"procedure panel, a place per command", false,
-         [](int k) { return k % 2 == 0 ? A::Jump : A::RotateRight; }},
+         [](int k) { return k % 2 == 0 ? A::Jump : A::RotateRight; },
+         ProcedureRecord::MAX_CONTAINERS - 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -103,7 +108,7 @@ TEST_F(PanelWindowTest, ALongProgramCostsOneScreenfulOfObjectsAndScrollsBackToIt
 
         std::vector<A> program;
         std::size_t screenful = 0;
-        for (int k = 0; k < COMMANDS; ++k) {
+        for (int k = 0; k < c.commands; ++k) {
             program.push_back(c.action(k));
             Add(panel, program.back());
             if (k == 3 * shown) {
@@ -115,7 +120,7 @@ TEST_F(PanelWindowTest, ALongProgramCostsOneScreenfulOfObjectsAndScrollsBackToIt
         EXPECT_EQ(ObjectsUnder(panel), screenful)
             << "the objects stay those of one screenful whatever the program's length";
         EXPECT_LE(panel->ShownContainers().size(), static_cast<std::size_t>(shown));
-        EXPECT_EQ(panel->CommandsCount(), COMMANDS);
+        EXPECT_EQ(panel->CommandsCount(), c.commands);
 
         // Taken back one by one, the panel scrolls back and each place in view shows its
         // commands, the newest on top.

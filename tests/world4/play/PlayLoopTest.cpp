@@ -15,8 +15,8 @@
 #include "framework/GlobalData.h"
 #include "scene_common/SpeedButtonHandler.h"
 #include "scene_common/TileHandlerW4.h"
-#include "tests/world4/play/TestMailAccount.h"
 #include "tests/world4/play/PlaySessionTest.h"
+#include "tests/world4/play/TestMailAccount.h"
 #include "world4/display/RobotHandlerW4Play.h"
 #include "world4/drawing/DrawingManagerW4Play.h"
 #include "world4/drawing/LineDrawingHandlerW4.h"
@@ -32,6 +32,8 @@
 #include "world4/play/MailStatusBubbleHandler.h"
 #include "world4/play/ProcedureBackgroundConsumerHandlerW4.h"
 #include "world4/play/ProcedureButtonHandlerW4.h"
+#include "world4/play/ProcedureHandlerW4.h"
+#include "world4/task/ProcedureRecord.h"
 
 namespace zefo {
 namespace {
@@ -712,6 +714,32 @@ TEST_F(PlayLoopTest, AnEmptyProcedureToWriteShowsItsPlacesAndTakesAsManyCommands
         EXPECT_EQ(proc1->CommandsCount(), taken);
         EXPECT_EQ(planned->CommandsCount(), commands + taken) << "the program as the panel";
     }
+}
+
+// A procedure survives a reload as a task record, so a child's long one stays within what a
+// record may hold: 100 places, 100 equal moves stacked in one.
+TEST_F(PlayLoopTest, ALongProcedureStaysWithinARecordAndSurvivesAReload) {
+    Load([](ConfigDict& task) { task["game-config"]["procedures"][0]["containers-count"] = -1; });
+    Edit(ProcedureNameEnum::Proc1);
+    ProcedureHandlerW4* panel = representation->FindProcedure(ProcedureNameEnum::Proc1);
+    for (int i = 0; i < 150; ++i) {
+        Act(ActionEnum::Forward);
+    }
+    for (int i = 0; i < 120; ++i) {
+        Act(i % 2 == 0 ? ActionEnum::RotateLeft : ActionEnum::Forward);
+    }
+    EXPECT_EQ(panel->SlotsCount(), ProcedureRecord::MAX_CONTAINERS);
+    for (const PanelSlot& slot : panel->Slots()) {
+        EXPECT_LE(slot.commands.size(), ProcedureRecord::MAX_COMMANDS_IN_CONTAINER);
+    }
+    ExpectPanelsShowTheProgram();
+    Leave();
+    RunUntilIdle();
+    const std::vector<std::string> written = PanelSteps(*panel);
+    Raise("Reload-task");
+    WaitForReload();
+    EXPECT_EQ(PanelSteps(*representation->FindProcedure(ProcedureNameEnum::Proc1)), written);
+    ExpectPanelsShowTheProgram();
 }
 
 }  // namespace
