@@ -31,19 +31,26 @@ void WriteFile(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
+fs::path WorldRoot() {
+    return fs::temp_directory_path() / ("zefo-fuzz-play-" + std::to_string(::getpid()));
+}
+
+// The world lives as long as the process, so its folder goes when the process ends.
+void RemoveWorldRoot() {
+    std::error_code ignored;
+    fs::remove_all(WorldRoot(), ignored);
+}
+
 struct PlayWorld {
     PlayWorld()
-        : root(fs::temp_directory_path() / ("zefo-fuzz-play-" + std::to_string(::getpid()))),
+        : root(WorldRoot()),
           runtime((Prepare(root), engine::RuntimeSettings{fs::path(ZEFO_SOURCE_DIR) / "resources",
                                                           root, 1.0 / 60.0})),
           input(runtime) {
         zefo::LocalizationManager::SetSystemLanguageSource([] { return std::string("en-gb"); });
         zefo::RegisterGameComponents(runtime.registry());
         engine::Log::SetStandardErrorEnabled(false);
-    }
-    ~PlayWorld() {
-        std::error_code ignored;
-        fs::remove_all(root, ignored);
+        std::atexit(RemoveWorldRoot);
     }
 
     static void Prepare(const fs::path& root) {
