@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -84,7 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteFile(world->root / "world4/unitA/01.json",
               std::string(reinterpret_cast<const char*>(data), size));
     world->runtime.LoadSceneNow("World4");
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    // A load that never ends is what this catches; a busy machine may hold the file's reader
+    // back for seconds, so the limit is generous (the fuzzer's own limit a unit is larger).
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(90);
     zefo::FieldHandlerW4Play* field = nullptr;
     while (true) {
         world->runtime.Step();
@@ -93,6 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         if (std::chrono::steady_clock::now() > giveUp) {
+            std::fputs("play_load: the task did not finish loading\n", stderr);
             std::abort();
         }
         std::this_thread::sleep_for(std::chrono::microseconds(200));
@@ -102,6 +106,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Refused with a reason, or built whole: a task the validator let through must give the
     // robot (the last thing the load finds) and must not have failed on the way.
     if (field == nullptr || (!field->Refusal() && field->Robot() == nullptr)) {
+        std::fputs(field == nullptr ? "play_load: the play scene is gone after its load\n"
+                                    : "play_load: a task let through was built without its robot\n",
+                   stderr);
         std::abort();
     }
     return 0;

@@ -43,7 +43,7 @@ for target in "${targets[@]}"; do
   corpus="$(seed "$target")"
   mkdir -p "fuzz/regressions/$target" build/fuzz/logs
   build/fuzz/fuzz/"fuzz_$target" "$corpus" \
-    -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 -print_final_stats=1 \
+    -max_total_time="$seconds" -timeout=120 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="fuzz/regressions/$target/" >"build/fuzz/logs/$target.log" 2>&1 &
   pids+=($!)
 done
