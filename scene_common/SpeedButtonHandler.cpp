@@ -6,17 +6,17 @@
 namespace zefo {
 
 void SpeedButtonHandler::ActivateButton() {
-    Show(_activateSprite, ACTIVE_ICON_COLOR, ACTIVE_ICON_Y);
+    ShowLook(_activateSprite, ACTIVE_ICON_COLOR, ACTIVE_ICON_Y);
     _activated = true;
 }
 
 void SpeedButtonHandler::DeactivateButton() {
-    Show(_defaultSprite, INACTIVE_ICON_COLOR, 0.0f);
+    ShowLook(_defaultSprite, INACTIVE_ICON_COLOR, 0.0f);
     _activated = false;
 }
 
-void SpeedButtonHandler::Show(const engine::SpriteRef& background, engine::Color iconColor,
-                              float iconY) {
+void SpeedButtonHandler::ShowLook(const engine::SpriteRef& background, engine::Color iconColor,
+                                  float iconY) {
     if (SpriteHandler* handler = _backgroundHandler.Get()) {
         handler->SetSprite(engine::RenderResources::Get().Resolve(background), false);
     }

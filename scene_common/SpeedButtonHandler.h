@@ -27,7 +27,7 @@ public:
     void Bind(engine::FieldBinder& binder) override;
 
 private:
-    void Show(const engine::SpriteRef& background, engine::Color iconColor, float iconY);
+    void ShowLook(const engine::SpriteRef& background, engine::Color iconColor, float iconY);
 
     engine::ObjectRef<SpriteHandler> _backgroundHandler;
     engine::ObjectRef<SpriteHandler> _iconSprite;

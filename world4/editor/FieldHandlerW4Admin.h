@@ -74,6 +74,8 @@ public:
     ConfigDict GetTaskForSaveToFile() override;
     // The grid panel's buttons: index is a TilesLine. Refused (with a message) when it would
     // leave no cell between the grid points.
+    using FieldHandlerWAdmin::DeleteRowOrColumn;
+    using FieldHandlerWAdmin::InsertRowOrColumn;
     void DeleteRowOrColumn(int index);
     void InsertRowOrColumn(int index);
 

@@ -15,7 +15,7 @@ void CommandsContainerHandlerW4::Start() {
 }
 
 void CommandsContainerHandlerW4::Initialize() {
-    Show({});
+    ShowRecords({});
 }
 
 void CommandsContainerHandlerW4::Initialize(const ConfigList& initList) {
@@ -24,7 +24,7 @@ void CommandsContainerHandlerW4::Initialize(const ConfigList& initList) {
     for (const ConfigDict& record : initList) {
         records.push_back(CommandRecord::Read(record));
     }
-    Show(records);
+    ShowRecords(records);
     _sortingLayer = "Panels";
 }
 
@@ -36,7 +36,7 @@ ConfigDict CommandsContainerHandlerW4::SaveStatus() {
     return list;
 }
 
-void CommandsContainerHandlerW4::Show(const std::vector<CommandRecord>& records) {
+void CommandsContainerHandlerW4::ShowRecords(const std::vector<CommandRecord>& records) {
     DropTop();
     _records = records;
     MakeTop();

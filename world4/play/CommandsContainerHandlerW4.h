@@ -42,7 +42,7 @@ public:
 
     // Shows these commands instead of the ones held, with no animation: a panel binding the
     // container to another place of its program.
-    void Show(const std::vector<CommandRecord>& records);
+    void ShowRecords(const std::vector<CommandRecord>& records);
     // Takes the command on top of the stack; the badge follows.
     void AddCommand(CommandHandlerW4* command);
     // The top command plays its destroy animation and goes a second later; none: nothing.

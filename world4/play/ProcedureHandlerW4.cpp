@@ -397,7 +397,7 @@ void ProcedureHandlerW4::ShowSlot(CommandsContainerHandlerW4* container, std::in
     PlaceContainer(container, static_cast<std::size_t>(index));
     container->gameObject()->SetActive(true);
     container->SetSortingLayer(slot.sortingLayer);
-    container->Show(slot.commands);
+    container->ShowRecords(slot.commands);
     container->SetVisibleCounter(true);
     if (_whiteBackgrounds) {
         container->SetBackgroundToWhite();

@@ -110,6 +110,7 @@ public:
     // Events: "On-add-next-command-for-execute", "On-incorrect-next-command-for-execute",
     // "Clean-drawings-click", "Set-enabled-or-disabled-after-button-click", "Mail-sent",
     // "Speed-button-click", "Main-camera-update-size" (the scene tools placed again).
+    using InstructionQueueW4::Initialize;
     void Initialize(GameObjectHandler* scalableAreaContainer, const ConfigList& proceduresConfig);
     // Places the sub-procedure panels, the play area's parent and the scene tools by the number
     // of panels, and moves the grid down where the robot on its top row needs the room.
