@@ -11,6 +11,7 @@
 #include "app/ScriptRunner.h"
 #include "engine/core/Runtime.h"
 #include "engine/core/Scene.h"
+#include "tests/app/HeadlessTask.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace zefo {
@@ -44,17 +45,7 @@ protected:
         ASSERT_TRUE(game->LoadFirstScene("World4", errors)) << errors.str();
         ASSERT_EQ(Run(Json::array({{{"until_idle", true}, {"max_seconds", 30}}})), "");
     }
-    std::string Run(const Json& script) {
-        ScriptRunner::Hooks hooks;
-        hooks.frame = [this] { game->runtime().Step(); };
-        ScriptRunner runner(game->runtime(), game->input(), hooks);
-        try {
-            runner.Run(script);
-        } catch (const ScriptError& error) {
-            return error.what();
-        }
-        return "";
-    }
+    std::string Run(const Json& script) { return testing::RunScript(*game, script); }
     Json Play() {
         Json dump;
         SceneByMeaning::AddTo(game->runtime(), dump);
@@ -126,7 +117,9 @@ TEST_F(GrownUpGateScriptTest, ALongPressOnTheBadgeLeadsPastTheGateToTheEditorOnT
     EXPECT_EQ(game->runtime().activeScene().name(), "World4");
 
     // A second try after a wrong answer.
-    ASSERT_EQ(Run(Json::array({{{"long_press", "task_badge"}}, {{"gate", "pass"}}, {{"frames", 5}},
+    ASSERT_EQ(Run(Json::array({{{"long_press", "task_badge"}},
+                               {{"gate", "pass"}},
+                               {{"frames", 5}},
                                {{"until_idle", true}, {"max_seconds", 30}}})),
               "");
     EXPECT_EQ(game->runtime().activeScene().name(), "World4Admin");

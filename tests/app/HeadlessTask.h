@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
@@ -8,6 +9,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameSetup.h"
+#include "app/ScriptRunner.h"
 #include "engine/core/Runtime.h"
 #include "world4/play/FieldHandlerW4Play.h"
 
@@ -39,6 +41,20 @@ inline void StartHeadlessTask(const std::string& resourcesDir, const std::string
         }
     }
     ASSERT_TRUE(field != nullptr && field->IsIdle()) << "the task was not loaded";
+}
+
+// Plays a script of input steps on the game, a frame a step; the failure message, or empty when
+// it played through.
+inline std::string RunScript(GameRuntime& game, const nlohmann::ordered_json& script) {
+    ScriptRunner::Hooks hooks;
+    hooks.frame = [&game] { game.runtime().Step(); };
+    ScriptRunner runner(game.runtime(), game.input(), hooks);
+    try {
+        runner.Run(script);
+    } catch (const ScriptError& error) {
+        return error.what();
+    }
+    return "";
 }
 
 }  // namespace zefo::testing

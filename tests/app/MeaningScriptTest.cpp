@@ -11,24 +11,25 @@
 #include "app/GameSetup.h"
 #include "app/SceneByMeaning.h"
 #include "app/ScriptRunner.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Runtime.h"
-#include "world4/editor/EditorStateDump.h"
-#include "world4/editor/FieldHandlerW4Admin.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Collider2D.h"
+#include "engine/render/TextRenderer.h"
 #include "framework/InteractableHandler.h"
+#include "tests/app/HeadlessTask.h"
+#include "tests/support/TemporaryFolder.h"
+#include "world4/editor/EditorStateDump.h"
+#include "world4/editor/FieldHandlerW4Admin.h"
 #include "world4/play/ActionSetFillButtonHandlerW4.h"
 #include "world4/play/ActionSetPenColorButtonHandlerW4.h"
-#include "world4/play/RepresentationManagerW4.h"
+#include "world4/play/FieldHandlerW4Play.h"
 #include "world4/play/MailService.h"
 #include "world4/play/MailStatusBubbleHandler.h"
-#include "engine/render/TextRenderer.h"
-#include "tests/support/TemporaryFolder.h"
-#include "world4/play/FieldHandlerW4Play.h"
 #include "world4/play/PlayInvariants.h"
 #include "world4/play/PlayStateDump.h"
+#include "world4/play/RepresentationManagerW4.h"
 
 namespace zefo {
 namespace {
@@ -61,17 +62,7 @@ protected:
         ASSERT_TRUE(game->LoadFirstScene(scene, errors)) << errors.str();
     }
     // The failure message; empty when the script played through.
-    std::string Run(const Json& script) {
-        ScriptRunner::Hooks hooks;
-        hooks.frame = [this] { game->runtime().Step(); };
-        ScriptRunner runner(game->runtime(), game->input(), hooks);
-        try {
-            runner.Run(script);
-        } catch (const ScriptError& error) {
-            return error.what();
-        }
-        return "";
-    }
+    std::string Run(const Json& script) { return testing::RunScript(*game, script); }
     std::string RunFile(const char* name) {
         std::ostringstream errors;
         ScriptRunner::Hooks hooks;
@@ -282,9 +273,9 @@ TEST_F(ShippedPickerTest, EveryTouchTargetIsFingerSizedAtTheSmallestWindow) {
             continue;
         }
         const engine::Vector3 scale = collider->transform()->lossyScale();
-        const float across = std::min((max.x - min.x) * std::abs(scale.x),
-                                      (max.y - min.y) * std::abs(scale.y)) *
-                             ppu1024;
+        const float across =
+            std::min((max.x - min.x) * std::abs(scale.x), (max.y - min.y) * std::abs(scale.y)) *
+            ppu1024;
         EXPECT_GE(across, 48.0f) << collider->gameObject()->name() << " under "
                                  << (parent ? parent->gameObject()->name() : std::string("-"));
         ++checked;
