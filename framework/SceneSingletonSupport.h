@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <typeinfo>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -13,16 +15,57 @@
 // SingletonComponentDestroy).
 namespace zefo::SceneSingletonSupport {
 
-// The first component of class T in the loaded scenes that is not on its way out. Inactive
-// objects count: a singleton placed in a scene in advance is found even before it woke.
+// Every constructed component of class T, kept by the singleton bases: finding the living one
+// then needs no walk of the scenes, which hold thousands of objects once a task is built.
+template <class T>
+std::vector<engine::Component*>& Constructed() {
+    static std::vector<engine::Component*> constructed;
+    return constructed;
+}
+
+template <class T>
+void Register(engine::Component* component) {
+    Constructed<T>().push_back(component);
+}
+
+template <class T>
+void Unregister(engine::Component* component) {
+    std::erase(Constructed<T>(), component);
+}
+
+// The first component of class T in the loaded scenes (in scene order) that is not on its way
+// out. Inactive objects count: a singleton placed in a scene in advance is found even before it
+// woke. Templates being built belong to no scene and are passed over.
 template <class T>
 T* FindLiving() {
-    for (T* candidate : engine::Runtime::Get().FindAllComponents<T>(true)) {
-        if (!candidate->IsDestroyPending() && !candidate->gameObject()->IsDestroyPending()) {
-            return candidate;
+    engine::Runtime& runtime = engine::Runtime::Get();
+    T* best = nullptr;
+    std::size_t bestScene = 0;
+    std::vector<int> bestKey;
+    std::vector<engine::Scene*> scenes;
+    for (engine::Component* component : Constructed<T>()) {
+        engine::GameObject* object = component->gameObject();
+        if (object == nullptr || object->scene() == nullptr || &object->runtime() != &runtime ||
+            component->IsDestroyPending() || object->IsDestroyPending()) {
+            continue;
+        }
+        if (scenes.empty()) {
+            scenes = runtime.loadedScenes();
+        }
+        const auto at = std::find(scenes.begin(), scenes.end(), object->scene());
+        if (at == scenes.end()) {
+            continue;
+        }
+        const auto sceneIndex = static_cast<std::size_t>(at - scenes.begin());
+        std::vector<int> key = object->SceneOrderKey();
+        if (best == nullptr || sceneIndex < bestScene ||
+            (sceneIndex == bestScene && key < bestKey)) {
+            best = static_cast<T*>(component);
+            bestScene = sceneIndex;
+            bestKey = std::move(key);
         }
     }
-    return nullptr;
+    return best;
 }
 
 // A new scene object named after the class, holding one T (whose Awake runs at once).

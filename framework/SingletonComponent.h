@@ -13,6 +13,11 @@ namespace zefo {
 template <class T>
 class SingletonComponent : public engine::Component {
 public:
+    SingletonComponent() { SceneSingletonSupport::Register<T>(this); }
+    ~SingletonComponent() override { SceneSingletonSupport::Unregister<T>(this); }
+    SingletonComponent(const SingletonComponent&) = delete;
+    SingletonComponent& operator=(const SingletonComponent&) = delete;
+
     // The stored instance; else one found in the loaded scenes (placed there in advance);
     // else a new object named after the class holding a new T.
     static T& INSTANCE() {

@@ -13,6 +13,11 @@ namespace zefo {
 template <class T>
 class SingletonComponentDestroy : public engine::Component {
 public:
+    SingletonComponentDestroy() { SceneSingletonSupport::Register<T>(this); }
+    ~SingletonComponentDestroy() override { SceneSingletonSupport::Unregister<T>(this); }
+    SingletonComponentDestroy(const SingletonComponentDestroy&) = delete;
+    SingletonComponentDestroy& operator=(const SingletonComponentDestroy&) = delete;
+
     // The stored instance while its object exists; else one found in the loaded scenes; else a
     // new object named after the class holding a new T.
     static T& INSTANCE() {

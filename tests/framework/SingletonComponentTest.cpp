@@ -37,6 +37,9 @@ public:
     bool wasInstance = false;
 };
 
+class Placed final : public SingletonComponentDestroy<Placed> {};
+class Spare final : public SingletonComponentDestroy<Spare> {};
+
 class SingletonComponentTest : public TreeTest {
 protected:
     SingletonComponentTest() { runtime.registry().Register<GlobalDataWriter>("GlobalDataWriter"); }
@@ -76,6 +79,24 @@ TEST_F(SingletonComponentTest, AnInstanceFoundInTheSceneIsUsedAndSurvives) {
     EXPECT_EQ(nested->parent(), nullptr) << "only its own object survives";
     EXPECT_EQ(nested->scene(), &runtime.persistentScene());
     EXPECT_EQ(holder->scene(), &runtime.activeScene());
+}
+
+// Placed in advance on objects that have not woken: the one found is the first in scene order,
+// not the first made, and not one on its way out.
+TEST_F(SingletonComponentTest, TheInstanceFoundIsTheFirstLivingOneInSceneOrder) {
+    engine::GameObject* first = engine::GameObject::Create("First");
+    engine::GameObject* second = engine::GameObject::Create("Second");
+    first->SetActive(false);
+    second->SetActive(false);
+    auto* placedSecond = second->AddComponent<Placed>();
+    auto* placedFirst = first->AddComponent<Placed>();
+    EXPECT_EQ(&Placed::INSTANCE(), placedFirst);
+    EXPECT_NE(&Placed::INSTANCE(), placedSecond);
+
+    auto* spareFirst = first->AddComponent<Spare>();
+    auto* spareSecond = second->AddComponent<Spare>();
+    engine::Destroy(spareFirst);
+    EXPECT_EQ(&Spare::INSTANCE(), spareSecond);
 }
 
 TEST_F(SingletonComponentTest, AnInstanceAlreadyKeptStaysInItsTree) {

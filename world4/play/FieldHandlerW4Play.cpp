@@ -39,6 +39,7 @@
 #include "world4/play/MailManager.h"
 #include "world4/play/MailService.h"
 #include "world4/play/MailStatusBubbleHandler.h"
+#include "world4/play/PlayAreaObjects.h"
 #include "world4/play/ProcedureBackgroundConsumerHandlerW4.h"
 #include "world4/task/GameConfigW4.h"
 #include "world4/task/ProcedureRecord.h"
@@ -90,8 +91,8 @@ void FieldHandlerW4Play::Start() {
     for (const char* name :
          {ADD_NEW_ACTION, COMMANDS_CONTAINER_CLICK, ROBOT_DRAG_END, PROCEDURE_EDIT_BUTTON_CLICK,
           PROCEDURE_BACKGROUND_CONSUMER_CLICK, PROCEDURE_REFRESH, ERROR_FEEDBACK, ROBOT_CLICK,
-          MAIL_OPEN, MAIL_CLOSE, PAUSE_CLICK, TASK_DONE, CLEAN_DRAWINGS_CLICK,
-          GROWN_UP_GATE_OPEN, PROCEDURE_PANEL_CLICK}) {
+          MAIL_OPEN, MAIL_CLOSE, PAUSE_CLICK, TASK_DONE, CLEAN_DRAWINGS_CLICK, GROWN_UP_GATE_OPEN,
+          PROCEDURE_PANEL_CLICK}) {
         events.RegisterEventCommandListener(name, *this);
     }
     SetGameState(GameState::OnIdle);
@@ -244,15 +245,19 @@ void FieldHandlerW4Play::LoadLevel(const ConfigDict& levelDict) {
         _backgroundPaper->SetParent(playground, true);
     }
     BuildActionButtons(levelDict[TaskFile::ACTION_BUTTONS]);
+    const PlayAreaObjects area = PlayAreaObjects::Gather(*_scalableAreaContainer->gameObject());
     // The robot first: a task without one is refused with its own message.
-    FindRobotAndPlaceDragIcon();
+    FindRobotAndPlaceDragIcon(area);
 
     const GameConfigW4& config = GameConfigW4::INSTANCE();
     const ConfigList procedures = config.Procedures();
-    _repreManager->Initialize(_scalableAreaContainer.Get(), procedures);
+    _repreManager->Initialize(_scalableAreaContainer.Get(), procedures, area);
     _repreManager->ReorganizationActionButtons(_actionButtonsHolder.Get());
-    TakeTemplates();
-    _logicManager->Initialize(procedures);
+    TakeTemplates(area);
+    RobotHandlerW4Play* activeRobot =
+        area.robot != nullptr && area.robot->gameObject()->activeInHierarchy() ? area.robot
+                                                                               : nullptr;
+    _logicManager->Initialize(procedures, area.ActiveTiles(), activeRobot);
     RestoreProceduresAfterReload();
     SetGameState(_gameState);
     // The task starts with that procedure open for editing, as its edit button opens it:
@@ -262,16 +267,15 @@ void FieldHandlerW4Play::LoadLevel(const ConfigDict& levelDict) {
     _openOnStart = config.ActiveProcedureOnStart();
 }
 
-void FieldHandlerW4Play::TakeTemplates() {
-    engine::GameObject* area = _scalableAreaContainer->gameObject();
-    std::vector<DrawningHandlerW4*> templates =
-        area->GetComponentsInChildren<DrawningHandlerW4>(true);
+void FieldHandlerW4Play::TakeTemplates(const PlayAreaObjects& area) {
+    const std::vector<DrawningHandlerW4*>& templates = area.drawings;
     _templatePicture = DrawingPicture::Of(templates);
     for (DrawningHandlerW4* drawing : templates) {
         drawing->ShowAsTemplate();
     }
     // The grid: any tile, and the nearest other one along a row or a column.
-    const std::vector<TileHandlerW4*> tiles = area->GetComponentsInChildren<TileHandlerW4>(true);
+    const std::vector<TileHandlerW4*>& tiles = area.tiles;
+    _tileGrid.Build(tiles);
     _gridStep = 1.0;
     if (!tiles.empty()) {
         const engine::Vector3 first = tiles.front()->Position();
@@ -400,10 +404,11 @@ void FieldHandlerW4Play::BuildActionButtons(const ConfigDict& actionButtonsNode)
     }
 }
 
-void FieldHandlerW4Play::FindRobotAndPlaceDragIcon() {
+void FieldHandlerW4Play::FindRobotAndPlaceDragIcon(const PlayAreaObjects& area) {
     engine::GameObject* below = _playgroundContainer ? _playgroundContainer->gameObject()
                                                      : _scalableAreaContainer->gameObject();
-    _robot = below->GetComponentInChildren<RobotHandlerW4Play>(true);
+    _robot = area.robot != nullptr ? area.robot
+                                   : below->GetComponentInChildren<RobotHandlerW4Play>(true);
     if (!_robot) {
         throw GameException("The task has no robot: one tile of its play area must carry it.");
     }
@@ -959,8 +964,7 @@ void FieldHandlerW4Play::OpenGate(const std::string& gateFor) {
     }
     _gateFor = gateFor;
     SetPause(true);
-    _gate = GrownUpGate::Open(
-        [this, gateFor](bool passed) { OnGateDone(gateFor, passed); });
+    _gate = GrownUpGate::Open([this, gateFor](bool passed) { OnGateDone(gateFor, passed); });
 }
 
 void FieldHandlerW4Play::OnGateDone(const std::string& gateFor, bool passed) {

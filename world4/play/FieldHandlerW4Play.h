@@ -11,6 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "framework/ConfigDict.h"
 #include "framework/GameObjectHandler.h"
+#include "framework/LongPressHandler.h"
 #include "scene_common/FieldHandlerW.h"
 #include "scene_common/ProgressStore.h"
 #include "scene_common/TextHandlerWF.h"
@@ -22,13 +23,13 @@
 #include "world4/logic/GameState.h"
 #include "world4/play/ActionButtonHandlerW4.h"
 #include "world4/play/CommandsContainerHandlerW4.h"
+#include "world4/play/GrownUpGate.h"
 #include "world4/play/LogicGameManagerW4.h"
+#include "world4/play/PlayAreaObjects.h"
 #include "world4/play/ProcedureHandlerW4.h"
 #include "world4/play/RepresentationManagerW4.h"
 #include "world4/play/TileGrid.h"
 #include "world4/task/ActionButtonRecord.h"
-#include "world4/play/GrownUpGate.h"
-#include "framework/LongPressHandler.h"
 
 namespace zefo {
 
@@ -193,10 +194,10 @@ private:
     // Builds the holder, then each button on its own: a button whose template is missing or
     // broken is reported and left out, so the rest of the task can still be played.
     void BuildActionButtons(const ConfigDict& actionButtonsNode);
-    void FindRobotAndPlaceDragIcon();
+    void FindRobotAndPlaceDragIcon(const PlayAreaObjects& area);
     // The drawings on the play area before the child draws are the templates: their picture is
     // kept with the grid it lies on, and they show in the template shade.
-    void TakeTemplates();
+    void TakeTemplates(const PlayAreaObjects& area);
     void Celebrate();
     void PulseNextButton();
     void RemoveGlobalDataProceduresItem();

@@ -71,12 +71,18 @@ void LogicGameManagerW4::ClearAllProcedures() {
 }
 
 void LogicGameManagerW4::Initialize(const ConfigList& proceduresConfig) {
+    Initialize(proceduresConfig, gameObject()->GetComponentsInChildren<TileHandlerW4>(),
+               gameObject()->GetComponentInChildren<RobotHandlerW4Play>());
+}
+
+void LogicGameManagerW4::Initialize(const ConfigList& proceduresConfig,
+                                    std::vector<TileHandlerW4*> tiles, RobotHandlerW4Play* robot) {
     // Checked whole first: a bad task leaves the logic as it was.
     (void)ProcedureRecord::ReadTaskProcedures(proceduresConfig);
 
-    _tiles = gameObject()->GetComponentsInChildren<TileHandlerW4>();
+    _tiles = std::move(tiles);
     _grid.Build(_tiles);
-    _robot = gameObject()->GetComponentInChildren<RobotHandlerW4Play>();
+    _robot = robot;
     if (_robot == nullptr) {
         throw GameException("LogicGameManagerW4: there is no play robot below the play field");
     }

@@ -41,6 +41,9 @@ public:
     // procedure may call one listed after it), then ResetScene(true). A bad list throws before
     // anything changes (see ProcedureRecord::ReadTaskProcedures).
     void Initialize(const ConfigList& proceduresConfig);
+    // The same with the active tiles (scene order) and robot below this object already found.
+    void Initialize(const ConfigList& proceduresConfig, std::vector<TileHandlerW4*> tiles,
+                    RobotHandlerW4Play* robot);
     // Appends the record's commands to the planned procedure of its name; a name not in the
     // list is logged and skipped.
     void InitializePlannedProcedure(const ConfigDict& procedureConfig);

@@ -10,38 +10,49 @@ void MailService::SetSettingsFile(std::filesystem::path file) {
     _settingsFile = std::move(file);
 }
 
+void MailService::ReadSettings() {
+    if (_settingsRead) {
+        return;
+    }
+    const std::filesystem::path file =
+        _settingsFile.empty() ? engine::MailSettings::DefaultFile() : _settingsFile;
+    _settingsError.clear();
+    _settings = engine::MailSettings::Load(file, _settingsError);
+    _accountSetUp = _settings.has_value();
+    if (_settings) {
+        _senderAddress = _settings->from;
+        _grownUpGate = _settings->grownUpGate;
+    }
+    _settingsRead = true;
+}
+
+// The mail library is set up only when mail is sent: setting it up costs more than building a
+// task, and asking whether there is an account needs only the settings.
 engine::SmtpClient& MailService::Client() {
     if (!_client) {
-        std::filesystem::path file =
-            _settingsFile.empty() ? engine::MailSettings::DefaultFile() : _settingsFile;
-        std::string error;
-        std::optional<engine::MailSettings> settings = engine::MailSettings::Load(file, error);
-        _accountSetUp = settings.has_value();
-        if (settings) {
-            _senderAddress = settings->from;
-            _grownUpGate = settings->grownUpGate;
-        }
-        _client = std::make_unique<engine::SmtpClient>(std::move(settings), error);
+        ReadSettings();
+        _client = std::make_unique<engine::SmtpClient>(_settings, _settingsError);
     }
     return *_client;
 }
 
 std::string MailService::SenderAddress() {
-    Client();
+    ReadSettings();
     return _senderAddress;
 }
 
 bool MailService::IsAccountSetUp() {
     // Read again while there is none, so an account set up while the game runs is used.
-    if (!_accountSetUp && _client && !_client->IsSending()) {
+    if (!_accountSetUp && !IsSending()) {
         _client.reset();
+        _settingsRead = false;
     }
-    Client();
+    ReadSettings();
     return _accountSetUp;
 }
 
 bool MailService::IsGrownUpGateOn() {
-    Client();
+    ReadSettings();
     return _grownUpGate;
 }
 

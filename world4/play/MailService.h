@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
+#include "engine/platform/MailSettings.h"
 #include "engine/platform/SmtpClient.h"
 #include "framework/SingletonComponent.h"
 
@@ -33,9 +36,14 @@ public:
 
 private:
     engine::SmtpClient& Client();
+    // The settings file, read once until an account is looked for again while there is none.
+    void ReadSettings();
 
     static inline std::filesystem::path _settingsFile;
     std::unique_ptr<engine::SmtpClient> _client;
+    std::optional<engine::MailSettings> _settings;
+    std::string _settingsError;
+    bool _settingsRead = false;
     std::string _senderAddress;
     bool _accountSetUp = false;
     bool _grownUpGate = true;

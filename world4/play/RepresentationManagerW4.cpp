@@ -41,12 +41,12 @@
 #include "world4/play/ActionStickerButtonHandlerW4.h"
 #include "world4/play/CommandHandlerW4.h"
 #include "world4/play/CommandWithParamHandlerW4.h"
-#include "world4/task/GameConfigW4.h"
 #include "world4/play/MailService.h"
 #include "world4/play/MailStatusBubbleHandler.h"
 #include "world4/play/ProcedureButtonHandlerW4.h"
-#include "world4/task/ProcedureRecord.h"
 #include "world4/play/ProcedureRecursionController.h"
+#include "world4/task/GameConfigW4.h"
+#include "world4/task/ProcedureRecord.h"
 
 namespace zefo {
 
@@ -161,7 +161,8 @@ void RepresentationManagerW4::RegisterEvents() {
 }
 
 void RepresentationManagerW4::Initialize(GameObjectHandler* scalableAreaContainer,
-                                         const ConfigList& proceduresConfig) {
+                                         const ConfigList& proceduresConfig,
+                                         const PlayAreaObjects& area) {
     RegisterEvents();
     _scalableAreaContainer = scalableAreaContainer;
     engine::GameObject* drawings = nullptr;
@@ -171,16 +172,17 @@ void RepresentationManagerW4::Initialize(GameObjectHandler* scalableAreaContaine
             drawings = found->gameObject();
         }
     }
-    InitializeExecution(drawings, gameObject()->GetComponentInChildren<RobotHandlerW4Play>(true));
+    InitializeExecution(drawings,
+                        area.robot != nullptr
+                            ? area.robot
+                            : gameObject()->GetComponentInChildren<RobotHandlerW4Play>(true));
     CreatePanels(proceduresConfig);
-    SetGameAreaObjectsPositions(scalableAreaContainer);
+    SetGameAreaObjectsPositions(scalableAreaContainer, area.tiles);
     SetZefoForInitSettings();
 
     const GameConfigW4& config = GameConfigW4::INSTANCE();
     if (config.GridColor() && scalableAreaContainer != nullptr) {
-        for (VisualTileHandlerW4* tile :
-             scalableAreaContainer->gameObject()->GetComponentsInChildren<VisualTileHandlerW4>(
-                 true)) {
+        for (VisualTileHandlerW4* tile : area.visualTiles) {
             tile->SetGridColor(*config.GridColor());
         }
     }
@@ -245,7 +247,7 @@ void RepresentationManagerW4::CreatePanels(const ConfigList& proceduresConfig) {
 }
 
 void RepresentationManagerW4::SetGameAreaObjectsPositions(
-    GameObjectHandler* scalableAreaContainer) {
+    GameObjectHandler* scalableAreaContainer, const std::vector<TileHandlerW4*>& tiles) {
     const std::size_t panelsCount = std::max<std::size_t>(_procedures.size(), 1);
     const GameAreaPositions positions = GetGameAreaPositions(panelsCount);
     SetSceneToolsPositions();
@@ -261,7 +263,7 @@ void RepresentationManagerW4::SetGameAreaObjectsPositions(
         const float z = parent->position().z;
         parent->SetPosition({positions.playAreaX, PLAY_AREA_Y, z});
     }
-    DropGridForTheRobot(*scalableAreaContainer);
+    DropGridForTheRobot(*scalableAreaContainer, tiles);
 }
 
 RepresentationManagerW4::SceneToolsPlaces RepresentationManagerW4::SceneToolsLayout(
@@ -308,7 +310,8 @@ float RepresentationManagerW4::GridDrop(float highestY, float lowestY, float hea
     return std::max(0.0f, std::min(wanted, room));
 }
 
-void RepresentationManagerW4::DropGridForTheRobot(GameObjectHandler& area) {
+void RepresentationManagerW4::DropGridForTheRobot(GameObjectHandler& area,
+                                                  const std::vector<TileHandlerW4*>& tiles) {
     engine::Transform* transform = area.transform();
     engine::Vector3 local = transform->localPosition();
     if (_droppedArea.Get() == &area) {
@@ -322,8 +325,6 @@ void RepresentationManagerW4::DropGridForTheRobot(GameObjectHandler& area) {
         robot != nullptr ? robot->gameObject()->GetComponent<engine::SpriteRenderer>() : nullptr;
     engine::Vector2 min{};
     engine::Vector2 max{};
-    const std::vector<TileHandlerW4*> tiles =
-        area.gameObject()->GetComponentsInChildren<TileHandlerW4>(true);
     if (picture == nullptr || !picture->LocalBounds(min, max) || tiles.empty()) {
         return;
     }
@@ -777,7 +778,8 @@ bool RepresentationManagerW4::IsFillColorPickerOpen() const {
 }
 
 bool RepresentationManagerW4::HasFillButton() const {
-    return InstructionQueueW4::HasFillButton() || GetActionButtonHandler<ActionSetFillButtonHandlerW4>() != nullptr;
+    return InstructionQueueW4::HasFillButton() ||
+           GetActionButtonHandler<ActionSetFillButtonHandlerW4>() != nullptr;
 }
 
 void RepresentationManagerW4::DisableFillButton() {

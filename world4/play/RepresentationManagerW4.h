@@ -28,6 +28,7 @@
 #include "world4/play/CommandsContainerHandlerW4.h"
 #include "world4/play/ConsoleHandlerW4.h"
 #include "world4/play/MailManager.h"
+#include "world4/play/PlayAreaObjects.h"
 #include "world4/play/ProcedureHandlerW4.h"
 
 namespace zefo {
@@ -111,10 +112,13 @@ public:
     // "Clean-drawings-click", "Set-enabled-or-disabled-after-button-click", "Mail-sent",
     // "Speed-button-click", "Main-camera-update-size" (the scene tools placed again).
     using InstructionQueueW4::Initialize;
-    void Initialize(GameObjectHandler* scalableAreaContainer, const ConfigList& proceduresConfig);
+    // `area` is what the scalable area holds, gathered once by the caller.
+    void Initialize(GameObjectHandler* scalableAreaContainer, const ConfigList& proceduresConfig,
+                    const PlayAreaObjects& area);
     // Places the sub-procedure panels, the play area's parent and the scene tools by the number
     // of panels, and moves the grid down where the robot on its top row needs the room.
-    void SetGameAreaObjectsPositions(GameObjectHandler* scalableAreaContainer);
+    void SetGameAreaObjectsPositions(GameObjectHandler* scalableAreaContainer,
+                                     const std::vector<TileHandlerW4*>& tiles);
     // The robot at its home place with the task's pen, width, stamp and heading; no speed, trail
     // or sad effects.
     void SetZefoForInitSettings();
@@ -222,7 +226,7 @@ private:
     void HidePickerCatcher();
     void RegisterEvents();
     void CreatePanels(const ConfigList& proceduresConfig);
-    void DropGridForTheRobot(GameObjectHandler& area);
+    void DropGridForTheRobot(GameObjectHandler& area, const std::vector<TileHandlerW4*>& tiles);
     // The rule of an open oblique line: Jump and the actions after Sticker off, the rest on.
     void EnableButtonsForStickers(bool obliqueLineOpen);
     void OnSpeedButtonClick(const std::any& objectCommand);

@@ -1,3 +1,6 @@
+#include <utility>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -42,6 +45,32 @@ TEST(ComponentCastTest, FindsByBaseSubclassAndInterfaceAlikeWhenAskedRepeatedly)
         EXPECT_EQ(root->GetComponent<Square>(), nullptr);
         EXPECT_THAT(child->GetComponents<Button>(), IsEmpty());
         EXPECT_EQ(child->GetComponentInParent<Button>(), button);
+    }
+}
+
+template <int N>
+class Numbered final : public Shape, public Touchable {};
+
+template <int... N>
+std::vector<Component*> AddNumbered(GameObject& object, std::integer_sequence<int, N...>) {
+    return {object.AddComponent<Numbered<N>>()...};
+}
+
+// Far more classes than the remembered answers first have room for: each still found, each at
+// its own interface's place.
+TEST(ComponentCastTest, ManyClassesEachFoundAtTheirInterface) {
+    Runtime runtime;
+    GameObject* root = runtime.CreateGameObject("Root");
+    const std::vector<Component*> added =
+        AddNumbered(*root, std::make_integer_sequence<int, 150>());
+    for (int pass = 0; pass < 2; ++pass) {
+        const std::vector<Touchable*> touchables = root->GetComponentsInChildren<Touchable>();
+        ASSERT_EQ(touchables.size(), added.size());
+        for (std::size_t i = 0; i < added.size(); ++i) {
+            EXPECT_EQ(touchables[i], dynamic_cast<Touchable*>(added[i])) << i;
+        }
+        EXPECT_EQ(root->GetComponentsInChildren<Shape>().size(), added.size());
+        EXPECT_THAT(root->GetComponentsInChildren<Round>(), IsEmpty());
     }
 }
 
