@@ -24,18 +24,33 @@ const std::vector<Collider2D*>& Collider2D::Enabled() {
 }
 
 void Collider2D::OnEnable() {
-    std::vector<Collider2D*>& list = EnabledList();
-    if (std::find(list.begin(), list.end(), this) == list.end()) {
+    if (_enabledIndex < 0) {
+        std::vector<Collider2D*>& list = EnabledList();
+        _enabledIndex = static_cast<std::ptrdiff_t>(list.size());
         list.push_back(this);
     }
 }
 
+// The last one takes the place left: a panel or a task unloaded removes thousands at once, and
+// the order does not matter (hits are sorted by scene order).
+void Collider2D::LeaveEnabledList() {
+    if (_enabledIndex < 0) {
+        return;
+    }
+    std::vector<Collider2D*>& list = EnabledList();
+    Collider2D* last = list.back();
+    list[static_cast<std::size_t>(_enabledIndex)] = last;
+    last->_enabledIndex = _enabledIndex;
+    list.pop_back();
+    _enabledIndex = -1;
+}
+
 void Collider2D::OnDisable() {
-    std::erase(EnabledList(), this);
+    LeaveEnabledList();
 }
 
 Collider2D::~Collider2D() {
-    std::erase(EnabledList(), this);
+    LeaveEnabledList();
 }
 
 void Collider2D::SetAutoFit(bool autoFit) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <vector>
 
@@ -38,7 +39,7 @@ public:
     void OnDisable() override;
     ~Collider2D() override;
 
-    // The enabled colliders of every runtime, in the order they were enabled: a tap looks
+    // The enabled colliders of every runtime, in no set order: a tap looks
     // through these instead of every object of the scenes.
     static const std::vector<Collider2D*>& Enabled();
 
@@ -59,8 +60,10 @@ private:
     // Local point to shape space and back (the same mirror both ways).
     Vector2 ToShape(Vector2 local) const;
     Vector2 FromShape(Vector2 shape) const;
+    void LeaveEnabledList();
 
     Vector2 _offset;
+    std::ptrdiff_t _enabledIndex = -1;  // place in the list of enabled colliders
     bool _autoFit = true;
     mutable bool _fitted = false;
     mutable SpritePtr _fittedSprite;

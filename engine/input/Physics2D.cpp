@@ -1,6 +1,7 @@
 #include "engine/input/Physics2D.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -16,20 +17,32 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 worldPoint) {
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(const Runtime& runtime, Vector2 worldPoint) {
-    std::vector<std::pair<std::vector<int>, Collider2D*>> found;
+    struct Hit {
+        std::vector<int> order;
+        std::size_t component = 0;
+        Collider2D* collider = nullptr;
+    };
+    std::vector<Hit> found;
     for (Collider2D* collider : Collider2D::Enabled()) {
         if (collider->isActiveAndEnabled() && &collider->gameObject()->runtime() == &runtime &&
             collider->OverlapPoint(worldPoint)) {
-            found.emplace_back(collider->gameObject()->SceneOrderKey(), collider);
+            // Scene order, then the collider's place among its object's components.
+            const GameObject* object = collider->gameObject();
+            std::size_t component = 0;
+            while (component < object->componentCount() &&
+                   object->GetComponentAt(component) != collider) {
+                ++component;
+            }
+            found.push_back({object->SceneOrderKey(), component, collider});
         }
     }
-    // Scene order for the few that are hit; colliders of one object keep their own order.
-    std::stable_sort(found.begin(), found.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(found.begin(), found.end(), [](const Hit& a, const Hit& b) {
+        return std::tie(a.order, a.component) < std::tie(b.order, b.component);
+    });
     std::vector<Collider2D*> hits;
     hits.reserve(found.size());
-    for (const auto& [key, collider] : found) {
-        hits.push_back(collider);
+    for (const Hit& hit : found) {
+        hits.push_back(hit.collider);
     }
     return hits;
 }

@@ -85,6 +85,39 @@ TEST(Physics2DTest, OnlyEnabledCollidersOfActiveObjectsAreHit) {
     EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
 }
 
+// Enabled and disabled in any order, destroyed in bulk: the hits are in scene order, and two
+// colliders on one object in the order of its components.
+TEST(Physics2DTest, HitsStayInSceneOrderAsCollidersComeAndGo) {
+    Runtime runtime;
+    std::vector<BoxCollider2D*> boxes;
+    for (int i = 0; i < 40; ++i) {
+        boxes.push_back(Box(("Box" + std::to_string(i)).c_str(), {0, 0, 0}, {1, 1}));
+    }
+    BoxCollider2D* second = boxes[5]->gameObject()->AddComponent<BoxCollider2D>();
+    second->SetSize({1, 1});
+    for (int i = 0; i < 40; i += 2) {
+        boxes[static_cast<std::size_t>(i)]->SetEnabled(false);
+    }
+    for (int i = 38; i >= 0; i -= 4) {
+        boxes[static_cast<std::size_t>(i)]->SetEnabled(true);
+    }
+    boxes[5]->SetEnabled(false);
+    boxes[5]->SetEnabled(true);
+    for (int i = 30; i < 40; ++i) {
+        DestroyImmediate(boxes[static_cast<std::size_t>(i)]->gameObject());
+    }
+    std::vector<Collider2D*> expected;
+    for (int i = 0; i < 30; ++i) {
+        if (i % 2 == 1 || i % 4 == 2) {
+            expected.push_back(boxes[static_cast<std::size_t>(i)]);
+        }
+        if (i == 5) {
+            expected.push_back(second);
+        }
+    }
+    EXPECT_EQ(Physics2D::OverlapPointAll({0, 0}), expected);
+}
+
 // A sprite 200x100 pixels at 100 pixels per unit (2 x 1 units) with its pivot at the lower
 // left: the opaque part is an L, the upper right quarter clear.
 SpritePtr LSprite() {
