@@ -170,6 +170,17 @@ const ConfigDict& GetDictOrThrow(const ConfigDict& dictionary, std::string_view 
     return GetDictOrNull(dictionary, key);
 }
 
+const std::string* GetTextOrNull(const ConfigDict& dictionary, std::string_view key) {
+    const ConfigDict* value = detail::Find(dictionary, key);
+    if (value == nullptr || value->is_null()) {
+        return nullptr;
+    }
+    if (!value->is_string()) {
+        detail::ThrowTypeMismatch(key, "string or null", *value);
+    }
+    return &value->get_ref<const std::string&>();
+}
+
 void ThrowIfDoesNotExist(const ConfigDict& dictionary, std::string_view key) {
     if (detail::Find(dictionary, key) == nullptr) {
         throw FrameworkException(

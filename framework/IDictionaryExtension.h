@@ -104,6 +104,8 @@ const ConfigDict& GetListOrEmpty(const ConfigDict& dictionary, std::string_view 
 const ConfigDict& GetDictOrNull(const ConfigDict& dictionary, std::string_view key);
 // The same; a missing key fails (see ThrowIfDoesNotExist).
 const ConfigDict& GetDictOrThrow(const ConfigDict& dictionary, std::string_view key);
+// The string under key; a missing key or null gives nullptr.
+const std::string* GetTextOrNull(const ConfigDict& dictionary, std::string_view key);
 
 // The value of key converted to T, or defaultValue when key is missing. T is named explicitly.
 template <Readable T>

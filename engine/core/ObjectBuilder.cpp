@@ -66,9 +66,10 @@ class JsonFieldReader final : public FieldBinder {
 public:
     struct Context {
         const ComponentSpec* spec = nullptr;  // templates
-        std::string source;
-        std::string objectPath;
-        std::string type;
+        // Views of strings that outlive the reader.
+        std::string_view source;
+        std::string_view objectPath;
+        std::string_view type;
         GameObject* holder = nullptr;
         GameObject* root = nullptr;
         bool copying = false;
@@ -182,8 +183,8 @@ public:
     }
 
     [[noreturn]] void Fail(std::string_view key, const std::string& problem) override {
-        throw TemplateException(SourceOf(key), _context.objectPath,
-                                _context.type + "." + std::string(key), problem);
+        throw TemplateException(SourceOf(key), std::string(_context.objectPath),
+                                std::string(_context.type) + "." + std::string(key), problem);
     }
 
     // Every key of the record must have been read; the first one that was not is named, in
@@ -256,7 +257,7 @@ private:
         if (const ComponentSpec::Override* over = Overrides(key)) {
             return over->source;
         }
-        return _context.source;
+        return std::string(_context.source);
     }
 
     const Json& List(std::string_view key, const Json& j) {
@@ -335,7 +336,7 @@ private:
         pending.root = _context.root;
         pending.source = SourceOf(key);
         pending.objectPath = _context.objectPath;
-        pending.field = _context.type + "." + field;
+        pending.field = std::string(_context.type) + "." + field;
         if (_context.copying) {
             const auto index = j.is_object() ? j.find("ref") : j.end();
             if (index == j.end() || !index->is_number_unsigned() ||

@@ -110,6 +110,8 @@ private:
 
 std::optional<TaskRefusal> TaskValidator::Check(const ConfigDict& task, std::string_view file) {
     _path.clear();
+    _foundTemplates.clear();
+    _foundSprites.clear();
     _robots = 0;
     _points = 0;
     _commands = 0;
@@ -186,8 +188,8 @@ void TaskValidator::CheckNode(const ConfigDict& node, int depth, bool withChildr
         Refuse(FormatMessage("nodes are nested too deep: the limit is {0}, found {1}",
                              {std::to_string(MAX_NODE_DEPTH), std::to_string(depth)}));
     }
-    const std::optional<std::string> prefab = tfv::ReadOptionalText(node, "prefab-reference");
-    const std::optional<std::string> admin = tfv::ReadOptionalText(node, "prefab-admin-reference");
+    const std::string* prefab = IDictionaryExtension::GetTextOrNull(node, "prefab-reference");
+    const std::string* admin = IDictionaryExtension::GetTextOrNull(node, "prefab-admin-reference");
     if (!prefab && !admin) {
         const std::string cls = tfv::ReadText(node, "cls");
         if (_resources != nullptr) {
@@ -210,7 +212,7 @@ void TaskValidator::CheckNode(const ConfigDict& node, int depth, bool withChildr
     CheckVector(node, "local-scale", false);
     CheckVector(node, "local-rotation", false);
     IDictionaryExtension::GetOrNull<std::optional<bool>>(node, "flip-horizontal");
-    tfv::ReadOptionalText(node, "name");
+    IDictionaryExtension::GetTextOrNull(node, "name");
     const ConfigDict& handlers = IDictionaryExtension::GetListOrEmpty(node, "handlers");
     for (std::size_t i = 0; i < handlers.size(); ++i) {
         if (handlers[i].is_null()) {
@@ -346,7 +348,7 @@ void TaskValidator::CheckTile(const ConfigDict& tile) {
 void TaskValidator::CheckVisualTile(const ConfigDict& tile) {
     CheckGridPosition(tile);
     IDictionaryExtension::GetOrNull<std::optional<bool>>(tile, "is-visible");
-    if (const std::optional<std::string> sprite = tfv::ReadOptionalText(tile, "sprite-reference")) {
+    if (const std::string* sprite = IDictionaryExtension::GetTextOrNull(tile, "sprite-reference")) {
         CheckSprite(*sprite);
     }
 }
@@ -455,21 +457,23 @@ void TaskValidator::CheckActionButtons(const ConfigDict& actionButtons) {
 }
 
 void TaskValidator::CheckTemplate(const std::string& templatePath) {
-    if (_resources == nullptr) {
+    if (_resources == nullptr || _foundTemplates.contains(templatePath)) {
         return;
     }
     if (const auto problem = _resources->TemplateProblem(templatePath)) {
         Refuse(*problem);
     }
+    _foundTemplates.insert(templatePath);
 }
 
 void TaskValidator::CheckSprite(const std::string& spriteReference) {
-    if (_resources == nullptr) {
+    if (_resources == nullptr || _foundSprites.contains(spriteReference)) {
         return;
     }
     if (const auto problem = _resources->SpriteProblem(spriteReference)) {
         Refuse(*problem);
     }
+    _foundSprites.insert(spriteReference);
 }
 
 std::optional<TaskRefusal> ValidateTask(const ConfigDict& task, std::string_view file) {

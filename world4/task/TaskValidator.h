@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "framework/ConfigDict.h"
@@ -71,6 +72,9 @@ private:
 
     TaskResources* _resources;
     std::vector<Segment> _path;
+    // Looked up once per check: a task names the same few for each of its many tiles.
+    std::unordered_set<std::string> _foundTemplates;
+    std::unordered_set<std::string> _foundSprites;
     std::size_t _robots = 0;
     std::size_t _points = 0;
     std::size_t _commands = 0;
