@@ -24,7 +24,7 @@ engine::Vector3 ReadVector(const ConfigDict& vector, bool zOptional) {
 // The vector under key, or no value when the key is absent (or null).
 std::optional<engine::Vector3> ReadOptionalVector(const ConfigDict& dict, std::string_view key,
                                                   bool zOptional) {
-    const ConfigDict vector = GetOrNull<ConfigDict>(dict, key);
+    const ConfigDict& vector = GetDictOrNull(dict, key);
     if (vector.is_null()) {
         return std::nullopt;
     }
@@ -45,7 +45,7 @@ void GameObjectHandler::Awake() {
 
 void GameObjectHandler::Initialize(const ConfigDict& configurationDict) {
     Handler::Initialize(configurationDict);
-    for (const ConfigDict& child : GetOrNull<ConfigList>(configurationDict, "children")) {
+    for (const ConfigDict& child : GetListOrEmpty(configurationDict, "children")) {
         ProcessChild(child);
     }
     if (const auto position = ReadOptionalVector(configurationDict, "local-position", true)) {
@@ -62,7 +62,7 @@ void GameObjectHandler::Initialize(const ConfigDict& configurationDict) {
         SetHorizontalFlip(*flip);
     }
     gameObject()->SetName(GetOrNull<std::string>(configurationDict, "name"));
-    for (const ConfigDict& handlerRecord : GetOrNull<ConfigList>(configurationDict, "handlers")) {
+    for (const ConfigDict& handlerRecord : GetListOrEmpty(configurationDict, "handlers")) {
         if (handlerRecord.is_null()) {
             continue;
         }

@@ -141,6 +141,46 @@ ConfigDict Read(std::type_identity<ConfigDict>, const ConfigDict* value, std::st
 
 }  // namespace detail
 
+const ConfigDict& GetListOrEmpty(const ConfigDict& dictionary, std::string_view key) {
+    static const ConfigDict EMPTY = ConfigDict::array();
+    const ConfigDict* value = detail::Find(dictionary, key);
+    if (value == nullptr || value->is_null()) {
+        return EMPTY;
+    }
+    if (!value->is_array()) {
+        detail::ThrowTypeMismatch(key, "list or null", *value);
+    }
+    return *value;
+}
+
+const ConfigDict& GetDictOrNull(const ConfigDict& dictionary, std::string_view key) {
+    static const ConfigDict NONE = nullptr;
+    const ConfigDict* value = detail::Find(dictionary, key);
+    if (value == nullptr || value->is_null()) {
+        return NONE;
+    }
+    if (!value->is_object()) {
+        detail::ThrowTypeMismatch(key, "dictionary or null", *value);
+    }
+    return *value;
+}
+
+const ConfigDict& GetDictOrThrow(const ConfigDict& dictionary, std::string_view key) {
+    ThrowIfDoesNotExist(dictionary, key);
+    return GetDictOrNull(dictionary, key);
+}
+
+const std::string* GetTextOrNull(const ConfigDict& dictionary, std::string_view key) {
+    const ConfigDict* value = detail::Find(dictionary, key);
+    if (value == nullptr || value->is_null()) {
+        return nullptr;
+    }
+    if (!value->is_string()) {
+        detail::ThrowTypeMismatch(key, "string or null", *value);
+    }
+    return &value->get_ref<const std::string&>();
+}
+
 void ThrowIfDoesNotExist(const ConfigDict& dictionary, std::string_view key) {
     if (detail::Find(dictionary, key) == nullptr) {
         throw FrameworkException(

@@ -87,9 +87,25 @@ T GetOrNull(const ConfigDict& dictionary, std::string_view key) {
 // The value of key converted to T; a missing key fails (see ThrowIfDoesNotExist).
 template <Readable T>
 T GetOrThrow(const ConfigDict& dictionary, std::string_view key) {
-    ThrowIfDoesNotExist(dictionary, key);
-    return GetOrNull<T>(dictionary, key);
+    const ConfigDict* value = detail::Find(dictionary, key);
+    if (value == nullptr) {
+        ThrowIfDoesNotExist(dictionary, key);
+    }
+    return detail::Read(std::type_identity<T>{}, value, key);
 }
+
+// Reads that lend the value in place instead of copying it: they accept what GetOrNull of
+// ConfigList / ConfigDict accepts and fail the same way. The reference lives as long as the
+// dictionary (or for the program, when it is the shared empty value).
+
+// The list under key; a missing key or null gives an empty list.
+const ConfigDict& GetListOrEmpty(const ConfigDict& dictionary, std::string_view key);
+// The dictionary under key; a missing key or null gives JSON null.
+const ConfigDict& GetDictOrNull(const ConfigDict& dictionary, std::string_view key);
+// The same; a missing key fails (see ThrowIfDoesNotExist).
+const ConfigDict& GetDictOrThrow(const ConfigDict& dictionary, std::string_view key);
+// The string under key; a missing key or null gives nullptr.
+const std::string* GetTextOrNull(const ConfigDict& dictionary, std::string_view key);
 
 // The value of key converted to T, or defaultValue when key is missing. T is named explicitly.
 template <Readable T>

@@ -6,8 +6,8 @@ namespace zefo {
 
 void StateGameObjectHandler::Initialize(const ConfigDict& configurationDict) {
     using namespace IDictionaryExtension;
-    const auto states = GetOrThrow<ConfigDict>(configurationDict, "states");
-    const auto defaultState = GetOrThrow<ConfigDict>(states, "default");
+    const ConfigDict& states = GetDictOrThrow(configurationDict, "states");
+    const ConfigDict& defaultState = GetDictOrThrow(states, "default");
     GameObjectHandler::Initialize(defaultState);
     GameObjectHandler::Initialize(configurationDict);
 }

@@ -28,7 +28,7 @@ void TileHandler::Initialize(GameObjectHandler* parent, engine::Vector2 position
 
 void TileHandler::Initialize(const ConfigDict& configurationDict) {
     GameObjectHandler::Initialize(configurationDict);
-    const ConfigDict gridPosition = GetOrNull<ConfigDict>(configurationDict, "grid-position");
+    const ConfigDict& gridPosition = GetDictOrNull(configurationDict, "grid-position");
     if (!gridPosition.is_null()) {
         _row = GetOrThrow<int>(gridPosition, "row");
         _column = GetOrThrow<int>(gridPosition, "column");

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <map>
+#include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,7 +44,14 @@ private:
         std::type_index type;
         Factory factory;
     };
-    std::map<std::string, Entry, std::less<>> _byName;
+    // Looked up by a string_view for every component a template builds.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
+    std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> _byName;
     std::unordered_map<std::type_index, std::string> _byType;
 };
 

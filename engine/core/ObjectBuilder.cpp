@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
@@ -27,12 +28,29 @@ struct ObjectBuilder::PendingReference {
 
 namespace {
 
+// A component entry read in place: the fields of the entry (its "type" key aside) with the
+// fields that template references give over them. The records stay alive while the builder
+// holds them, so nothing is copied.
 struct ComponentSpec {
+    struct Override {
+        std::string_view field;
+        const Json* value;
+        std::string source;
+    };
+
     std::string type;
-    Json fields;
+    const Json* entry = nullptr;
+    std::vector<Override> overrides;  // at most one per field, the latest
     std::string source;
-    std::map<std::string, std::string, std::less<>>
-        overrideSources;  // field -> where it was overridden
+
+    const Override* FindOverride(std::string_view field) const {
+        const auto it = std::find_if(overrides.begin(), overrides.end(),
+                                     [field](const Override& item) { return item.field == field; });
+        return it == overrides.end() ? nullptr : &*it;
+    }
+    Override* FindOverride(std::string_view field) {
+        return const_cast<Override*>(std::as_const(*this).FindOverride(field));
+    }
 };
 
 std::string Show(const Json& value) {
@@ -48,18 +66,22 @@ class JsonFieldReader final : public FieldBinder {
 public:
     struct Context {
         const ComponentSpec* spec = nullptr;  // templates
-        std::string source;
-        std::string objectPath;
-        std::string type;
+        // Views of strings that outlive the reader.
+        std::string_view source;
+        std::string_view objectPath;
+        std::string_view type;
         GameObject* holder = nullptr;
         GameObject* root = nullptr;
         bool copying = false;
     };
 
+    // fields: an entry of a template (its "type" key is not a field) or, when copying, the
+    // writer's output.
     JsonFieldReader(const Json& fields, Context context,
                     std::vector<ObjectBuilder::PendingReference>& pending,
                     const std::vector<Object*>& copyTargets)
         : _fields(fields),
+          _typeKey(context.spec != nullptr),
           _context(std::move(context)),
           _pending(pending),
           _copyTargets(copyTargets) {}
@@ -161,15 +183,29 @@ public:
     }
 
     [[noreturn]] void Fail(std::string_view key, const std::string& problem) override {
-        throw TemplateException(SourceOf(key), _context.objectPath,
-                                _context.type + "." + std::string(key), problem);
+        throw TemplateException(SourceOf(key), std::string(_context.objectPath),
+                                std::string(_context.type) + "." + std::string(key), problem);
     }
 
-    // Every key of the record must have been read.
+    // Every key of the record must have been read; the first one that was not is named, in
+    // the order of the entry with overriding fields the entry lacks after it.
     void Finish() {
-        for (const auto& [key, value] : _fields.items()) {
-            if (std::find(_consumed.begin(), _consumed.end(), key) == _consumed.end()) {
+        for (auto it = _fields.begin(); it != _fields.end(); ++it) {
+            const std::string& key = it.key();
+            if (_typeKey && key == "type") {
+                continue;
+            }
+            const ComponentSpec::Override* over = Overrides(key);
+            if (!Consumed(over != nullptr ? over->value : &it.value())) {
                 Fail(key, "unknown field");
+            }
+        }
+        if (_context.spec == nullptr) {
+            return;
+        }
+        for (const ComponentSpec::Override& over : _context.spec->overrides) {
+            if (!Consumed(over.value) && _fields.find(over.field) == _fields.end()) {
+                Fail(over.field, "unknown field");
             }
         }
     }
@@ -193,22 +229,35 @@ protected:
 
 private:
     const Json* Take(std::string_view key) {
-        const auto it = _fields.find(std::string(key));
-        if (it == _fields.end()) {
-            return nullptr;
+        const Json* value = nullptr;
+        if (const ComponentSpec::Override* over = Overrides(key)) {
+            value = over->value;
+        } else if (!(_typeKey && key == "type")) {
+            const auto it = _fields.find(key);
+            if (it == _fields.end()) {
+                return nullptr;
+            }
+            value = &*it;
         }
-        _consumed.emplace_back(key);
-        return &*it;
+        if (value != nullptr) {
+            _consumed.push_back(value);
+        }
+        return value;
+    }
+
+    const ComponentSpec::Override* Overrides(std::string_view key) const {
+        return _context.spec != nullptr ? _context.spec->FindOverride(key) : nullptr;
+    }
+
+    bool Consumed(const Json* value) const {
+        return std::find(_consumed.begin(), _consumed.end(), value) != _consumed.end();
     }
 
     std::string SourceOf(std::string_view key) const {
-        if (_context.spec != nullptr) {
-            if (const auto it = _context.spec->overrideSources.find(key);
-                it != _context.spec->overrideSources.end()) {
-                return it->second;
-            }
+        if (const ComponentSpec::Override* over = Overrides(key)) {
+            return over->source;
         }
-        return _context.source;
+        return std::string(_context.source);
     }
 
     const Json& List(std::string_view key, const Json& j) {
@@ -287,7 +336,7 @@ private:
         pending.root = _context.root;
         pending.source = SourceOf(key);
         pending.objectPath = _context.objectPath;
-        pending.field = _context.type + "." + field;
+        pending.field = std::string(_context.type) + "." + field;
         if (_context.copying) {
             const auto index = j.is_object() ? j.find("ref") : j.end();
             if (index == j.end() || !index->is_number_unsigned() ||
@@ -308,10 +357,11 @@ private:
     }
 
     const Json& _fields;
+    bool _typeKey;
     Context _context;
     std::vector<ObjectBuilder::PendingReference>& _pending;
     const std::vector<Object*>& _copyTargets;
-    std::vector<std::string> _consumed;
+    std::vector<const Json*> _consumed;
 };
 
 // Writes component fields for a copy; references become indexes into a table of targets.
@@ -486,9 +536,8 @@ const Json& ComponentList(const Json& value, const std::string& source,
 
 ComponentSpec MakeSpec(const Json& entry, const std::string& source) {
     ComponentSpec spec;
-    spec.type = entry.at("type").get<std::string>();
-    spec.fields = entry;
-    spec.fields.erase("type");
+    spec.type = entry.find("type")->get<std::string>();
+    spec.entry = &entry;
     spec.source = source;
     return spec;
 }
@@ -531,6 +580,8 @@ ObjectBuilder::Node ObjectBuilder::Resolve(const Json& record, const std::string
             // The fault is in the record that names the template.
             throw TemplateException(source, path, "template", e.what());
         }
+        // The node reads the template in place until the tree is built.
+        _records.push_back(nested);
         stack.push_back(templatePath);
         Node node = Resolve(*nested, templatePath, parentPath, stack);
         stack.pop_back();
@@ -585,9 +636,16 @@ void ObjectBuilder::ApplyOverrides(Node& node, const Json& record, const std::st
                     node.components.push_back(std::move(overlay));
                     continue;
                 }
-                for (const auto& [field, fieldValue] : overlay.fields.items()) {
-                    match->fields[field] = fieldValue;
-                    match->overrideSources[field] = source;
+                for (auto field = entry.begin(); field != entry.end(); ++field) {
+                    if (field.key() == "type") {
+                        continue;
+                    }
+                    const ComponentSpec::Override over{field.key(), &field.value(), source};
+                    if (ComponentSpec::Override* earlier = match->FindOverride(field.key())) {
+                        *earlier = over;
+                    } else {
+                        match->overrides.push_back(over);
+                    }
                 }
             }
         } else if (key == "children") {
@@ -646,7 +704,7 @@ GameObject* ObjectBuilder::Create(const Node& node, GameObject* parent,
         }
         Component& added = *object->AddComponent(std::move(component));
         JsonFieldReader::Context context{&spec, spec.source, path, spec.type, object, _root, false};
-        JsonFieldReader reader(spec.fields, std::move(context), _pending, _copyTargets);
+        JsonFieldReader reader(*spec.entry, std::move(context), _pending, _copyTargets);
         try {
             added.Bind(reader);
         } catch (const TemplateException&) {

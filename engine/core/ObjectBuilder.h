@@ -54,6 +54,8 @@ private:
 
     Runtime& _runtime;
     std::vector<PendingReference> _pending;
+    // Templates the tree being built reads from.
+    std::vector<std::shared_ptr<const nlohmann::ordered_json>> _records;
     GameObject* _root = nullptr;
     // Copying: source object -> its copy, and the references met by the writer.
     std::unordered_map<const GameObject*, GameObject*> _copies;

@@ -71,27 +71,47 @@ std::string IndexSegment(std::size_t index, const ConfigDict& node) {
 
 }  // namespace
 
+// A key, or an index into a list whose text (it quotes the item's name) is made only when a
+// check fails: while the list is still there, as the throw passes.
 class TaskValidator::Step final {
 public:
-    Step(TaskValidator& validator, std::string segment)
-        : _path(validator._path), _exceptions(std::uncaught_exceptions()) {
-        _path.push_back(std::move(segment));
+    Step(TaskValidator& validator, std::string key)
+        : _path(validator._path), _at(_path.size()), _exceptions(std::uncaught_exceptions()) {
+        _path.push_back({std::move(key), nullptr, 0});
+    }
+    Step(TaskValidator& validator, std::size_t index, const ConfigDict& item)
+        : _path(validator._path), _at(_path.size()), _exceptions(std::uncaught_exceptions()) {
+        _path.push_back({{}, &item, index});
     }
     Step(const Step&) = delete;
     Step& operator=(const Step&) = delete;
     ~Step() {
         if (std::uncaught_exceptions() == _exceptions) {
             _path.pop_back();
+            return;
+        }
+        // Inner steps have kept their segments too.
+        Segment& segment = _path[_at];
+        if (segment.item != nullptr) {
+            try {
+                segment.text = IndexSegment(segment.index, *segment.item);
+            } catch (...) {
+                segment.text = "[" + std::to_string(segment.index) + "]";
+            }
+            segment.item = nullptr;
         }
     }
 
 private:
-    std::vector<std::string>& _path;
+    std::vector<Segment>& _path;
+    std::size_t _at;
     int _exceptions;
 };
 
 std::optional<TaskRefusal> TaskValidator::Check(const ConfigDict& task, std::string_view file) {
     _path.clear();
+    _foundTemplates.clear();
+    _foundSprites.clear();
     _robots = 0;
     _points = 0;
     _commands = 0;
@@ -101,7 +121,8 @@ std::optional<TaskRefusal> TaskValidator::Check(const ConfigDict& task, std::str
     } catch (const std::exception& error) {
         TaskRefusal refusal;
         refusal.file = std::string(file);
-        for (const std::string& segment : _path) {
+        for (const Segment& part : _path) {
+            const std::string& segment = part.text;
             if (!refusal.keyPath.empty() && segment.front() != '[') {
                 refusal.keyPath += PATH_SEPARATOR;
             }
@@ -155,20 +176,20 @@ const ConfigDict& TaskValidator::Children(const ConfigDict& node) {
     for (std::size_t i = 0; i < children->size(); ++i) {
         if (!(*children)[i].is_object()) {
             Step step(*this, "children");
-            Step index(*this, IndexSegment(i, (*children)[i]));
+            Step index(*this, i, (*children)[i]);
             tfv::ThrowWrongKind("children", "dictionary", (*children)[i]);
         }
     }
     return *children;
 }
 
-void TaskValidator::CheckNode(const ConfigDict& node, int depth) {
+void TaskValidator::CheckNode(const ConfigDict& node, int depth, bool withChildren) {
     if (depth > MAX_NODE_DEPTH) {
         Refuse(FormatMessage("nodes are nested too deep: the limit is {0}, found {1}",
                              {std::to_string(MAX_NODE_DEPTH), std::to_string(depth)}));
     }
-    const std::optional<std::string> prefab = tfv::ReadOptionalText(node, "prefab-reference");
-    const std::optional<std::string> admin = tfv::ReadOptionalText(node, "prefab-admin-reference");
+    const std::string* prefab = IDictionaryExtension::GetTextOrNull(node, "prefab-reference");
+    const std::string* admin = IDictionaryExtension::GetTextOrNull(node, "prefab-admin-reference");
     if (!prefab && !admin) {
         const std::string cls = tfv::ReadText(node, "cls");
         if (_resources != nullptr) {
@@ -191,14 +212,14 @@ void TaskValidator::CheckNode(const ConfigDict& node, int depth) {
     CheckVector(node, "local-scale", false);
     CheckVector(node, "local-rotation", false);
     IDictionaryExtension::GetOrNull<std::optional<bool>>(node, "flip-horizontal");
-    tfv::ReadOptionalText(node, "name");
-    const ConfigList handlers = tfv::ReadOptionalList(node, "handlers").value_or(ConfigList{});
+    IDictionaryExtension::GetTextOrNull(node, "name");
+    const ConfigDict& handlers = IDictionaryExtension::GetListOrEmpty(node, "handlers");
     for (std::size_t i = 0; i < handlers.size(); ++i) {
         if (handlers[i].is_null()) {
             continue;
         }
         Step step(*this, "handlers");
-        Step index(*this, IndexSegment(i, handlers[i]));
+        Step index(*this, i, handlers[i]);
         const std::string cls = tfv::ReadText(handlers[i], "cls");
         if (_resources != nullptr) {
             if (const auto problem = _resources->ClassProblem(cls, true)) {
@@ -206,10 +227,13 @@ void TaskValidator::CheckNode(const ConfigDict& node, int depth) {
             }
         }
     }
+    if (!withChildren) {
+        return;
+    }
     const ConfigDict& children = Children(node);
     for (std::size_t i = 0; i < children.size(); ++i) {
         Step step(*this, "children");
-        Step index(*this, IndexSegment(i, children[i]));
+        Step index(*this, i, children[i]);
         CheckNode(children[i], depth + 1);
     }
 }
@@ -266,7 +290,7 @@ void TaskValidator::CheckScalableArea(const ConfigDict& area) {
         const ConfigDict& children = Children(holder);
         tfv::CheckCount("children", what, children.size(), limit);
         for (std::size_t i = 0; i < children.size(); ++i) {
-            Step index(*this, IndexSegment(i, children[i]));
+            Step index(*this, i, children[i]);
             (this->*check)(children[i]);
         }
     };
@@ -302,7 +326,7 @@ void TaskValidator::CheckTile(const ConfigDict& tile) {
     const ConfigDict& children = Children(tile);
     for (std::size_t i = 0; i < children.size(); ++i) {
         Step step(*this, "children");
-        Step index(*this, IndexSegment(i, children[i]));
+        Step index(*this, i, children[i]);
         const ConfigDict& child = children[i];
         if (IsRobot(child)) {
             ++_robots;
@@ -324,7 +348,7 @@ void TaskValidator::CheckTile(const ConfigDict& tile) {
 void TaskValidator::CheckVisualTile(const ConfigDict& tile) {
     CheckGridPosition(tile);
     IDictionaryExtension::GetOrNull<std::optional<bool>>(tile, "is-visible");
-    if (const std::optional<std::string> sprite = tfv::ReadOptionalText(tile, "sprite-reference")) {
+    if (const std::string* sprite = IDictionaryExtension::GetTextOrNull(tile, "sprite-reference")) {
         CheckSprite(*sprite);
     }
 }
@@ -353,7 +377,7 @@ void TaskValidator::CheckDrawing(const ConfigDict& drawing) {
         tfv::CheckCount("points", "points in all lines of the task", _points, MAX_POINTS);
         Step step(*this, "points");
         for (std::size_t i = 0; i < points.size(); ++i) {
-            Step index(*this, IndexSegment(i, points[i]));
+            Step index(*this, i, points[i]);
             if (!points[i].is_object()) {
                 tfv::ThrowWrongKind("points", "point", points[i]);
             }
@@ -369,25 +393,24 @@ void TaskValidator::CheckGameConfig(const ConfigDict& gameConfig) {
     // Each record on its own first, so a fault is named where it is; then the whole
     // configuration as GameConfigW4 reads it (procedures given twice, calls in a cycle).
     tfv::RequireKey(gameConfig, "procedures");
-    const ConfigList procedures = tfv::ReadList(gameConfig, "procedures");
+    const ConfigDict& procedures = IDictionaryExtension::GetListOrEmpty(gameConfig, "procedures");
     tfv::CheckCount("procedures", "procedures", procedures.size(), MAX_BUTTONS);
     for (std::size_t p = 0; p < procedures.size(); ++p) {
         Step step(*this, "procedures");
-        Step index(*this, IndexSegment(p, procedures[p]));
+        Step index(*this, p, procedures[p]);
         const ConfigDict& procedure = procedures[p];
         if (!procedure.is_object()) {
             tfv::ThrowWrongKind("procedures", "dictionary", procedure);
         }
-        const ConfigList containers =
-            tfv::ReadOptionalList(procedure, "containers").value_or(ConfigList{});
+        const ConfigDict& containers = IDictionaryExtension::GetListOrEmpty(procedure, "containers");
         for (std::size_t c = 0; c < containers.size(); ++c) {
             Step containersStep(*this, "containers");
-            Step containerIndex(*this, IndexSegment(c, containers[c]));
+            Step containerIndex(*this, c, containers[c]);
             if (!containers[c].is_array()) {
                 tfv::ThrowWrongKind("containers", "list of command lists", containers[c]);
             }
             for (std::size_t k = 0; k < containers[c].size(); ++k) {
-                Step commandIndex(*this, IndexSegment(k, containers[c][k]));
+                Step commandIndex(*this, k, containers[c][k]);
                 CheckCommand(containers[c][k]);
             }
         }
@@ -423,38 +446,34 @@ void TaskValidator::CheckCommand(const ConfigDict& command) {
 
 void TaskValidator::CheckActionButtons(const ConfigDict& actionButtons) {
     // The holder is built without its buttons, which are built one by one.
-    ConfigDict holder = ConfigDict::object();
-    for (auto it = actionButtons.begin(); it != actionButtons.end(); ++it) {
-        if (it.key() != "children") {
-            holder[it.key()] = it.value();
-        }
-    }
-    CheckNode(holder, 0);
+    CheckNode(actionButtons, 0, false);
     const ConfigDict& buttons = Children(actionButtons);
     tfv::CheckCount("children", "action buttons", buttons.size(), MAX_BUTTONS);
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         Step step(*this, "children");
-        Step index(*this, IndexSegment(i, buttons[i]));
+        Step index(*this, i, buttons[i]);
         ActionButtonRecord::Read(buttons[i]);
     }
 }
 
 void TaskValidator::CheckTemplate(const std::string& templatePath) {
-    if (_resources == nullptr) {
+    if (_resources == nullptr || _foundTemplates.contains(templatePath)) {
         return;
     }
     if (const auto problem = _resources->TemplateProblem(templatePath)) {
         Refuse(*problem);
     }
+    _foundTemplates.insert(templatePath);
 }
 
 void TaskValidator::CheckSprite(const std::string& spriteReference) {
-    if (_resources == nullptr) {
+    if (_resources == nullptr || _foundSprites.contains(spriteReference)) {
         return;
     }
     if (const auto problem = _resources->SpriteProblem(spriteReference)) {
         Refuse(*problem);
     }
+    _foundSprites.insert(spriteReference);
 }
 
 std::optional<TaskRefusal> ValidateTask(const ConfigDict& task, std::string_view file) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "framework/ConfigDict.h"
@@ -43,7 +44,8 @@ public:
 
 private:
     void CheckTask(const ConfigDict& task);
-    void CheckNode(const ConfigDict& node, int depth);
+    // withChildren false: the node alone, as a holder whose children are built one by one.
+    void CheckNode(const ConfigDict& node, int depth, bool withChildren = true);
     void CheckVector(const ConfigDict& node, std::string_view key, bool zOptional);
     void CheckScalableArea(const ConfigDict& area);
     void CheckTile(const ConfigDict& tile);
@@ -61,9 +63,18 @@ private:
 
     // Path of the check under way; left as it is when a check throws, so the catch can name it.
     class Step;
+    // A key, or (item set) an index into a list whose text is not made yet.
+    struct Segment {
+        std::string text;
+        const ConfigDict* item;
+        std::size_t index;
+    };
 
     TaskResources* _resources;
-    std::vector<std::string> _path;
+    std::vector<Segment> _path;
+    // Looked up once per check: a task names the same few for each of its many tiles.
+    std::unordered_set<std::string> _foundTemplates;
+    std::unordered_set<std::string> _foundSprites;
     std::size_t _robots = 0;
     std::size_t _points = 0;
     std::size_t _commands = 0;

@@ -112,6 +112,17 @@ TEST_F(Templates, NestedTemplatesTakeOverrides) {
     EXPECT_EQ(runtime.templates().size(), 2u);
 }
 
+TEST_F(Templates, AnOverrideOfAnOverrideWins) {
+    GameObject* board = runtime.Instantiate("Templates/RaisedBoard");
+    GameObject* tile = board->Find("Raised");
+    ASSERT_NE(tile, nullptr);
+    auto* sprite = tile->GetComponent<Sprite>();
+    EXPECT_EQ(sprite->order, 6) << "the outer override";
+    EXPECT_EQ(sprite->sprite.name, "Tile_4") << "the inner override";
+    EXPECT_EQ(sprite->tint, (Color{0, 0, 1, 1})) << "a field only the outer record gives";
+    EXPECT_EQ(tile->transform()->localPosition(), (Vector3{0, 7, 0})) << "from the template";
+}
+
 TEST_F(Templates, BadTemplatesFailNamingTemplateObjectAndField) {
     struct Case {
         const char* path;
@@ -130,6 +141,7 @@ TEST_F(Templates, BadTemplatesFailNamingTemplateObjectAndField) {
         {"Errors/DeepUnknownKey", "Root/Child/Leaf", "colour", "unknown key"},
         {"Errors/Cycle", "Root/GameObject", "template", "include each other"},
         {"Errors/BadOverride", "Root/T", "Sprite.order", "expected an integer"},
+        {"Errors/UnknownOverrideField", "Root/T", "Sprite.colour", "unknown field"},
         {"Errors/Missing", "", "", "cannot read file"},
         {"Errors/MissingNested", "Root/Child", "template",
          "template 'Errors/NotThere': cannot read file"},

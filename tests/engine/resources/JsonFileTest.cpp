@@ -26,6 +26,27 @@ TEST(JsonFileTest, ReadKeepsKeyOrderAndNumberKinds) {
     EXPECT_TRUE(languages["r"].is_number_float());
 }
 
+// The document is the one nlohmann's own parse builds: key order, number kinds, nesting,
+// and a key given twice keeping its first place with its last value.
+TEST(JsonFileTest, ParsedDocumentIsTheLibrarysOwn) {
+    const std::string text = R"({"b": 1, "a": {"x": [1, -2, 18446744073709551615, 2.5, 1e3],
+        "y": {}, "z": [], "x": [{"k": "v\u00e9\n"}, [[null, true, false]]]},
+        "b": {"again": "last"}, "c": [{"p": 1, "q": 2, "r": 3, "s": 4, "t": 5, "p": 6}],
+        "": "empty key"})";
+    const nlohmann::ordered_json expected = nlohmann::ordered_json::parse(text);
+    const nlohmann::ordered_json unlimited = ParseJson(text, "t.json");
+    const nlohmann::ordered_json limited = ParseJson(text, "t.json", JsonLimits{10000, 8});
+    for (const nlohmann::ordered_json* parsed : {&unlimited, &limited}) {
+        EXPECT_EQ(parsed->dump(), expected.dump());
+        EXPECT_EQ(*parsed, expected);
+    }
+    EXPECT_EQ(unlimited.begin().key(), "b");
+    EXPECT_TRUE(unlimited["a"]["x"].is_array());
+    EXPECT_EQ(unlimited["b"]["again"], "last");
+    EXPECT_EQ(ParseJson("7", "t.json"), 7);
+    EXPECT_TRUE(ParseJson("18446744073709551615", "t.json").is_number_unsigned());
+}
+
 TEST(JsonFileTest, BrokenJsonNamesTheFileAndThePlace) {
     TemporaryFolder folder;
     folder.Put("world4/unitA/01.json", "{\n  \"scalable-area\": {\n    \"name\": ,\n  }\n}\n");
