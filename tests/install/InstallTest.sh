@@ -60,9 +60,13 @@ grep -q '"world4/unitE/01": true' "$HOME/.local/share/zefo/progress.json" ||
 compgen -G "$HOME/Pictures/Zefo/unitE-01_*.png" >/dev/null || fail "no finished picture under HOME"
 rm -rf "$HOME/.local/share/zefo"
 
+# Taken a fixed number of frames after the task has loaded, not after the start: how many
+# frames the load takes depends on how busy the machine is, and the scene animates meanwhile.
 shot() {
+    printf '[{"until_idle": true, "max_seconds": 30}, {"frames": 30}, {"screenshot": "%s"}]' \
+        "$PWD/$1" >"$work/shot.json"
     "$zefo" --headless --scene World4 --task world4/unitA/01.json --lang en-gb --seed 1 \
-        --frames 60 --size 640x400 --screenshot "$1" >/dev/null 2>&1 || fail "play picture $1"
+        --size 640x400 --script "$work/shot.json" >/dev/null 2>&1 || fail "play picture $1"
 }
 shot shipped.png
 
