@@ -1,6 +1,7 @@
 #include "engine/render/OffscreenTarget.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <SDL.h>
 
@@ -27,7 +28,14 @@ int ChooseBands(int height, int asked) {
 OffscreenTarget::OffscreenTarget(int width, int height, int bands)
     : _width(std::max(width, 1)), _height(std::max(height, 1)) {
     // ARGB8888 is the software renderer's own layout: its blits are quickest into it.
-    _surface = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_ARGB8888);
+    // Zeroed memory fresh from the system is not touched by calloc: the bands fault its pages
+    // in side by side as they first draw, where SDL's own surface would clear it all here.
+    _pixels.reset(static_cast<std::uint32_t*>(
+        std::calloc(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), 4)));
+    _surface = _pixels == nullptr
+                   ? nullptr
+                   : SDL_CreateRGBSurfaceWithFormatFrom(_pixels.get(), _width, _height, 32,
+                                                        _width * 4, SDL_PIXELFORMAT_ARGB8888);
     if (_surface == nullptr) {
         return;
     }
@@ -206,11 +214,15 @@ OffscreenTarget::Picture* OffscreenTarget::PictureFor(const BitmapPtr& bitmap) {
     if (!slot) {
         slot = std::make_unique<Picture>();
         slot->source = bitmap;
+        bool wake = false;
         {
             std::lock_guard lock(_mutex);
+            wake = _toEncode.empty();
             _toEncode.push_back(slot.get());
         }
-        if (!_workers.empty()) {
+        // Waking a thread costs the recording thread a system call: it wakes one, and each
+        // worker that finds more queued wakes the next.
+        if (wake && !_workers.empty()) {
             _wake.notify_one();
         }
     }
@@ -248,6 +260,9 @@ void OffscreenTarget::Encode(Picture& picture, const Band& band) {
 
 void OffscreenTarget::FinishEncoding() {
     std::unique_lock lock(_mutex);
+    if (!_toEncode.empty()) {
+        _wake.notify_all();
+    }
     while (!_toEncode.empty()) {
         Picture* picture = _toEncode.front();
         _toEncode.pop_front();
@@ -358,7 +373,11 @@ void OffscreenTarget::WorkerLoop(std::size_t bandIndex) {
             Picture* picture = _toEncode.front();
             _toEncode.pop_front();
             ++_encoding;
+            const bool more = !_toEncode.empty();
             lock.unlock();
+            if (more) {
+                _wake.notify_one();
+            }
             Encode(*picture, _bands[bandIndex]);
             lock.lock();
             if (--_encoding == 0 && _toEncode.empty()) {

@@ -2,6 +2,7 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -98,8 +99,13 @@ private:
     void DrawBand(Band& band);
     void WorkerLoop(std::size_t bandIndex);
 
+    struct FreePixels {
+        void operator()(std::uint32_t* pixels) const { std::free(pixels); }
+    };
+
     int _width;
     int _height;
+    std::unique_ptr<std::uint32_t, FreePixels> _pixels;
     SDL_Surface* _surface = nullptr;
     std::vector<Band> _bands;
 
