@@ -381,7 +381,10 @@ void OffscreenTarget::WorkerLoop(std::size_t bandIndex) {
             Encode(*picture, _bands[bandIndex]);
             lock.lock();
             if (--_encoding == 0 && _toEncode.empty()) {
+                // Outside the lock, so that the woken thread does not wait for it at once.
+                lock.unlock();
                 _done.notify_one();
+                lock.lock();
             }
             continue;
         }
@@ -390,7 +393,9 @@ void OffscreenTarget::WorkerLoop(std::size_t bandIndex) {
         DrawBand(_bands[bandIndex]);
         lock.lock();
         --_pending;
+        lock.unlock();
         _done.notify_one();
+        lock.lock();
     }
 }
 
