@@ -125,8 +125,15 @@ void FieldHandlerWF::CheckAndSetCameraSizeBasedOnAspectRatio() {
 }
 
 engine::Routine FieldHandlerWF::LoadManagerList() {
+    if (_sceneMode != SceneMode::Menu) {
+        // The task structure does not depend on the texts, so both are read at once; the
+        // task itself still waits for the texts (its file may be a variant of the language).
+        StartRoutine(LoadFileManager());
+    }
     co_await LoadLocalizationManager();
-    co_await LoadFileManager();
+    if (_sceneMode == SceneMode::Menu) {
+        co_await LoadFileManager();
+    }
 }
 
 engine::Routine FieldHandlerWF::LoadLocalizationManager() {
@@ -174,7 +181,8 @@ bool FieldHandlerWF::IsFileManagerReady() const {
 engine::Routine FieldHandlerWF::LoadFileOnRequest() {
     _taskFileManager = &FileManager::INSTANCE();
     co_await engine::WaitUntil{[this] {
-        return _taskFileManager && _taskFileManager->IsInitialize() && !_defaultTaskPending;
+        return _taskFileManager && _taskFileManager->IsInitialize() && !_defaultTaskPending &&
+               IsLocalizationReady();
     }};
     // A teacher's copy of the task, in the user's folder, comes before the shipped one.
     const std::string relativePath = _taskFileManager->GetActualOrDefaultRelativePath();

@@ -1,6 +1,7 @@
 #include "engine/render/OffscreenTarget.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include <SDL.h>
 
@@ -27,7 +28,14 @@ int ChooseBands(int height, int asked) {
 OffscreenTarget::OffscreenTarget(int width, int height, int bands)
     : _width(std::max(width, 1)), _height(std::max(height, 1)) {
     // ARGB8888 is the software renderer's own layout: its blits are quickest into it.
-    _surface = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_ARGB8888);
+    // Zeroed memory fresh from the system is not touched by calloc: the bands fault its pages
+    // in side by side as they first draw, where SDL's own surface would clear it all here.
+    _pixels.reset(static_cast<std::uint32_t*>(
+        std::calloc(static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height), 4)));
+    _surface = _pixels == nullptr
+                   ? nullptr
+                   : SDL_CreateRGBSurfaceWithFormatFrom(_pixels.get(), _width, _height, 32,
+                                                        _width * 4, SDL_PIXELFORMAT_ARGB8888);
     if (_surface == nullptr) {
         return;
     }
@@ -44,22 +52,32 @@ OffscreenTarget::OffscreenTarget(int width, int height, int bands)
         }
         return i == 0 ? 0 : _height * (2 * i - 1) / (2 * count - 1);
     };
-    for (int i = 0; i < count; ++i) {
+    const auto makeBand = [this](int y0, int height) {
         Band band;
-        band.y0 = bandStart(i);
-        band.height = bandStart(i + 1) - band.y0;
+        band.y0 = y0;
+        band.height = height;
         band.surface = SDL_CreateRGBSurfaceWithFormatFrom(
             static_cast<std::uint8_t*>(_surface->pixels) +
-                static_cast<std::size_t>(band.y0) * _surface->pitch,
-            _width, band.height, 32, _surface->pitch, SDL_PIXELFORMAT_ARGB8888);
+                static_cast<std::size_t>(y0) * _surface->pitch,
+            _width, height, 32, _surface->pitch, SDL_PIXELFORMAT_ARGB8888);
+        band.sink = SDL_CreateRGBSurfaceWithFormatFrom(_surface->pixels, _width, _height, 32,
+                                                       _surface->pitch, SDL_PIXELFORMAT_ARGB8888);
         band.renderer = band.surface ? SDL_CreateSoftwareRenderer(band.surface) : nullptr;
-        if (band.renderer == nullptr) {
+        if (band.renderer == nullptr || band.sink == nullptr) {
+            SDL_DestroyRenderer(band.renderer);
             SDL_FreeSurface(band.surface);
-            break;
+            SDL_FreeSurface(band.sink);
+            return false;
         }
         band.backend =
             std::make_unique<SdlRenderBackend>(band.renderer, SdlRenderBackend::Options{});
         _bands.push_back(std::move(band));
+        return true;
+    };
+    for (int i = 0; i < count; ++i) {
+        if (!makeBand(bandStart(i), bandStart(i + 1) - bandStart(i))) {
+            break;
+        }
     }
     if (static_cast<int>(_bands.size()) != count) {
         // Fall back to one band over the whole surface.
@@ -67,20 +85,12 @@ OffscreenTarget::OffscreenTarget(int width, int height, int bands)
             band.backend.reset();
             SDL_DestroyRenderer(band.renderer);
             SDL_FreeSurface(band.surface);
+            SDL_FreeSurface(band.sink);
         }
         _bands.clear();
-        Band band;
-        band.height = _height;
-        band.surface = SDL_CreateRGBSurfaceWithFormatFrom(
-            _surface->pixels, _width, _height, 32, _surface->pitch, SDL_PIXELFORMAT_ARGB8888);
-        band.renderer = band.surface ? SDL_CreateSoftwareRenderer(band.surface) : nullptr;
-        if (band.renderer == nullptr) {
-            SDL_FreeSurface(band.surface);
+        if (!makeBand(0, _height)) {
             return;
         }
-        band.backend =
-            std::make_unique<SdlRenderBackend>(band.renderer, SdlRenderBackend::Options{});
-        _bands.push_back(std::move(band));
     }
     for (std::size_t i = 1; i < _bands.size(); ++i) {
         _workers.emplace_back([this, i] { WorkerLoop(i); });
@@ -96,11 +106,15 @@ OffscreenTarget::~OffscreenTarget() {
     for (std::thread& worker : _workers) {
         worker.join();
     }
+    // Before the sinks they are encoded for.
+    for (auto& [id, picture] : _pictures) {
+        SDL_FreeSurface(picture->surface);
+    }
     for (Band& band : _bands) {
-        band.sprites.reset();
         band.backend.reset();
         SDL_DestroyRenderer(band.renderer);
         SDL_FreeSurface(band.surface);
+        SDL_FreeSurface(band.sink);
     }
     SDL_FreeSurface(_surface);
 }
@@ -186,49 +200,95 @@ void OffscreenTarget::DrawImage(const BitmapPtr& image, PixelRect destination, C
     command.image = true;
     // Prepared here once rather than in every band.
     command.bitmap = _tints.Get(image, tint, flipX, flipY);
+    if (destination.w == command.bitmap->Width() && destination.h == command.bitmap->Height()) {
+        command.picture = PictureFor(command.bitmap);
+    }
     command.destination = destination;
     command.minY = static_cast<float>(destination.y);
     command.maxY = static_cast<float>(destination.y + destination.h);
     _commands.push_back(std::move(command));
 }
 
-OffscreenTarget::Sprites::~Sprites() {
-    for (auto& [id, entry] : entries) {
-        SDL_FreeSurface(entry.surface);
-    }
-}
-
-SDL_Surface* OffscreenTarget::Sprites::Get(const BitmapPtr& bitmap) {
-    auto it = entries.find(bitmap->Id());
-    if (it == entries.end()) {
-        SDL_Surface* view = bitmap->WrapAsSurface();
-        SDL_Surface* surface =
-            view != nullptr ? SDL_ConvertSurfaceFormat(view, SDL_PIXELFORMAT_ARGB8888, 0) : nullptr;
-        SDL_FreeSurface(view);
-        if (surface == nullptr) {
-            return nullptr;
+OffscreenTarget::Picture* OffscreenTarget::PictureFor(const BitmapPtr& bitmap) {
+    std::unique_ptr<Picture>& slot = _pictures[bitmap->Id()];
+    if (!slot) {
+        slot = std::make_unique<Picture>();
+        slot->source = bitmap;
+        bool wake = false;
+        {
+            std::lock_guard lock(_mutex);
+            wake = _toEncode.empty();
+            _toEncode.push_back(slot.get());
         }
-        SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
-        SDL_SetSurfaceRLE(surface, 1);
-        it = entries.emplace(bitmap->Id(), Entry{bitmap, surface, frame}).first;
+        // Waking a thread costs the recording thread a system call: it wakes one, and each
+        // worker that finds more queued wakes the next.
+        if (wake && !_workers.empty()) {
+            _wake.notify_one();
+        }
     }
-    it->second.lastUsed = frame;
-    return it->second.surface;
+    slot->lastUsed = _frame;
+    return slot.get();
 }
 
-void OffscreenTarget::Sprites::EndFrame() {
-    ++frame;
-    if (frame % 60 != 0) {
+void OffscreenTarget::Encode(Picture& picture, const Band& band) {
+    SDL_Surface* view = picture.source->WrapAsSurface();
+    if (view == nullptr) {
         return;
     }
-    for (auto it = entries.begin(); it != entries.end();) {
-        if (it->second.source.expired() || frame - it->second.lastUsed > 300) {
-            SDL_FreeSurface(it->second.surface);
-            it = entries.erase(it);
-        } else {
-            ++it;
-        }
+    SDL_SetSurfaceBlendMode(view, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceRLE(view, 1);
+    // SDL encodes a picture on its first blit, for the surface it goes to: one pixel of it
+    // goes to this band's first row, which is put back. No band draws while pictures are
+    // encoded, and each encoding thread has a row of its own.
+    auto* row =
+        reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(band.sink->pixels) +
+                                         static_cast<std::size_t>(band.y0) * band.sink->pitch);
+    const std::uint32_t kept = row[0];
+    SDL_Rect from{0, 0, 1, 1};
+    SDL_Rect to{0, band.y0, 1, 1};
+    const bool blitted = SDL_LowerBlit(view, &from, band.sink, &to) == 0;
+    row[0] = kept;
+    // Only an encoded picture is read and nothing else by a blit, so only then may several
+    // bands blit it at once.
+    if (!blitted || (view->flags & SDL_RLEACCEL) == 0) {
+        SDL_FreeSurface(view);
+        return;
     }
+    picture.surface = view;
+    picture.sink = band.sink;
+}
+
+void OffscreenTarget::FinishEncoding() {
+    std::unique_lock lock(_mutex);
+    if (!_toEncode.empty()) {
+        _wake.notify_all();
+    }
+    while (!_toEncode.empty()) {
+        Picture* picture = _toEncode.front();
+        _toEncode.pop_front();
+        ++_encoding;
+        lock.unlock();
+        Encode(*picture, _bands.front());
+        lock.lock();
+        --_encoding;
+    }
+    _done.wait(lock, [this] { return _encoding == 0; });
+}
+
+void OffscreenTarget::DropUnusedPictures() {
+    ++_frame;
+    if (_frame % 60 != 0) {
+        return;
+    }
+    // Held only here: nobody can draw it again.
+    std::erase_if(_pictures, [this](const auto& item) {
+        const Picture& picture = *item.second;
+        if (picture.source.use_count() > 1 && _frame - picture.lastUsed <= 300) {
+            return false;
+        }
+        SDL_FreeSurface(picture.surface);
+        return true;
+    });
 }
 
 void OffscreenTarget::DrawBand(Band& band) {
@@ -236,24 +296,30 @@ void OffscreenTarget::DrawBand(Band& band) {
     const float y1 = static_cast<float>(band.y0 + band.height);
     if (_clear) {
         band.backend->Clear(*_clear);
-        band.sprites->EndFrame();
     }
     for (const Command& command : _commands) {
         if (command.maxY < y0 || command.minY > y1) {
             continue;
         }
         if (command.image) {
+            if (command.picture != nullptr && command.picture->surface != nullptr) {
+                // After what SDL has queued so far; clipped here to the band, as SDL would
+                // clip to the band's own surface.
+                SDL_RenderFlush(band.renderer);
+                const PixelRect& d = command.destination;
+                const int left = std::max(d.x, 0);
+                const int right = std::min(d.x + d.w, _width);
+                const int top = std::max(d.y, band.y0);
+                const int bottom = std::min(d.y + d.h, band.y0 + band.height);
+                if (left < right && top < bottom) {
+                    SDL_Rect from{left - d.x, top - d.y, right - left, bottom - top};
+                    SDL_Rect to{left, top, right - left, bottom - top};
+                    SDL_LowerBlit(command.picture->surface, &from, command.picture->sink, &to);
+                }
+                continue;
+            }
             PixelRect dst = command.destination;
             dst.y -= band.y0;
-            if (dst.w == command.bitmap->Width() && dst.h == command.bitmap->Height()) {
-                if (SDL_Surface* sprite = band.sprites->Get(command.bitmap)) {
-                    // After what SDL has queued so far.
-                    SDL_RenderFlush(band.renderer);
-                    SDL_Rect rect{dst.x, dst.y, dst.w, dst.h};
-                    SDL_BlitSurface(sprite, nullptr, band.surface, &rect);
-                    continue;
-                }
-            }
             band.backend->DrawImage(command.bitmap, dst, Color32::White(), false, false);
             continue;
         }
@@ -294,28 +360,51 @@ void OffscreenTarget::DrawBand(Band& band) {
 
 void OffscreenTarget::WorkerLoop(std::size_t bandIndex) {
     std::uint64_t seen = 0;
+    std::unique_lock lock(_mutex);
     while (true) {
-        {
-            std::unique_lock lock(_mutex);
-            _wake.wait(lock, [&] { return _stopping || _generation != seen; });
-            if (_stopping) {
-                // SDL keeps per-thread error text for threads it did not start; free it.
-                SDL_TLSCleanup();
-                return;
+        _wake.wait(lock, [&] { return _stopping || _generation != seen || !_toEncode.empty(); });
+        if (_stopping) {
+            lock.unlock();
+            // SDL keeps per-thread error text for threads it did not start; free it.
+            SDL_TLSCleanup();
+            return;
+        }
+        if (!_toEncode.empty()) {
+            Picture* picture = _toEncode.front();
+            _toEncode.pop_front();
+            ++_encoding;
+            const bool more = !_toEncode.empty();
+            lock.unlock();
+            if (more) {
+                _wake.notify_one();
             }
-            seen = _generation;
+            Encode(*picture, _bands[bandIndex]);
+            lock.lock();
+            if (--_encoding == 0 && _toEncode.empty()) {
+                // Outside the lock, so that the woken thread does not wait for it at once.
+                lock.unlock();
+                _done.notify_one();
+                lock.lock();
+            }
+            continue;
         }
+        seen = _generation;
+        lock.unlock();
         DrawBand(_bands[bandIndex]);
-        {
-            std::lock_guard lock(_mutex);
-            --_pending;
-        }
+        lock.lock();
+        --_pending;
+        lock.unlock();
         _done.notify_one();
+        lock.lock();
     }
 }
 
 void OffscreenTarget::Flush() {
-    if (!Valid() || (!_clear && _commands.empty())) {
+    if (!Valid()) {
+        return;
+    }
+    FinishEncoding();
+    if (!_clear && _commands.empty()) {
         return;
     }
     if (_workers.empty()) {
@@ -330,6 +419,9 @@ void OffscreenTarget::Flush() {
         DrawBand(_bands.front());
         std::unique_lock lock(_mutex);
         _done.wait(lock, [&] { return _pending == 0; });
+    }
+    if (_clear) {
+        DropUnusedPictures();
     }
     _clear.reset();
     _commands.clear();

@@ -2,6 +2,8 @@
 
 #include <condition_variable>
 #include <cstdint>
+#include <cstdlib>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -48,10 +50,25 @@ public:
 
     // Runs what is recorded so far.
     void Flush();
+    // Pictures kept encoded for one-to-one drawing.
+    std::size_t KeptPictureCount() const { return _pictures.size(); }
 
 private:
+    // A picture drawn one to one, run-length encoded: SDL then copies opaque runs and skips
+    // clear ones instead of blending pixel by pixel (its renderer encodes only pictures
+    // without alpha). It is encoded once for all bands, as soon as it is first recorded, on
+    // a worker thread while the main thread records the rest of the frame.
+    struct Picture {
+        BitmapPtr source;
+        // A view of source's pixels, encoded for `sink`; null until encoded or when SDL
+        // could not encode it.
+        SDL_Surface* surface = nullptr;
+        SDL_Surface* sink = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
     struct Command {
         BitmapPtr bitmap;
+        Picture* picture = nullptr;
         bool image = false;
         PixelRect destination;
         int firstVertex = 0;
@@ -61,38 +78,34 @@ private:
         float minY = 0.0f;
         float maxY = 0.0f;
     };
-    // Pictures drawn one to one, as run-length encoded surfaces: SDL then copies opaque runs
-    // and skips clear ones instead of blending pixel by pixel (its renderer encodes only
-    // pictures without alpha). Each band has its own, as a blit changes its source surface.
-    struct Sprites {
-        struct Entry {
-            std::weak_ptr<const Bitmap> source;
-            SDL_Surface* surface = nullptr;
-            std::uint64_t lastUsed = 0;
-        };
-        std::unordered_map<std::uint64_t, Entry> entries;
-        std::uint64_t frame = 0;
-
-        SDL_Surface* Get(const BitmapPtr& bitmap);
-        void EndFrame();
-        ~Sprites();
-    };
     struct Band {
         int y0 = 0;
         int height = 0;
         SDL_Surface* surface = nullptr;
         SDL_Renderer* renderer = nullptr;
         std::unique_ptr<SdlRenderBackend> backend;
-        std::unique_ptr<Sprites> sprites = std::make_unique<Sprites>();
+        // The whole target as one surface, for the pictures this band's thread encodes: SDL
+        // encodes a picture for one destination surface, and every band then blits it there.
+        SDL_Surface* sink = nullptr;
         std::vector<ScreenVertex> shifted;
         std::vector<int> indices;
     };
 
+    Picture* PictureFor(const BitmapPtr& bitmap);
+    static void Encode(Picture& picture, const Band& band);
+    // Encodes what is still queued on this thread too, then waits for the workers' share.
+    void FinishEncoding();
+    void DropUnusedPictures();
     void DrawBand(Band& band);
     void WorkerLoop(std::size_t bandIndex);
 
+    struct FreePixels {
+        void operator()(std::uint32_t* pixels) const { std::free(pixels); }
+    };
+
     int _width;
     int _height;
+    std::unique_ptr<std::uint32_t, FreePixels> _pixels;
     SDL_Surface* _surface = nullptr;
     std::vector<Band> _bands;
 
@@ -103,6 +116,8 @@ private:
     // Top and bottom row of each recorded triangle, in the order of _indices.
     std::vector<std::pair<float, float>> _triangleRows;
     TintCache _tints;
+    std::unordered_map<std::uint64_t, std::unique_ptr<Picture>> _pictures;
+    std::uint64_t _frame = 0;
 
     std::vector<std::thread> _workers;
     std::mutex _mutex;
@@ -110,6 +125,8 @@ private:
     std::condition_variable _done;
     std::uint64_t _generation = 0;
     int _pending = 0;
+    std::deque<Picture*> _toEncode;
+    int _encoding = 0;
     bool _stopping = false;
 };
 

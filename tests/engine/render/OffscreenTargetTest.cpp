@@ -1,5 +1,8 @@
+#include <cstdint>
 #include <memory>
 #include <vector>
+
+#include <SDL.h>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +31,35 @@ BitmapPtr TwoColours() {
         }
     }
     return bitmap;
+}
+
+// Opaque, half-transparent and clear pixels in stripes that differ per picture.
+BitmapPtr Striped(int width, int height, int seed) {
+    auto bitmap = std::make_shared<Bitmap>(width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int k = (x * 7 + y * 3 + seed) % 11;
+            const auto alpha = static_cast<std::uint8_t>(k < 4 ? 255 : k < 7 ? 40 * k - 100 : 0);
+            bitmap->SetPixel(x, y,
+                             Color32{static_cast<std::uint8_t>(x * 13 + seed * 31),
+                                     static_cast<std::uint8_t>(y * 17), 200, alpha});
+        }
+    }
+    return bitmap;
+}
+
+int CountDifferences(const Bitmap& a, const Bitmap& b, const char* what) {
+    int differences = 0;
+    for (int y = 0; y < a.Height(); ++y) {
+        for (int x = 0; x < a.Width(); ++x) {
+            if (!(a.GetPixel(x, y) == b.GetPixel(x, y)) && differences++ < 5) {
+                ADD_FAILURE() << "pixel (" << x << ", " << y << "): expected "
+                              << test::Describe(a.GetPixel(x, y)) << ", " << what << " "
+                              << test::Describe(b.GetPixel(x, y));
+            }
+        }
+    }
+    return differences;
 }
 
 TEST(OffscreenTargetTest, ClearsAndDrawsSolidAndBlendedTriangles) {
@@ -135,6 +167,116 @@ TEST(OffscreenTargetTest, BandsDrawExactlyWhatOneRendererDraws) {
         }
     }
     EXPECT_EQ(differences, 0);
+}
+
+TEST(OffscreenTargetTest, PicturesDrawnOneToOneAreWhatSdlsOwnBlitGivesInAnyBands) {
+    constexpr int W = 150;
+    constexpr int H = 120;
+    constexpr Color32 BACK{20, 30, 40, 255};
+    struct Placed {
+        BitmapPtr bitmap;
+        PixelRect at;
+        Color32 tint;
+        bool flipX;
+    };
+    // Inside, across band edges, cut at each side of the target, and tinted or mirrored
+    // (drawn as copies of their own); pictures drawn twice are encoded once.
+    std::vector<Placed> placed;
+    for (int i = 0; i < 30; ++i) {
+        const BitmapPtr bitmap = Striped(9 + i % 7 * 5, 6 + i % 5 * 9, i);
+        const PixelRect at{(i * 41) % (W + 20) - 20, (i * 29) % (H + 20) - 20, bitmap->Width(),
+                           bitmap->Height()};
+        const Color32 tint = i % 4 == 0 ? Color32{255, 128, 60, 200} : WHITE;
+        placed.push_back({bitmap, at, tint, i % 6 == 0});
+        placed.push_back({bitmap, {at.x + 7, at.y + 11, at.w, at.h}, tint, i % 6 == 0});
+    }
+    // SDL's own clipped blit of the run-length encoded picture into one surface.
+    SDL_Surface* expectedSurface =
+        SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(expectedSurface, nullptr);
+    SDL_FillRect(expectedSurface, nullptr,
+                 SDL_MapRGBA(expectedSurface->format, BACK.r, BACK.g, BACK.b, BACK.a));
+    for (const Placed& p : placed) {
+        const Bitmap drawn = p.bitmap->Tinted(p.tint, p.flipX, false);
+        SDL_Surface* view = drawn.WrapAsSurface();
+        SDL_Surface* picture = SDL_ConvertSurfaceFormat(view, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_SetSurfaceBlendMode(picture, SDL_BLENDMODE_BLEND);
+        SDL_SetSurfaceRLE(picture, 1);
+        SDL_Rect rect{p.at.x, p.at.y, p.at.w, p.at.h};
+        SDL_BlitSurface(picture, nullptr, expectedSurface, &rect);
+        SDL_FreeSurface(picture);
+        SDL_FreeSurface(view);
+    }
+    const Bitmap expected = Bitmap::FromSurface(expectedSurface);
+    SDL_FreeSurface(expectedSurface);
+
+    for (const int bands : {1, 3, 8}) {
+        SCOPED_TRACE(bands);
+        OffscreenTarget target(W, H, bands);
+        std::size_t kept = 0;
+        for (int frame = 0; frame < 2; ++frame) {
+            target.Clear(BACK);
+            for (const Placed& p : placed) {
+                target.DrawImage(p.bitmap, p.at, p.tint, p.flipX, false);
+            }
+            EXPECT_EQ(CountDifferences(expected, target.ReadPixels(), "drawn"), 0);
+            if (frame == 0) {
+                kept = target.KeptPictureCount();
+            }
+        }
+        EXPECT_GT(kept, 20u);
+        EXPECT_EQ(target.KeptPictureCount(), kept);
+    }
+}
+
+TEST(OffscreenTargetTest, PicturesKeepTheirPlaceAmongTrianglesAndLeaveEarlierFramesAlone) {
+    for (const int bands : {1, 4}) {
+        SCOPED_TRACE(bands);
+        OffscreenTarget target(40, 40, bands);
+        target.Clear(GREEN);
+        target.Present();
+        // No clear: a picture first seen in this frame is drawn over the last one.
+        const BitmapPtr first = std::make_shared<Bitmap>(10, 40, RED);
+        const BitmapPtr second = std::make_shared<Bitmap>(10, 40, WHITE);
+        target.DrawTriangles(nullptr, Quad(10, 0, 40, 40, BLUE), QUAD_INDICES);
+        target.DrawImage(first, {15, 0, 10, 40}, WHITE, false, false);
+        target.DrawTriangles(nullptr, Quad(20, 0, 40, 40, BLUE), QUAD_INDICES);
+        target.DrawImage(second, {30, 0, 10, 40}, WHITE, false, false);
+        const Bitmap pixels = target.ReadPixels();
+        for (int y = 0; y < 40; ++y) {
+            EXPECT_PIXEL(pixels, 0, y, GREEN, 0);
+            EXPECT_PIXEL(pixels, 12, y, BLUE, 0);
+            EXPECT_PIXEL(pixels, 17, y, RED, 0);
+            EXPECT_PIXEL(pixels, 22, y, BLUE, 0);
+            EXPECT_PIXEL(pixels, 35, y, WHITE, 0);
+        }
+    }
+}
+
+TEST(OffscreenTargetTest, PicturesOfBitmapsGoneOrLongUnusedAreDropped) {
+    OffscreenTarget target(32, 32, 3);
+    const BitmapPtr kept = Striped(8, 8, 1);
+    BitmapPtr gone = Striped(8, 8, 2);
+    target.Clear(WHITE);
+    target.DrawImage(kept, {0, 0, 8, 8}, WHITE, false, false);
+    target.DrawImage(gone, {8, 8, 8, 8}, WHITE, false, false);
+    target.Present();
+    EXPECT_EQ(target.KeptPictureCount(), 2u);
+    gone.reset();
+    // A fading picture is a new tinted copy each frame; those must not pile up.
+    for (int frame = 0; frame < 240; ++frame) {
+        target.Clear(WHITE);
+        target.DrawImage(kept, {0, 0, 8, 8},
+                         Color32{255, 255, 255, static_cast<std::uint8_t>(frame + 1)}, false,
+                         false);
+        target.Present();
+    }
+    EXPECT_LE(target.KeptPictureCount(), 65u);
+    for (int frame = 0; frame < 400; ++frame) {
+        target.Clear(WHITE);
+        target.Present();
+    }
+    EXPECT_EQ(target.KeptPictureCount(), 0u);
 }
 
 TEST(OffscreenTargetTest, EachFrameStartsFromItsClearAndDrawsNothingOutside) {
