@@ -91,6 +91,10 @@ void LineRenderer::SetUseWorldSpace(bool world) {
 const Geometry& LineRenderer::WorldGeometry() {
     const Affine2 placement = _useWorldSpace ? Affine2{} : WorldAffine(*transform());
     if (_dirty || !SameAffine(placement, _tessellatedWith)) {
+        if (!_dirty) {
+            // Moved since it was last drawn.
+            _stamp = NextStamp();
+        }
         _scratch.clear();
         for (const Vector3& p : _positions) {
             _scratch.push_back(placement.Apply(p.XY()));
@@ -100,6 +104,15 @@ const Geometry& LineRenderer::WorldGeometry() {
         _dirty = false;
     }
     return _geometry;
+}
+
+std::uint64_t LineRenderer::DrawStamp() {
+    // A line placed by its transform draws anew when the transform has moved.
+    if (!_useWorldSpace && !SameAffine(WorldAffine(*transform()), _tessellatedWith)) {
+        _dirty = true;
+        _stamp = NextStamp();
+    }
+    return _stamp;
 }
 
 BitmapPtr LineRenderer::StickerTexture() {

@@ -12,11 +12,14 @@ namespace engine {
 class SortingGroup final : public Component {
 public:
     const std::string& sortingLayerName() const { return _sortingLayerName; }
-    void SetSortingLayerName(std::string name) { _sortingLayerName = std::move(name); }
+    void SetSortingLayerName(std::string name);
     int sortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
+    void SetSortingOrder(int order);
 
     void Bind(FieldBinder& binder) override;
+    ~SortingGroup() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     std::string _sortingLayerName = "Default";
