@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/ComponentCast.h"
@@ -22,6 +23,9 @@
 namespace engine {
 
 namespace {
+
+// Frames a renderer must have drawn the same before it goes into the kept picture.
+constexpr int KEEP_AFTER_FRAMES = 3;
 
 // The enabled cameras of every runtime, in the order they were enabled: main() is asked several
 // times a frame, and a search of the scenes would visit every object each time.
@@ -142,127 +146,67 @@ int Camera::SortingLayerIndex(const std::string& name) {
 
 void Camera::Arrange() {
     const Runtime& rt = runtime();
-    std::unordered_map<const Scene*, int> sceneIndex;
-    {
-        int i = 0;
-        for (const Scene* scene : rt.loadedScenes()) {
-            sceneIndex.emplace(scene, i++);
-        }
-    }
-    // Places among siblings, counted once per parent: a parent may hold thousands of children
-    // (tiles, segments of a line) and a search per child would cost their square.
-    std::unordered_map<const GameObject*, int> place;
-    std::unordered_map<const void*, bool> counted;
-    const auto placeOf = [&](const GameObject* object) {
-        if (const auto it = place.find(object); it != place.end()) {
-            return it->second;
-        }
-        const Transform* parent = object->transform()->parent();
-        const void* owner = parent != nullptr ? static_cast<const void*>(parent)
-                                              : static_cast<const void*>(object->scene());
-        if (counted.emplace(owner, true).second) {
-            if (parent != nullptr) {
-                for (std::size_t i = 0; i < parent->childCount(); ++i) {
-                    place[parent->GetChild(i)->gameObject()] = static_cast<int>(i);
-                }
-            } else {
-                int i = 0;
-                for (const GameObject* root : object->scene()->GetRootGameObjects()) {
-                    place[root] = i++;
-                }
-            }
-        }
-        return place[object];
-    };
-    std::unordered_map<const GameObject*, std::vector<int>> paths;
-    const auto pathOf = [&](const GameObject* object) -> const std::vector<int>& {
-        std::vector<const GameObject*> chain;
-        for (const GameObject* at = object; at != nullptr; at = at->parent()) {
-            if (paths.contains(at)) {
-                break;
-            }
-            chain.push_back(at);
-        }
-        for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-            const GameObject* at = *it;
-            std::vector<int> path;
-            if (const GameObject* up = at->parent()) {
-                path = paths.at(up);
-            } else {
-                path.push_back(sceneIndex.at(at->scene()));
-            }
-            path.push_back(placeOf(at));
-            paths.emplace(at, std::move(path));
-        }
-        return paths.at(object);
-    };
-    const auto shown = [&](const Component& component) {
+    // The objects on the way from a root to a shown renderer or group: only they are visited,
+    // in the order a walk of every object would visit them.
+    std::unordered_set<const GameObject*> onTheWay;
+    onTheWay.reserve(RendererRegistry::Renderers().size() * 2);
+    const auto mark = [&](const Component& component) {
         const GameObject* object = component.gameObject();
-        return component.isActiveAndEnabled() && object != nullptr &&
-               object->scene() != nullptr && &object->runtime() == &rt &&
-               sceneIndex.contains(object->scene()) && object->activeInHierarchy();
-    };
-    // Below any child's place: a group, then the object's renderers in component order, then
-    // its children.
-    constexpr int GROUP_SLOT = -(1 << 30);
-    constexpr int COMPONENT_OFFSET = 1 << 20;
-    struct Keyed {
-        std::vector<int> path;
-        Renderer* renderer = nullptr;
-        SortingGroup* group = nullptr;
-    };
-    std::vector<Keyed> keyed;
-    for (SortingGroup* group : RendererRegistry::Groups()) {
-        // Only the object's first group counts, as only it is asked for.
-        if (shown(*group) && group->gameObject()->GetComponent<SortingGroup>() == group) {
-            std::vector<int> path = pathOf(group->gameObject());
-            path.push_back(GROUP_SLOT);
-            keyed.push_back({std::move(path), nullptr, group});
+        if (object == nullptr || object->scene() == nullptr || &object->runtime() != &rt) {
+            return;
         }
-    }
-    for (Renderer* renderer : RendererRegistry::Renderers()) {
-        if (!shown(*renderer)) {
-            continue;
-        }
-        const GameObject* object = renderer->gameObject();
-        std::vector<int> path = pathOf(object);
-        for (std::size_t i = 0; i < object->componentCount(); ++i) {
-            if (object->GetComponentAt(i) == renderer) {
-                path.push_back(static_cast<int>(i) - COMPONENT_OFFSET);
+        for (const GameObject* at = object; at != nullptr; at = at->parent()) {
+            if (!onTheWay.insert(at).second) {
                 break;
             }
         }
-        keyed.push_back({std::move(path), renderer, nullptr});
+    };
+    for (const Renderer* renderer : RendererRegistry::Renderers()) {
+        mark(*renderer);
     }
-    std::sort(keyed.begin(), keyed.end(),
-              [](const Keyed& a, const Keyed& b) { return a.path < b.path; });
+    for (const SortingGroup* group : RendererRegistry::Groups()) {
+        mark(*group);
+    }
 
     _items.clear();
     _groups.clear();
-    std::unordered_map<const GameObject*, int> groupOf;
-    const auto enclosing = [&](const GameObject* from) {
-        for (const GameObject* at = from; at != nullptr; at = at->parent()) {
-            if (const auto it = groupOf.find(at); it != groupOf.end()) {
-                return it->second;
+    std::uint32_t sequence = 0;
+    const auto visit = [&](const auto& self, const GameObject& object, int group) -> void {
+        if (!object.activeInHierarchy()) {
+            return;
+        }
+        if (SortingGroup* sorting = object.GetComponent<SortingGroup>();
+            sorting != nullptr && sorting->isActiveAndEnabled()) {
+            Group g;
+            g.group = sorting;
+            g.parent = group;
+            g.key.sequence = sequence++;
+            group = static_cast<int>(_groups.size());
+            _groups.push_back(g);
+        }
+        for (std::size_t i = 0; i < object.componentCount(); ++i) {
+            auto* renderer = ComponentCast<Renderer>::From(object.GetComponentAt(i));
+            if (renderer != nullptr && renderer->isActiveAndEnabled()) {
+                Item item;
+                item.renderer = renderer;
+                item.group = group;
+                item.key.sequence = sequence++;
+                _items.push_back(item);
             }
         }
-        return static_cast<int>(DrawOrder::ROOT);
+        const Transform* transform = object.transform();
+        for (std::size_t i = 0; i < transform->childCount(); ++i) {
+            const GameObject* child = transform->GetChild(i)->gameObject();
+            if (onTheWay.contains(child)) {
+                self(self, *child, group);
+            }
+        }
     };
-    std::uint32_t sequence = 0;
-    for (const Keyed& k : keyed) {
-        if (k.group != nullptr) {
-            Group g;
-            g.group = k.group;
-            g.parent = enclosing(k.group->gameObject()->parent());
-            g.key.sequence = sequence++;
-            groupOf.emplace(k.group->gameObject(), static_cast<int>(_groups.size()));
-            _groups.push_back(g);
-        } else {
-            Item item;
-            item.renderer = k.renderer;
-            item.group = enclosing(k.renderer->gameObject());
-            item.key.sequence = sequence++;
-            _items.push_back(item);
+    for (Scene* scene : rt.loadedScenes()) {
+        for (const GameObject* root : scene->GetRootGameObjects()) {
+            if (onTheWay.contains(root)) {
+                visit(visit, *root, DrawOrder::ROOT);
+            }
         }
     }
     _arrangedFor = &rt;
@@ -272,9 +216,18 @@ void Camera::Arrange() {
 
 bool Camera::RefreshKeys(bool settingsChanged) {
     bool changed = false;
-    const auto refresh = [&](SortKey& key, const Component& component, const std::string& layer,
-                             int order) {
-        const float depth = component.transform()->position().z;
+    const auto refresh = [&](SortKey& key, std::uint64_t& placement, const Component& component,
+                             const std::string& layer, int order) {
+        const Transform& transform = *component.transform();
+        // Depth is asked for only when something on the way to the root has moved.
+        if (const std::uint64_t stamp = transform.PlacementStamp(); stamp != placement) {
+            placement = stamp;
+            const float depth = transform.position().z;
+            if (!(depth == key.depth)) {
+                key.depth = depth;
+                changed = true;
+            }
+        }
         if (settingsChanged) {
             const int index = SortingLayerIndex(layer);
             if (index != key.layer || order != key.order) {
@@ -283,16 +236,13 @@ bool Camera::RefreshKeys(bool settingsChanged) {
                 changed = true;
             }
         }
-        if (!(depth == key.depth)) {
-            key.depth = depth;
-            changed = true;
-        }
     };
     for (Group& g : _groups) {
-        refresh(g.key, *g.group, g.group->sortingLayerName(), g.group->sortingOrder());
+        refresh(g.key, g.placement, *g.group, g.group->sortingLayerName(),
+                g.group->sortingOrder());
     }
     for (Item& item : _items) {
-        refresh(item.key, *item.renderer, item.renderer->sortingLayerName(),
+        refresh(item.key, item.placement, *item.renderer, item.renderer->sortingLayerName(),
                 item.renderer->sortingOrder());
     }
     return changed;
@@ -339,6 +289,7 @@ std::size_t Camera::Record(const View& view, bool sameView) {
         }
         drawn.renderer = renderer;
         drawn.stamp = stamp;
+        drawn.unchangedFrames = same ? drawn.unchangedFrames + 1 : 0;
         if (!same && unchanged == count) {
             unchanged = i;
         }
@@ -372,6 +323,13 @@ void Camera::Render(RenderBackend& target) {
     _drawnView = view;
     _haveDrawn = true;
 
+    // Only what has stayed the same for a few frames goes into the kept picture: a renderer
+    // that rests for a frame (the line being drawn, between two of its moves) would otherwise
+    // spoil it the frame after, and all of it would be drawn again.
+    std::size_t keep = 0;
+    while (keep < unchanged && _drawn[keep].unchangedFrames >= KEEP_AFTER_FRAMES) {
+        ++keep;
+    }
     std::size_t from = 0;
     if (_kept != 0 && sameView && background == _keptBackground && _keptCount <= unchanged &&
         target.StartFromKept(_kept)) {
@@ -382,15 +340,16 @@ void Camera::Render(RenderBackend& target) {
         _keptCount = 0;
     }
     _keptUsed = from;
-    for (std::size_t i = from; i < unchanged; ++i) {
+    keep = std::max(keep, from);
+    for (std::size_t i = from; i < keep; ++i) {
         _drawn[i].recording.Replay(target);
     }
-    if (unchanged > _keptCount) {
+    if (keep > _keptCount) {
         _kept = target.KeepPicture();
-        _keptCount = _kept != 0 ? unchanged : 0;
+        _keptCount = _kept != 0 ? keep : 0;
         _keptBackground = background;
     }
-    for (std::size_t i = unchanged; i < _drawn.size(); ++i) {
+    for (std::size_t i = keep; i < _drawn.size(); ++i) {
         _drawn[i].recording.Replay(target);
     }
 }

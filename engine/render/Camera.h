@@ -98,15 +98,18 @@ private:
         Renderer* renderer = nullptr;
         int group = DrawOrder::ROOT;
         SortKey key;
+        std::uint64_t placement = 0;
     };
     struct Group {
         SortingGroup* group = nullptr;
         int parent = DrawOrder::ROOT;
         SortKey key;
+        std::uint64_t placement = 0;
     };
     struct Drawn {
         Renderer* renderer = nullptr;
         std::uint64_t stamp = 0;
+        int unchangedFrames = 0;
         DrawRecording recording;
     };
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/FieldBinder.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -108,9 +109,15 @@ const Geometry& LineRenderer::WorldGeometry() {
 
 std::uint64_t LineRenderer::DrawStamp() {
     // A line placed by its transform draws anew when the transform has moved.
-    if (!_useWorldSpace && !SameAffine(WorldAffine(*transform()), _tessellatedWith)) {
-        _dirty = true;
-        _stamp = NextStamp();
+    if (!_useWorldSpace) {
+        const std::uint64_t placement = transform()->PlacementStamp();
+        if (placement != _placementSeen) {
+            _placementSeen = placement;
+            if (!SameAffine(WorldAffine(*transform()), _tessellatedWith)) {
+                _dirty = true;
+                _stamp = NextStamp();
+            }
+        }
     }
     return _stamp;
 }

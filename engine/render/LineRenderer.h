@@ -90,6 +90,8 @@ private:
 
     bool _dirty = true;
     std::uint64_t _stamp = NextStamp();
+    // The transform's placement stamp when the placement was last compared.
+    std::uint64_t _placementSeen = 0;
     Affine2 _tessellatedWith;
     Geometry _geometry;
     std::vector<Vector2> _scratch;
