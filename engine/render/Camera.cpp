@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/core/ComponentCast.h"
@@ -148,17 +147,16 @@ void Camera::Arrange() {
     const Runtime& rt = runtime();
     // The objects on the way from a root to a shown renderer or group: only they are visited,
     // in the order a walk of every object would visit them.
-    std::unordered_set<const GameObject*> onTheWay;
-    onTheWay.reserve(RendererRegistry::Renderers().size() * 2);
+    static std::uint64_t lastMark = 0;
+    const std::uint64_t onTheWay = ++lastMark;
     const auto mark = [&](const Component& component) {
         const GameObject* object = component.gameObject();
         if (object == nullptr || object->scene() == nullptr || &object->runtime() != &rt) {
             return;
         }
-        for (const GameObject* at = object; at != nullptr; at = at->parent()) {
-            if (!onTheWay.insert(at).second) {
-                break;
-            }
+        for (const GameObject* at = object; at != nullptr && at->walkMark() != onTheWay;
+             at = at->parent()) {
+            at->SetWalkMark(onTheWay);
         }
     };
     for (const Renderer* renderer : RendererRegistry::Renderers()) {
@@ -197,14 +195,14 @@ void Camera::Arrange() {
         const Transform* transform = object.transform();
         for (std::size_t i = 0; i < transform->childCount(); ++i) {
             const GameObject* child = transform->GetChild(i)->gameObject();
-            if (onTheWay.contains(child)) {
+            if (child->walkMark() == onTheWay) {
                 self(self, *child, group);
             }
         }
     };
     for (Scene* scene : rt.loadedScenes()) {
         for (const GameObject* root : scene->GetRootGameObjects()) {
-            if (onTheWay.contains(root)) {
+            if (root->walkMark() == onTheWay) {
                 visit(visit, *root, DrawOrder::ROOT);
             }
         }
@@ -214,10 +212,10 @@ void Camera::Arrange() {
     _treeVersion = rt.hierarchyVersion();
 }
 
-bool Camera::RefreshKeys(bool settingsChanged) {
+bool Camera::RefreshKeys(bool all) {
     bool changed = false;
-    const auto refresh = [&](SortKey& key, std::uint64_t& placement, const Component& component,
-                             const std::string& layer, int order) {
+    const auto refresh = [&](SortKey& key, std::uint64_t& placement, std::uint64_t& sortStamp,
+                             const auto& component) {
         const Transform& transform = *component.transform();
         // Depth is asked for only when something on the way to the root has moved.
         if (const std::uint64_t stamp = transform.PlacementStamp(); stamp != placement) {
@@ -228,22 +226,21 @@ bool Camera::RefreshKeys(bool settingsChanged) {
                 changed = true;
             }
         }
-        if (settingsChanged) {
-            const int index = SortingLayerIndex(layer);
-            if (index != key.layer || order != key.order) {
+        if (all || component.sortStamp() != sortStamp) {
+            sortStamp = component.sortStamp();
+            const int index = SortingLayerIndex(component.sortingLayerName());
+            if (index != key.layer || component.sortingOrder() != key.order) {
                 key.layer = index;
-                key.order = order;
+                key.order = component.sortingOrder();
                 changed = true;
             }
         }
     };
     for (Group& g : _groups) {
-        refresh(g.key, g.placement, *g.group, g.group->sortingLayerName(),
-                g.group->sortingOrder());
+        refresh(g.key, g.placement, g.sortStamp, *g.group);
     }
     for (Item& item : _items) {
-        refresh(item.key, item.placement, *item.renderer, item.renderer->sortingLayerName(),
-                item.renderer->sortingOrder());
+        refresh(item.key, item.placement, item.sortStamp, *item.renderer);
     }
     return changed;
 }
@@ -305,10 +302,7 @@ void Camera::Render(RenderBackend& target) {
         Arrange();
         _mustOrder = true;
     }
-    const bool settingsChanged =
-        _mustOrder || layersChanged || _sortVersion != RendererRegistry::SortVersion();
-    _sortVersion = RendererRegistry::SortVersion();
-    if (RefreshKeys(settingsChanged) || _mustOrder) {
+    if (RefreshKeys(_mustOrder || layersChanged) || _mustOrder) {
         Order();
         _mustOrder = false;
     }

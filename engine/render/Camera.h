@@ -99,12 +99,14 @@ private:
         int group = DrawOrder::ROOT;
         SortKey key;
         std::uint64_t placement = 0;
+        std::uint64_t sortStamp = 0;
     };
     struct Group {
         SortingGroup* group = nullptr;
         int parent = DrawOrder::ROOT;
         SortKey key;
         std::uint64_t placement = 0;
+        std::uint64_t sortStamp = 0;
     };
     struct Drawn {
         Renderer* renderer = nullptr;
@@ -116,8 +118,9 @@ private:
     bool RefreshLayers();
     // The shown renderers and groups of this runtime in scene order, with their groups.
     void Arrange();
-    // The sort keys of this frame; true when one of them changed.
-    bool RefreshKeys(bool settingsChanged);
+    // The sort keys of this frame; true when one of them changed. `all` asks every layer
+    // and order again, not only those of renderers and groups whose settings changed.
+    bool RefreshKeys(bool all);
     void Order();
     // Records what each renderer draws; returns how many at the back are as last frame.
     std::size_t Record(const View& view, bool sameView);
@@ -135,7 +138,6 @@ private:
     const Runtime* _arrangedFor = nullptr;
     std::uint64_t _membersVersion = 0;
     std::uint64_t _treeVersion = 0;
-    std::uint64_t _sortVersion = 0;
     bool _mustOrder = true;
     DrawOrder _order;
     std::vector<std::uint32_t> _sorted;

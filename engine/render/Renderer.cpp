@@ -26,7 +26,7 @@ void Renderer::OnDisable() {
 }
 
 void Renderer::SortSettingsChanged() {
-    RendererRegistry::SortSettingsChanged();
+    _sortStamp = RendererRegistry::SortSettingsChanged();
     FrameChanges::Mark();
 }
 

@@ -27,6 +27,8 @@ public:
         }
     }
     int sortingOrder() const { return _sortingOrder; }
+    // Changes whenever the sorting layer name or order does.
+    std::uint64_t sortStamp() const { return _sortStamp; }
     void SetSortingOrder(int order) {
         if (order != _sortingOrder) {
             _sortingOrder = order;
@@ -54,10 +56,11 @@ public:
     void Bind(FieldBinder& binder) override;
 
 private:
-    static void SortSettingsChanged();
+    void SortSettingsChanged();
 
     std::string _sortingLayerName = "Default";
     int _sortingOrder = 0;
+    std::uint64_t _sortStamp = 0;
 };
 
 }  // namespace engine

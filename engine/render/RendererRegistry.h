@@ -22,9 +22,9 @@ public:
     static const std::vector<SortingGroup*>& Groups() { return state().groups; }
     // Changes whenever either list does.
     static std::uint64_t MembersVersion() { return state().membersVersion; }
-    // Changes whenever a sorting layer name or order of a renderer or group does.
-    static std::uint64_t SortVersion() { return state().sortVersion; }
-    static void SortSettingsChanged() { ++state().sortVersion; }
+    // A sorting layer name or order of a renderer or group has changed: the value returned,
+    // never given before, is the changed one's stamp from then on.
+    static std::uint64_t SortSettingsChanged() { return ++state().sortVersion; }
 
 private:
     struct State {

@@ -21,7 +21,7 @@ void SortingGroup::OnDisable() {
 void SortingGroup::SetSortingLayerName(std::string name) {
     if (name != _sortingLayerName) {
         _sortingLayerName = std::move(name);
-        RendererRegistry::SortSettingsChanged();
+        _sortStamp = RendererRegistry::SortSettingsChanged();
         FrameChanges::Mark();
     }
 }
@@ -29,7 +29,7 @@ void SortingGroup::SetSortingLayerName(std::string name) {
 void SortingGroup::SetSortingOrder(int order) {
     if (order != _sortingOrder) {
         _sortingOrder = order;
-        RendererRegistry::SortSettingsChanged();
+        _sortStamp = RendererRegistry::SortSettingsChanged();
         FrameChanges::Mark();
     }
 }
@@ -43,7 +43,7 @@ void SortingGroup::Bind(FieldBinder& binder) {
     binder.Field("sortingLayerName", _sortingLayerName);
     binder.Field("sortingOrder", _sortingOrder);
     if (binder.IsReading()) {
-        RendererRegistry::SortSettingsChanged();
+        _sortStamp = RendererRegistry::SortSettingsChanged();
     }
 }
 

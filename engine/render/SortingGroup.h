@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -15,6 +16,8 @@ public:
     void SetSortingLayerName(std::string name);
     int sortingOrder() const { return _sortingOrder; }
     void SetSortingOrder(int order);
+    // Changes whenever the sorting layer name or order does.
+    std::uint64_t sortStamp() const { return _sortStamp; }
 
     void Bind(FieldBinder& binder) override;
     ~SortingGroup() override;
@@ -24,6 +27,7 @@ public:
 private:
     std::string _sortingLayerName = "Default";
     int _sortingOrder = 0;
+    std::uint64_t _sortStamp = 0;
 };
 
 }  // namespace engine
