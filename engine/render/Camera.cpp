@@ -214,11 +214,23 @@ void Camera::Arrange() {
 
 bool Camera::RefreshKeys(bool all) {
     bool changed = false;
+    // Siblings come one after another (a line's segments, the tiles): their parent's stamp is
+    // found once for all of them.
+    const Transform* lastParent = nullptr;
+    std::uint64_t lastParentStamp = 0;
+    const auto placementOf = [&](const Transform& transform) {
+        const Transform* parent = transform.parent();
+        if (parent != lastParent) {
+            lastParent = parent;
+            lastParentStamp = parent != nullptr ? parent->PlacementStamp() : 0;
+        }
+        return std::max(transform.changeStamp(), lastParentStamp);
+    };
     const auto refresh = [&](SortKey& key, std::uint64_t& placement, std::uint64_t& sortStamp,
                              const auto& component) {
         const Transform& transform = *component.transform();
         // Depth is asked for only when something on the way to the root has moved.
-        if (const std::uint64_t stamp = transform.PlacementStamp(); stamp != placement) {
+        if (const std::uint64_t stamp = placementOf(transform); stamp != placement) {
             placement = stamp;
             const float depth = transform.position().z;
             if (!(depth == key.depth)) {
@@ -273,7 +285,7 @@ std::size_t Camera::Record(const View& view, bool sameView) {
     for (std::size_t i = 0; i < count; ++i) {
         Renderer* renderer = _items[_sorted[i]].renderer;
         Drawn& drawn = _drawn[i];
-        const std::uint64_t stamp = renderer->DrawStamp();
+        const std::uint64_t stamp = renderer->DrawStamp(_items[_sorted[i]].placement);
         const bool wasHere = sameView && drawn.renderer == renderer;
         bool same = wasHere && stamp != 0 && drawn.stamp == stamp;
         if (!same) {

@@ -118,8 +118,8 @@ private:
     bool RefreshLayers();
     // The shown renderers and groups of this runtime in scene order, with their groups.
     void Arrange();
-    // The sort keys of this frame; true when one of them changed. `all` asks every layer
-    // and order again, not only those of renderers and groups whose settings changed.
+    // The sort keys and placement stamps of this frame; true when a key changed. `all` asks
+    // every layer and order again, not only those whose settings changed.
     bool RefreshKeys(bool all);
     void Order();
     // Records what each renderer draws; returns how many at the back are as last frame.

@@ -107,10 +107,9 @@ const Geometry& LineRenderer::WorldGeometry() {
     return _geometry;
 }
 
-std::uint64_t LineRenderer::DrawStamp() {
+std::uint64_t LineRenderer::DrawStamp(std::uint64_t placement) {
     // A line placed by its transform draws anew when the transform has moved.
     if (!_useWorldSpace) {
-        const std::uint64_t placement = transform()->PlacementStamp();
         if (placement != _placementSeen) {
             _placementSeen = placement;
             if (!SameAffine(WorldAffine(*transform()), _tessellatedWith)) {

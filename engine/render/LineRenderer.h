@@ -68,7 +68,7 @@ public:
     const Geometry& WorldGeometry();
 
     void Draw(Painter& painter) override;
-    std::uint64_t DrawStamp() override;
+    std::uint64_t DrawStamp(std::uint64_t placement) override;
     void Bind(FieldBinder& binder) override;
 
     // Vertex counts above this add nothing visible and only cost triangles.

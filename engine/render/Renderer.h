@@ -41,7 +41,11 @@ public:
 
     // A value that changes whenever what Draw gives would change for the same view, or 0 when
     // the renderer cannot tell: the camera then compares what it draws with the last frame.
-    virtual std::uint64_t DrawStamp() { return 0; }
+    // `placement` is the transform's PlacementStamp, which the camera has at hand.
+    virtual std::uint64_t DrawStamp(std::uint64_t placement) {
+        (void)placement;
+        return 0;
+    }
     // A fresh stamp, never given before.
     static std::uint64_t NextStamp() {
         static std::uint64_t last = 0;
