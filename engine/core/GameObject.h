@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -129,6 +130,11 @@ public:
     // Names from the scene root down to this object, joined by "/".
     std::string Path() const;
 
+    // Left by a walk over part of the tree on the objects it is to visit, instead of a set of
+    // them: a value each walk takes anew marks its own.
+    std::uint64_t walkMark() const { return _walkMark; }
+    void SetWalkMark(std::uint64_t mark) const { _walkMark = mark; }
+
 private:
     friend class Runtime;
     friend class Transform;
@@ -163,6 +169,7 @@ private:
     // skips the branches (tiles, drawings, panel icons) that have none.
     int _updatingBelow = 0;
     bool _destroying = false;
+    mutable std::uint64_t _walkMark = 0;
     std::vector<std::unique_ptr<Component>> _components;
     Transform _transform;
 };

@@ -382,6 +382,7 @@ void Runtime::AttachBuilt(std::unique_ptr<GameObject> root, GameObject* parent, 
     GameObject& object = *root;
     if (parent != nullptr) {
         object._transform._parent = &parent->_transform;
+        object._transform.Changed();
         parent->_transform._children.push_back(std::move(root));
         CountUpdating(parent, object._updatingBelow);
     } else {
@@ -408,6 +409,7 @@ std::unique_ptr<GameObject> Runtime::TakeOwned(GameObject& object) {
     siblings->erase(it);
     CountUpdating(object.parent(), -object._updatingBelow);
     object._transform._parent = nullptr;
+    object._transform.Changed();
     ++_hierarchyVersion;
     FrameChanges::Mark();
     return owned;
@@ -437,6 +439,7 @@ GameObject* Runtime::Instantiate(const GameObject& original, GameObject* parent)
     if (parent == nullptr) {
         object->_transform._localPosition = original._transform.position();
         object->_transform._localRotation = original._transform.rotation();
+        object->_transform.Changed();
     }
     Scene& scene = parent != nullptr && parent->_scene != nullptr ? *parent->_scene : *_activeScene;
     AttachBuilt(std::move(root), parent, scene);

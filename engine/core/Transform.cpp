@@ -29,7 +29,7 @@ void Transform::SetLocalRotation(Quaternion rotation) {
     if (normalized.x != _localRotation.x || normalized.y != _localRotation.y ||
         normalized.z != _localRotation.z || normalized.w != _localRotation.w) {
         _localRotation = normalized;
-        FrameChanges::Mark();
+        Changed();
     }
 }
 
@@ -126,7 +126,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(worldRotation);
         _localScale = parent != nullptr ? Divide(worldScale, parent->lossyScale()) : worldScale;
     }
-    FrameChanges::Mark();
+    Changed();
     runtime.RefreshActivity(self);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -28,7 +30,7 @@ public:
     void SetLocalPosition(Vector3 position) {
         if (!(position == _localPosition)) {
             _localPosition = position;
-            FrameChanges::Mark();
+            Changed();
         }
     }
     Quaternion localRotation() const { return _localRotation; }
@@ -40,7 +42,7 @@ public:
     void SetLocalScale(Vector3 scale) {
         if (!(scale == _localScale)) {
             _localScale = scale;
-            FrameChanges::Mark();
+            Changed();
         }
     }
 
@@ -63,6 +65,18 @@ public:
     Vector3 TransformDirection(Vector3 localDirection) const { return rotation() * localDirection; }
     Vector3 InverseTransformDirection(Vector3 worldDirection) const {
         return rotation().Inverse() * worldDirection;
+    }
+
+    // Changes whenever this transform's local placement or parent does, and never goes back.
+    std::uint64_t changeStamp() const { return _changeStamp; }
+    // The latest change stamp on the way to the root: the world placement is the same as long
+    // as this is.
+    std::uint64_t PlacementStamp() const {
+        std::uint64_t latest = 0;
+        for (const Transform* at = this; at != nullptr; at = at->_parent) {
+            latest = std::max(latest, at->_changeStamp);
+        }
+        return latest;
     }
 
     Transform* parent() const { return _parent; }
@@ -90,6 +104,12 @@ private:
     friend class ObjectBuilder;
 
     std::vector<std::unique_ptr<GameObject>>* SiblingList() const;
+    void Changed() {
+        _changeStamp = ++s_changes;
+        FrameChanges::Mark();
+    }
+
+    static inline std::uint64_t s_changes = 0;
 
     GameObject* _gameObject;
     Transform* _parent = nullptr;
@@ -97,6 +117,7 @@ private:
     Vector3 _localPosition;
     Quaternion _localRotation;
     Vector3 _localScale{1.0f, 1.0f, 1.0f};
+    std::uint64_t _changeStamp = ++s_changes;
 };
 
 }  // namespace engine

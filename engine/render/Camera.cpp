@@ -2,22 +2,29 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/ComponentCast.h"
 #include "engine/core/FieldBinder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Runtime.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Painter.h"
 #include "engine/render/RenderLog.h"
 #include "engine/render/RenderResources.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/RendererRegistry.h"
 #include "engine/render/SortingGroup.h"
 
 namespace engine {
 
 namespace {
+
+// Frames a renderer must have drawn the same before it goes into the kept picture.
+constexpr int KEEP_AFTER_FRAMES = 3;
 
 // The enabled cameras of every runtime, in the order they were enabled: main() is asked several
 // times a frame, and a search of the scenes would visit every object each time.
@@ -99,7 +106,7 @@ Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const {
     return {world.x, world.y, 0.0f};
 }
 
-void Camera::RefreshLayers() {
+bool Camera::RefreshLayers() {
     std::vector<std::string> names;
     if (Runtime* runtime = Runtime::Current()) {
         names = runtime->activeScene().sortingLayers();
@@ -108,7 +115,7 @@ void Camera::RefreshLayers() {
         names.push_back("Default");
     }
     if (names == _layerNames) {
-        return;
+        return false;
     }
     _layerNames = std::move(names);
     _layers.clear();
@@ -118,6 +125,7 @@ void Camera::RefreshLayers() {
     const auto fallback = _layers.find("Default");
     _fallbackLayer = fallback != _layers.end() ? fallback->second : 0;
     _reportedLayers.clear();
+    return true;
 }
 
 int Camera::SortingLayerIndex(const std::string& name) {
@@ -135,49 +143,220 @@ int Camera::SortingLayerIndex(const std::string& name) {
     return _fallbackLayer;
 }
 
-void Camera::Collect(GameObject& object, int group) {
-    if (!object.activeInHierarchy()) {
-        return;
-    }
-    const float depth = object.transform()->position().z;
-    if (const SortingGroup* sortingGroup = object.GetComponent<SortingGroup>();
-        sortingGroup != nullptr && sortingGroup->isActiveAndEnabled()) {
-        group = _order.AddGroup(group, {SortingLayerIndex(sortingGroup->sortingLayerName()),
-                                        sortingGroup->sortingOrder(), depth, _sequence++});
-    }
-    for (std::size_t i = 0; i < object.componentCount(); ++i) {
-        auto* renderer = ComponentCast<Renderer>::From(object.GetComponentAt(i));
-        if (renderer == nullptr || !renderer->isActiveAndEnabled()) {
-            continue;
+void Camera::Arrange() {
+    const Runtime& rt = runtime();
+    // The objects on the way from a root to a shown renderer or group: only they are visited,
+    // in the order a walk of every object would visit them.
+    static std::uint64_t lastMark = 0;
+    const std::uint64_t onTheWay = ++lastMark;
+    const auto mark = [&](const Component& component) {
+        const GameObject* object = component.gameObject();
+        if (object == nullptr || object->scene() == nullptr || &object->runtime() != &rt) {
+            return;
         }
-        _order.AddItem(group,
-                       {SortingLayerIndex(renderer->sortingLayerName()), renderer->sortingOrder(),
-                        depth, _sequence++},
-                       static_cast<std::uint32_t>(_renderers.size()));
-        _renderers.push_back(renderer);
+        for (const GameObject* at = object; at != nullptr && at->walkMark() != onTheWay;
+             at = at->parent()) {
+            at->SetWalkMark(onTheWay);
+        }
+    };
+    for (const Renderer* renderer : RendererRegistry::Renderers()) {
+        mark(*renderer);
     }
-    const Transform* transform = object.transform();
-    for (std::size_t i = 0; i < transform->childCount(); ++i) {
-        Collect(*transform->GetChild(i)->gameObject(), group);
+    for (const SortingGroup* group : RendererRegistry::Groups()) {
+        mark(*group);
     }
+
+    _items.clear();
+    _groups.clear();
+    std::uint32_t sequence = 0;
+    const auto visit = [&](const auto& self, const GameObject& object, int group) -> void {
+        if (!object.activeInHierarchy()) {
+            return;
+        }
+        if (SortingGroup* sorting = object.GetComponent<SortingGroup>();
+            sorting != nullptr && sorting->isActiveAndEnabled()) {
+            Group g;
+            g.group = sorting;
+            g.parent = group;
+            g.key.sequence = sequence++;
+            group = static_cast<int>(_groups.size());
+            _groups.push_back(g);
+        }
+        for (std::size_t i = 0; i < object.componentCount(); ++i) {
+            auto* renderer = ComponentCast<Renderer>::From(object.GetComponentAt(i));
+            if (renderer != nullptr && renderer->isActiveAndEnabled()) {
+                Item item;
+                item.renderer = renderer;
+                item.group = group;
+                item.key.sequence = sequence++;
+                _items.push_back(item);
+            }
+        }
+        const Transform* transform = object.transform();
+        for (std::size_t i = 0; i < transform->childCount(); ++i) {
+            const GameObject* child = transform->GetChild(i)->gameObject();
+            if (child->walkMark() == onTheWay) {
+                self(self, *child, group);
+            }
+        }
+    };
+    for (Scene* scene : rt.loadedScenes()) {
+        for (const GameObject* root : scene->GetRootGameObjects()) {
+            if (root->walkMark() == onTheWay) {
+                visit(visit, *root, DrawOrder::ROOT);
+            }
+        }
+    }
+    _arrangedFor = &rt;
+    _membersVersion = RendererRegistry::MembersVersion();
+    _treeVersion = rt.hierarchyVersion();
+}
+
+bool Camera::RefreshKeys(bool all) {
+    bool changed = false;
+    // Siblings come one after another (a line's segments, the tiles): their parent's stamp is
+    // found once for all of them.
+    const Transform* lastParent = nullptr;
+    std::uint64_t lastParentStamp = 0;
+    const auto placementOf = [&](const Transform& transform) {
+        const Transform* parent = transform.parent();
+        if (parent != lastParent) {
+            lastParent = parent;
+            lastParentStamp = parent != nullptr ? parent->PlacementStamp() : 0;
+        }
+        return std::max(transform.changeStamp(), lastParentStamp);
+    };
+    const auto refresh = [&](SortKey& key, std::uint64_t& placement, std::uint64_t& sortStamp,
+                             const auto& component) {
+        const Transform& transform = *component.transform();
+        // Depth is asked for only when something on the way to the root has moved.
+        if (const std::uint64_t stamp = placementOf(transform); stamp != placement) {
+            placement = stamp;
+            const float depth = transform.position().z;
+            if (!(depth == key.depth)) {
+                key.depth = depth;
+                changed = true;
+            }
+        }
+        if (all || component.sortStamp() != sortStamp) {
+            sortStamp = component.sortStamp();
+            const int index = SortingLayerIndex(component.sortingLayerName());
+            if (index != key.layer || component.sortingOrder() != key.order) {
+                key.layer = index;
+                key.order = component.sortingOrder();
+                changed = true;
+            }
+        }
+    };
+    for (Group& g : _groups) {
+        refresh(g.key, g.placement, g.sortStamp, *g.group);
+    }
+    for (Item& item : _items) {
+        refresh(item.key, item.placement, item.sortStamp, *item.renderer);
+    }
+    return changed;
+}
+
+void Camera::Order() {
+    _order.Clear();
+    for (const Group& g : _groups) {
+        _order.AddGroup(g.parent, g.key);
+    }
+    for (std::size_t i = 0; i < _items.size(); ++i) {
+        _order.AddItem(_items[i].group, _items[i].key, static_cast<std::uint32_t>(i));
+    }
+    _order.Sort(_sorted);
+}
+
+std::vector<Renderer*> Camera::DrawnRenderers() const {
+    std::vector<Renderer*> out;
+    out.reserve(_drawn.size());
+    for (const Drawn& drawn : _drawn) {
+        out.push_back(drawn.renderer);
+    }
+    return out;
+}
+
+std::size_t Camera::Record(const View& view, bool sameView) {
+    const std::size_t count = _sorted.size();
+    _drawn.resize(count);
+    std::size_t unchanged = count;
+    Painter painter(_scratch, view, RenderResources::Get().Text());
+    for (std::size_t i = 0; i < count; ++i) {
+        Renderer* renderer = _items[_sorted[i]].renderer;
+        Drawn& drawn = _drawn[i];
+        const std::uint64_t stamp = renderer->DrawStamp(_items[_sorted[i]].placement);
+        const bool wasHere = sameView && drawn.renderer == renderer;
+        bool same = wasHere && stamp != 0 && drawn.stamp == stamp;
+        if (!same) {
+            _scratch.Reset(view.width, view.height);
+            renderer->Draw(painter);
+            same = wasHere && _scratch.SameAs(drawn.recording);
+            if (!same) {
+                std::swap(_scratch, drawn.recording);
+            }
+        }
+        drawn.renderer = renderer;
+        drawn.stamp = stamp;
+        drawn.unchangedFrames = same ? drawn.unchangedFrames + 1 : 0;
+        if (!same && unchanged == count) {
+            unchanged = i;
+        }
+    }
+    return unchanged;
 }
 
 void Camera::Render(RenderBackend& target) {
     SetPixelSize(target.Width(), target.Height());
-    target.Clear(Color32::From(_backgroundColor));
-    RefreshLayers();
-    _order.Clear();
-    _renderers.clear();
-    _sequence = 0;
-    for (Scene* scene : runtime().loadedScenes()) {
-        for (GameObject* root : scene->GetRootGameObjects()) {
-            Collect(*root, DrawOrder::ROOT);
-        }
+    const bool layersChanged = RefreshLayers();
+    if (_arrangedFor != &runtime() || _membersVersion != RendererRegistry::MembersVersion() ||
+        _treeVersion != runtime().hierarchyVersion()) {
+        Arrange();
+        _mustOrder = true;
     }
-    _order.Sort(_sorted);
-    Painter painter(target, GetView(), RenderResources::Get().Text());
-    for (const std::uint32_t index : _sorted) {
-        _renderers[index]->Draw(painter);
+    if (RefreshKeys(_mustOrder || layersChanged) || _mustOrder) {
+        Order();
+        _mustOrder = false;
+    }
+
+    const View view = GetView();
+    const Color32 background = Color32::From(_backgroundColor);
+    const bool sameView = _haveDrawn && view.center.x == _drawnView.center.x &&
+                          view.center.y == _drawnView.center.y &&
+                          view.orthographicSize == _drawnView.orthographicSize &&
+                          view.width == _drawnView.width && view.height == _drawnView.height;
+    const std::size_t unchanged = Record(view, sameView);
+    _drawnView = view;
+    _haveDrawn = true;
+
+    // Only what has stayed the same for a few frames goes into the kept picture: a renderer
+    // that rests for a frame (the line being drawn, between two of its moves) would otherwise
+    // spoil it the frame after, and all of it would be drawn again.
+    std::size_t keep = 0;
+    while (keep < unchanged && _drawn[keep].unchangedFrames >= KEEP_AFTER_FRAMES) {
+        ++keep;
+    }
+    std::size_t from = 0;
+    if (_kept != 0 && sameView && background == _keptBackground && _keptCount <= unchanged &&
+        target.StartFromKept(_kept)) {
+        from = _keptCount;
+    } else {
+        target.Clear(background);
+        _kept = 0;
+        _keptCount = 0;
+    }
+    _keptUsed = from;
+    keep = std::max(keep, from);
+    for (std::size_t i = from; i < keep; ++i) {
+        _drawn[i].recording.Replay(target);
+    }
+    if (keep > _keptCount) {
+        _kept = target.KeepPicture();
+        _keptCount = _kept != 0 ? keep : 0;
+        _keptBackground = background;
+    }
+    for (std::size_t i = keep; i < _drawn.size(); ++i) {
+        _drawn[i].recording.Replay(target);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawOrder.h"
+#include "engine/render/DrawRecording.h"
 #include "engine/render/View.h"
 
 namespace engine {
@@ -20,6 +21,8 @@ class GameObject;
 class OffscreenTarget;
 class RenderBackend;
 class Renderer;
+class Runtime;
+class SortingGroup;
 
 // An orthographic camera looking down the z axis at its object's x/y position.
 //
@@ -27,8 +30,17 @@ class Renderer;
 // output's aspect. Screen points are output pixels from the top-left corner, y down (as SDL's
 // mouse events and the read-back pictures have them).
 //
-// Rendering walks the loaded scenes, gathers the enabled renderers of active objects and
-// draws them sorted (see Renderer). Sorting layers are looked up by name in the active scene's
+// Rendering draws the enabled renderers of active objects of the loaded scenes sorted (see
+// Renderer); ties go to scene order, and a sorting group sorts its object's tree as one unit.
+// The renderers come from a registry, and their order is worked out again only when the set,
+// the object tree, a sorting setting or a depth has changed.
+//
+// Each renderer's draw calls are recorded and compared with the last frame's. The picture of
+// the longest run from the back that did not change is kept by the backend when it can, and
+// the next frame starts from it: only what changed, and what is drawn over it, is drawn again.
+// The calls are the same ones in the same order either way, so the pixels are too.
+//
+// Sorting layers are looked up by name in the active scene's
 // list; a name not in it sorts as "Default" when the list has that layer, else as the first
 // layer, and is reported once. Template fields: "enabled", "orthographicSize",
 // "backgroundColor".
@@ -72,13 +84,46 @@ public:
     // The layer index a renderer of that layer name sorts by.
     int SortingLayerIndex(const std::string& name);
 
+    // The renderers of the last Render in the order they were drawn.
+    std::vector<Renderer*> DrawnRenderers() const;
+    // How many of them the last Render took from the kept picture instead of drawing.
+    std::size_t KeptCount() const { return _keptUsed; }
+
     void Bind(FieldBinder& binder) override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
-    void Collect(GameObject& object, int group);
-    void RefreshLayers();
+    struct Item {
+        Renderer* renderer = nullptr;
+        int group = DrawOrder::ROOT;
+        SortKey key;
+        std::uint64_t placement = 0;
+        std::uint64_t sortStamp = 0;
+    };
+    struct Group {
+        SortingGroup* group = nullptr;
+        int parent = DrawOrder::ROOT;
+        SortKey key;
+        std::uint64_t placement = 0;
+        std::uint64_t sortStamp = 0;
+    };
+    struct Drawn {
+        Renderer* renderer = nullptr;
+        std::uint64_t stamp = 0;
+        int unchangedFrames = 0;
+        DrawRecording recording;
+    };
+
+    bool RefreshLayers();
+    // The shown renderers and groups of this runtime in scene order, with their groups.
+    void Arrange();
+    // The sort keys and placement stamps of this frame; true when a key changed. `all` asks
+    // every layer and order again, not only those whose settings changed.
+    bool RefreshKeys(bool all);
+    void Order();
+    // Records what each renderer draws; returns how many at the back are as last frame.
+    std::size_t Record(const View& view, bool sameView);
 
     float _orthographicSize = 5.0f;
     Color _backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
@@ -86,11 +131,27 @@ private:
     int _pixelHeight = 800;
 
     std::unique_ptr<OffscreenTarget> _offscreen;
-    // Per-frame work, kept for its storage.
+
+    // The arrangement and the versions it was made for.
+    std::vector<Item> _items;
+    std::vector<Group> _groups;
+    const Runtime* _arrangedFor = nullptr;
+    std::uint64_t _membersVersion = 0;
+    std::uint64_t _treeVersion = 0;
+    bool _mustOrder = true;
     DrawOrder _order;
-    std::vector<Renderer*> _renderers;
     std::vector<std::uint32_t> _sorted;
-    std::uint32_t _sequence = 0;
+
+    // Last frame's recordings in draw order, and what the backend keeps of them.
+    std::vector<Drawn> _drawn;
+    DrawRecording _scratch;
+    View _drawnView;
+    bool _haveDrawn = false;
+    std::uint64_t _kept = 0;
+    std::size_t _keptCount = 0;
+    std::size_t _keptUsed = 0;
+    Color32 _keptBackground;
+
     std::vector<std::string> _layerNames;
     std::unordered_map<std::string, int> _layers;
     int _fallbackLayer = 0;

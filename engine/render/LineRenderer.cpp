@@ -6,6 +6,7 @@
 
 #include "engine/core/FieldBinder.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 namespace engine {
 
@@ -91,6 +92,10 @@ void LineRenderer::SetUseWorldSpace(bool world) {
 const Geometry& LineRenderer::WorldGeometry() {
     const Affine2 placement = _useWorldSpace ? Affine2{} : WorldAffine(*transform());
     if (_dirty || !SameAffine(placement, _tessellatedWith)) {
+        if (!_dirty) {
+            // Moved since it was last drawn.
+            _stamp = NextStamp();
+        }
         _scratch.clear();
         for (const Vector3& p : _positions) {
             _scratch.push_back(placement.Apply(p.XY()));
@@ -100,6 +105,20 @@ const Geometry& LineRenderer::WorldGeometry() {
         _dirty = false;
     }
     return _geometry;
+}
+
+std::uint64_t LineRenderer::DrawStamp(std::uint64_t placement) {
+    // A line placed by its transform draws anew when the transform has moved.
+    if (!_useWorldSpace) {
+        if (placement != _placementSeen) {
+            _placementSeen = placement;
+            if (!SameAffine(WorldAffine(*transform()), _tessellatedWith)) {
+                _dirty = true;
+                _stamp = NextStamp();
+            }
+        }
+    }
+    return _stamp;
 }
 
 BitmapPtr LineRenderer::StickerTexture() {

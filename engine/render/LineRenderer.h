@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -52,7 +53,12 @@ public:
     int numCapVertices() const { return _style.endCapVertices; }
     void SetNumCapVertices(int count);
     LineMaterial material() const { return _material; }
-    void SetMaterial(LineMaterial material) { _material = material; }
+    void SetMaterial(LineMaterial material) {
+        if (material != _material) {
+            _material = material;
+            Dirty();
+        }
+    }
     LineTextureMode textureMode() const { return _style.textureMode; }
     void SetTextureMode(LineTextureMode mode);
     bool useWorldSpace() const { return _useWorldSpace; }
@@ -62,6 +68,7 @@ public:
     const Geometry& WorldGeometry();
 
     void Draw(Painter& painter) override;
+    std::uint64_t DrawStamp(std::uint64_t placement) override;
     void Bind(FieldBinder& binder) override;
 
     // Vertex counts above this add nothing visible and only cost triangles.
@@ -72,6 +79,7 @@ public:
 private:
     void Dirty() {
         _dirty = true;
+        _stamp = NextStamp();
         FrameChanges::Mark();
     }
 
@@ -81,6 +89,9 @@ private:
     bool _useWorldSpace = true;
 
     bool _dirty = true;
+    std::uint64_t _stamp = NextStamp();
+    // The transform's placement stamp when the placement was last compared.
+    std::uint64_t _placementSeen = 0;
     Affine2 _tessellatedWith;
     Geometry _geometry;
     std::vector<Vector2> _scratch;

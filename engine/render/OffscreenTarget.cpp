@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #include <SDL.h>
 
@@ -116,6 +117,7 @@ OffscreenTarget::~OffscreenTarget() {
         SDL_FreeSurface(band.surface);
         SDL_FreeSurface(band.sink);
     }
+    SDL_FreeSurface(_kept);
     SDL_FreeSurface(_surface);
 }
 
@@ -126,7 +128,40 @@ void OffscreenTarget::Clear(Color32 color) {
     _indices.clear();
     _triangleRows.clear();
     _clear = color;
+    _restoreKept = false;
     _tints.EndFrame();
+}
+
+std::uint64_t OffscreenTarget::KeepPicture() {
+    if (!Valid()) {
+        return 0;
+    }
+    Flush();
+    if (_kept == nullptr) {
+        _kept = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (_kept == nullptr) {
+            return 0;
+        }
+    }
+    for (int y = 0; y < _height; ++y) {
+        std::memcpy(static_cast<std::uint8_t*>(_kept->pixels) +
+                        static_cast<std::size_t>(y) * static_cast<std::size_t>(_kept->pitch),
+                    static_cast<const std::uint8_t*>(_surface->pixels) +
+                        static_cast<std::size_t>(y) * static_cast<std::size_t>(_surface->pitch),
+                    static_cast<std::size_t>(_width) * 4);
+    }
+    _keptName = NextKeptName();
+    return _keptName;
+}
+
+bool OffscreenTarget::StartFromKept(std::uint64_t kept) {
+    if (kept == 0 || kept != _keptName || _kept == nullptr || !Valid()) {
+        return false;
+    }
+    Clear(Color32{});
+    _clear.reset();
+    _restoreKept = true;
+    return true;
 }
 
 void OffscreenTarget::DrawTriangles(const BitmapPtr& texture,
@@ -296,6 +331,15 @@ void OffscreenTarget::DrawBand(Band& band) {
     const float y1 = static_cast<float>(band.y0 + band.height);
     if (_clear) {
         band.backend->Clear(*_clear);
+    } else if (_restoreKept) {
+        for (int y = 0; y < band.height; ++y) {
+            std::memcpy(static_cast<std::uint8_t*>(band.surface->pixels) +
+                            static_cast<std::size_t>(y) * static_cast<std::size_t>(band.surface->pitch),
+                        static_cast<const std::uint8_t*>(_kept->pixels) +
+                            static_cast<std::size_t>(band.y0 + y) *
+                                static_cast<std::size_t>(_kept->pitch),
+                        static_cast<std::size_t>(_width) * 4);
+        }
     }
     for (const Command& command : _commands) {
         if (command.maxY < y0 || command.minY > y1) {
@@ -404,7 +448,7 @@ void OffscreenTarget::Flush() {
         return;
     }
     FinishEncoding();
-    if (!_clear && _commands.empty()) {
+    if (!_clear && !_restoreKept && _commands.empty()) {
         return;
     }
     if (_workers.empty()) {
@@ -420,10 +464,12 @@ void OffscreenTarget::Flush() {
         std::unique_lock lock(_mutex);
         _done.wait(lock, [&] { return _pending == 0; });
     }
-    if (_clear) {
+    // A frame starts with a clear or from the kept picture.
+    if (_clear || _restoreKept) {
         DropUnusedPictures();
     }
     _clear.reset();
+    _restoreKept = false;
     _commands.clear();
     _vertices.clear();
     _indices.clear();

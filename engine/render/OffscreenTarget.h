@@ -47,6 +47,8 @@ public:
                    bool flipY) override;
     Bitmap ReadPixels() override;
     void Present() override;
+    std::uint64_t KeepPicture() override;
+    bool StartFromKept(std::uint64_t kept) override;
 
     // Runs what is recorded so far.
     void Flush();
@@ -110,6 +112,10 @@ private:
     std::vector<Band> _bands;
 
     std::optional<Color32> _clear;
+    // The kept picture; each band copies its rows back when a frame starts from it.
+    SDL_Surface* _kept = nullptr;
+    std::uint64_t _keptName = 0;
+    bool _restoreKept = false;
     std::vector<Command> _commands;
     std::vector<ScreenVertex> _vertices;
     std::vector<int> _indices;

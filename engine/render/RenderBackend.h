@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "engine/render/Bitmap.h"
@@ -44,8 +45,26 @@ public:
                            bool flipY) = 0;
     // What has been drawn since Clear, as RGBA.
     virtual Bitmap ReadPixels() = 0;
+
+    // Keeps a copy of what is drawn so far, replacing the one kept before, and returns a
+    // value naming it; 0 when this backend cannot keep pictures.
+    virtual std::uint64_t KeepPicture() { return 0; }
+    // Starts a frame from the kept picture `kept` names: every pixel becomes its, as Clear
+    // would. False, and nothing done, when that is not the picture this backend keeps or the
+    // output's size has changed since.
+    virtual bool StartFromKept(std::uint64_t kept) {
+        (void)kept;
+        return false;
+    }
     // Ends a frame.
     virtual void Present() = 0;
+
+protected:
+    // Never the same twice, across every backend.
+    static std::uint64_t NextKeptName() {
+        static std::uint64_t last = 0;
+        return ++last;
+    }
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/core/FieldBinder.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RendererRegistry.h"
 
 namespace engine {
 
@@ -12,6 +13,23 @@ Affine2 WorldAffine(const Transform& transform) {
     return Affine2::FromPoints(origin.XY(), x.XY(), y.XY());
 }
 
+Renderer::~Renderer() {
+    RendererRegistry::Remove(*this);
+}
+
+void Renderer::OnEnable() {
+    RendererRegistry::Add(*this);
+}
+
+void Renderer::OnDisable() {
+    RendererRegistry::Remove(*this);
+}
+
+void Renderer::SortSettingsChanged() {
+    _sortStamp = RendererRegistry::SortSettingsChanged();
+    FrameChanges::Mark();
+}
+
 void Renderer::Bind(FieldBinder& binder) {
     bool on = enabled();
     binder.Field("enabled", on);
@@ -20,6 +38,9 @@ void Renderer::Bind(FieldBinder& binder) {
     }
     binder.Field("sortingLayerName", _sortingLayerName);
     binder.Field("sortingOrder", _sortingOrder);
+    if (binder.IsReading()) {
+        SortSettingsChanged();
+    }
 }
 
 }  // namespace engine

@@ -35,6 +35,9 @@ SdlRenderBackend::~SdlRenderBackend() {
     for (auto& [id, upload] : _textures) {
         SDL_DestroyTexture(upload.texture);
     }
+    if (_kept != nullptr) {
+        SDL_DestroyTexture(_kept);
+    }
 }
 
 int SdlRenderBackend::Width() const {
@@ -155,6 +158,47 @@ Bitmap SdlRenderBackend::ReadPixels() {
         SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.Data(), out.Pitch());
     }
     return out;
+}
+
+std::uint64_t SdlRenderBackend::KeepPicture() {
+    const Bitmap picture = ReadPixels();
+    if (picture.Empty()) {
+        return 0;
+    }
+    if (_kept == nullptr || _keptWidth != picture.Width() || _keptHeight != picture.Height()) {
+        if (_kept != nullptr) {
+            SDL_DestroyTexture(_kept);
+        }
+        _keptName = 0;
+        _kept = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                  picture.Width(), picture.Height());
+        if (_kept == nullptr) {
+            return 0;
+        }
+        // Copied pixel for pixel over what is there.
+        SDL_SetTextureBlendMode(_kept, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(_kept, SDL_ScaleModeNearest);
+        _keptWidth = picture.Width();
+        _keptHeight = picture.Height();
+    }
+    if (SDL_UpdateTexture(_kept, nullptr, picture.Data(), picture.Pitch()) != 0) {
+        _keptName = 0;
+        return 0;
+    }
+    _keptName = NextKeptName();
+    return _keptName;
+}
+
+bool SdlRenderBackend::StartFromKept(std::uint64_t kept) {
+    if (kept == 0 || kept != _keptName || _kept == nullptr || Width() != _keptWidth ||
+        Height() != _keptHeight) {
+        return false;
+    }
+    // What Clear does for the frame's bookkeeping; then the kept pixels instead of a colour.
+    Clear(Color32{0, 0, 0, 0});
+    const SDL_Rect whole{0, 0, _keptWidth, _keptHeight};
+    SDL_RenderCopy(_renderer, _kept, nullptr, &whole);
+    return true;
 }
 
 void SdlRenderBackend::Present() {

@@ -37,6 +37,8 @@ public:
                    bool flipY) override;
     Bitmap ReadPixels() override;
     void Present() override;
+    std::uint64_t KeepPicture() override;
+    bool StartFromKept(std::uint64_t kept) override;
 
     SDL_Renderer* Renderer() const { return _renderer; }
     std::size_t TextureCount() const { return _textures.size(); }
@@ -58,6 +60,11 @@ private:
     std::vector<std::uint8_t> _scratch;
     TintCache _tints;
     std::uint64_t _frame = 0;
+    // The kept picture, copied over whole when a frame starts from it.
+    SDL_Texture* _kept = nullptr;
+    int _keptWidth = 0;
+    int _keptHeight = 0;
+    std::uint64_t _keptName = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -12,15 +13,21 @@ namespace engine {
 class SortingGroup final : public Component {
 public:
     const std::string& sortingLayerName() const { return _sortingLayerName; }
-    void SetSortingLayerName(std::string name) { _sortingLayerName = std::move(name); }
+    void SetSortingLayerName(std::string name);
     int sortingOrder() const { return _sortingOrder; }
-    void SetSortingOrder(int order) { _sortingOrder = order; }
+    void SetSortingOrder(int order);
+    // Changes whenever the sorting layer name or order does.
+    std::uint64_t sortStamp() const { return _sortStamp; }
 
     void Bind(FieldBinder& binder) override;
+    ~SortingGroup() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     std::string _sortingLayerName = "Default";
     int _sortingOrder = 0;
+    std::uint64_t _sortStamp = 0;
 };
 
 }  // namespace engine

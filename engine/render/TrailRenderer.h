@@ -45,7 +45,10 @@ public:
     void Advance(float seconds);
 
     void LateUpdate() override;
-    void OnDisable() override { Clear(); }
+    void OnDisable() override {
+        Renderer::OnDisable();
+        Clear();
+    }
     void Draw(Painter& painter) override;
     void Bind(FieldBinder& binder) override;
 
