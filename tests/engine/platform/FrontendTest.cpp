@@ -20,12 +20,6 @@
 namespace engine {
 namespace {
 
-RuntimeSettings Settings() {
-    RuntimeSettings settings;
-    settings.resourcesRoot = std::string(ZEFO_SOURCE_DIR) + "/tests/data/engine/render";
-    return settings;
-}
-
 constexpr Color32 WHITE{255, 255, 255, 255};
 constexpr Color32 RED{255, 0, 0, 255};
 constexpr Color32 BLUE{0, 0, 255, 255};
@@ -42,7 +36,7 @@ void ExpectCheckScene(const Bitmap& shot, const std::string& where) {
 }
 
 TEST(HeadlessFrontendTest, DrawsTheSceneCameraAndWritesScreenshots) {
-    Runtime runtime(Settings());
+    Runtime runtime(test::RenderSettings());
     RegisterRenderComponents(runtime.registry());
     runtime.LoadSceneNow("RenderCheck");
     HeadlessFrontend frontend(runtime, 640, 400);
@@ -67,7 +61,7 @@ TEST(HeadlessFrontendTest, DrawsTheSceneCameraAndWritesScreenshots) {
 }
 
 TEST(HeadlessFrontendTest, ACameraArrivingLaterStillLearnsThePictureSize) {
-    Runtime runtime(Settings());
+    Runtime runtime(test::RenderSettings());
     RegisterRenderComponents(runtime.registry());
     HeadlessFrontend frontend(runtime, 640, 400);
     runtime.LoadSceneNow("RenderCheck");
@@ -78,7 +72,7 @@ TEST(HeadlessFrontendTest, ACameraArrivingLaterStillLearnsThePictureSize) {
 }
 
 TEST(HeadlessFrontendTest, WithoutACameraThePictureIsBlack) {
-    Runtime runtime(Settings());
+    Runtime runtime(test::RenderSettings());
     HeadlessFrontend frontend(runtime, 64, 40);
     runtime.Step();
     EXPECT_PIXEL(frontend.ReadPixels(), 10, 10, (Color32{0, 0, 0, 255}), 0);
@@ -95,7 +89,7 @@ std::unique_ptr<WindowFrontend> OpenWindow(Runtime& runtime, int width, int heig
 }
 
 TEST(WindowFrontendTest, ShowsTheSceneFollowsTheWindowAndStopsOnQuit) {
-    Runtime runtime(Settings());
+    Runtime runtime(test::RenderSettings());
     RegisterRenderComponents(runtime.registry());
     runtime.LoadSceneNow("RenderCheck");
     std::string error;
@@ -137,7 +131,7 @@ TEST(WindowFrontendTest, ShowsTheSceneFollowsTheWindowAndStopsOnQuit) {
 // Frames that would look like the one on screen are left out, and the loop still keeps the
 // pace of the display instead of spinning.
 TEST(WindowFrontendTest, DrawsOnlyWhatChangedAndPacesTheIdleLoop) {
-    Runtime runtime(Settings());
+    Runtime runtime(test::RenderSettings());
     RegisterRenderComponents(runtime.registry());
     runtime.LoadSceneNow("RenderCheck");
     std::string error;
@@ -189,7 +183,7 @@ TEST(WindowFrontendTest, DrawsOnlyWhatChangedAndPacesTheIdleLoop) {
 
 // The game's quit ends the run between frames; closing the window asks the scene's guard first.
 TEST(WindowFrontendTest, TheGamesQuitEndsTheRunAndAGuardCanHoldAClose) {
-    Runtime runtime(Settings());
+    Runtime runtime(test::RenderSettings());
     RegisterRenderComponents(runtime.registry());
     runtime.LoadSceneNow("RenderCheck");
     std::string error;

@@ -19,15 +19,10 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "tests/engine/render/FullWalk.h"
+#include "tests/engine/render/RenderTestSupport.h"
 
 namespace engine {
 namespace {
-
-RuntimeSettings Settings() {
-    RuntimeSettings settings;
-    settings.resourcesRoot = std::string(ZEFO_SOURCE_DIR) + "/tests/data/engine/render";
-    return settings;
-}
 
 // SDL's software renderer into a surface, drawn through the backend a window uses.
 class SoftwareWindow final : public RenderBackend {
@@ -88,7 +83,7 @@ int DifferentPixels(const Bitmap& x, const Bitmap& y) {
 // target; the test draws everything, in the order of a full walk, into a new one each frame.
 class Session {
 public:
-    explicit Session(MakeTarget make) : runtime(Settings()), _make(std::move(make)) {
+    explicit Session(MakeTarget make) : runtime(test::RenderSettings()), _make(std::move(make)) {
         RegisterRenderComponents(runtime.registry());
         runtime.activeScene().SetSortingLayers(test::LAYERS);
         cached = GameObject::Create("Eye")->AddComponent<Camera>();

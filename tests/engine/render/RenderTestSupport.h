@@ -4,9 +4,17 @@
 #include <sstream>
 #include <string>
 
+#include "engine/core/Runtime.h"
 #include "engine/render/Bitmap.h"
 
 namespace engine::test {
+
+// A runtime reading the render tests' own pictures and templates.
+inline RuntimeSettings RenderSettings() {
+    RuntimeSettings settings;
+    settings.resourcesRoot = std::string(ZEFO_SOURCE_DIR) + "/tests/data/engine/render";
+    return settings;
+}
 
 // "(r,g,b,a)" for messages.
 inline std::string Describe(Color32 c) {

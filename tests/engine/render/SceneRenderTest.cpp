@@ -26,16 +26,10 @@ constexpr Color32 RED{255, 0, 0, 255};
 constexpr Color32 BLUE{0, 0, 255, 255};
 constexpr Color32 GREEN{0, 255, 0, 255};
 
-RuntimeSettings Settings() {
-    RuntimeSettings settings;
-    settings.resourcesRoot = std::string(ZEFO_SOURCE_DIR) + "/tests/data/engine/render";
-    return settings;
-}
-
 // A scene with a camera at the origin looking at 10.8 world units of height (16:10 output).
 class SceneRenderTest : public testing::Test {
 protected:
-    SceneRenderTest() : runtime(Settings()) {
+    SceneRenderTest() : runtime(test::RenderSettings()) {
         RegisterRenderComponents(runtime.registry());
         runtime.activeScene().SetSortingLayers({"Back", "Default", "Front"});
         GameObject* holder = GameObject::Create("Main Camera");
