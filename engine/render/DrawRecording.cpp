@@ -34,12 +34,12 @@ bool DrawRecording::SameAs(const DrawRecording& other) const {
     for (std::size_t i = 0; i < _calls.size(); ++i) {
         const Call& x = _calls[i];
         const Call& y = other._calls[i];
-        if (x.kind != y.kind || x.flipX != y.flipX || x.flipY != y.flipY ||
-            !(x.color == y.color) || x.destination.x != y.destination.x ||
-            x.destination.y != y.destination.y || x.destination.w != y.destination.w ||
-            x.destination.h != y.destination.h || x.bitmap != y.bitmap ||
-            x.firstVertex != y.firstVertex || x.vertexCount != y.vertexCount ||
-            x.firstIndex != y.firstIndex || x.indexCount != y.indexCount) {
+        if (x.kind != y.kind || x.flipX != y.flipX || x.flipY != y.flipY || !(x.color == y.color) ||
+            x.destination.x != y.destination.x || x.destination.y != y.destination.y ||
+            x.destination.w != y.destination.w || x.destination.h != y.destination.h ||
+            x.bitmap != y.bitmap || x.firstVertex != y.firstVertex ||
+            x.vertexCount != y.vertexCount || x.firstIndex != y.firstIndex ||
+            x.indexCount != y.indexCount) {
             return false;
         }
     }
@@ -54,12 +54,13 @@ void DrawRecording::Replay(RenderBackend& target) const {
                 break;
             case Kind::Triangles:
                 target.DrawTriangles(
-                    call.bitmap, std::span<const ScreenVertex>(_vertices).subspan(call.firstVertex, call.vertexCount),
+                    call.bitmap,
+                    std::span<const ScreenVertex>(_vertices).subspan(call.firstVertex,
+                                                                     call.vertexCount),
                     std::span<const int>(_indices).subspan(call.firstIndex, call.indexCount));
                 break;
             case Kind::Image:
-                target.DrawImage(call.bitmap, call.destination, call.color, call.flipX,
-                                 call.flipY);
+                target.DrawImage(call.bitmap, call.destination, call.color, call.flipX, call.flipY);
                 break;
         }
     }

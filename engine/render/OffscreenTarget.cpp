@@ -333,12 +333,12 @@ void OffscreenTarget::DrawBand(Band& band) {
         band.backend->Clear(*_clear);
     } else if (_restoreKept) {
         for (int y = 0; y < band.height; ++y) {
-            std::memcpy(static_cast<std::uint8_t*>(band.surface->pixels) +
-                            static_cast<std::size_t>(y) * static_cast<std::size_t>(band.surface->pitch),
-                        static_cast<const std::uint8_t*>(_kept->pixels) +
-                            static_cast<std::size_t>(band.y0 + y) *
-                                static_cast<std::size_t>(_kept->pitch),
-                        static_cast<std::size_t>(_width) * 4);
+            std::memcpy(
+                static_cast<std::uint8_t*>(band.surface->pixels) +
+                    static_cast<std::size_t>(y) * static_cast<std::size_t>(band.surface->pitch),
+                static_cast<const std::uint8_t*>(_kept->pixels) +
+                    static_cast<std::size_t>(band.y0 + y) * static_cast<std::size_t>(_kept->pitch),
+                static_cast<std::size_t>(_width) * 4);
         }
     }
     for (const Command& command : _commands) {

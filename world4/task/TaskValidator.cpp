@@ -402,7 +402,8 @@ void TaskValidator::CheckGameConfig(const ConfigDict& gameConfig) {
         if (!procedure.is_object()) {
             tfv::ThrowWrongKind("procedures", "dictionary", procedure);
         }
-        const ConfigDict& containers = IDictionaryExtension::GetListOrEmpty(procedure, "containers");
+        const ConfigDict& containers =
+            IDictionaryExtension::GetListOrEmpty(procedure, "containers");
         for (std::size_t c = 0; c < containers.size(); ++c) {
             Step containersStep(*this, "containers");
             Step containerIndex(*this, c, containers[c]);

@@ -1,9 +1,9 @@
-#include <SDL.h>
-
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <SDL.h>
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/OffscreenTarget.h"
 #include "engine/render/Painter.h"
-#include "engine/render/RenderResources.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/render/RenderResources.h"
 #include "engine/render/SdlRenderBackend.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
@@ -172,7 +172,8 @@ TEST(KeptPictureTest, AFrameStartedFromTheKeptPictureEqualsAFullDraw) {
                 keptMost = std::max(keptMost, session.cached->KeptCount());
             }
         }
-        EXPECT_GE(keptMost, 10u) << "the paper and the finished segments come from the kept picture";
+        EXPECT_GE(keptMost, 10u)
+            << "the paper and the finished segments come from the kept picture";
 
         // An undo, then a change under everything, then a clean.
         session.runtime.DestroyImmediate(segments.back()->gameObject());
