@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -60,11 +61,13 @@ public:
     void Bind(FieldBinder& binder) override;
 
 private:
+    friend class RendererRegistry;
     void SortSettingsChanged();
 
     std::string _sortingLayerName = "Default";
     int _sortingOrder = 0;
     std::uint64_t _sortStamp = 0;
+    std::ptrdiff_t _registryIndex = -1;  // place in the registry's list while shown
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/RendererRegistry.h"
 
-#include <algorithm>
+#include "engine/render/Renderer.h"
+#include "engine/render/SortingGroup.h"
 
 namespace engine {
 
@@ -9,32 +10,54 @@ RendererRegistry::State& RendererRegistry::state() {
     return s;
 }
 
+template <class T>
+bool RendererRegistry::Insert(std::vector<T*>& list, T& member) {
+    if (member._registryIndex >= 0) {
+        return false;
+    }
+    member._registryIndex = static_cast<std::ptrdiff_t>(list.size());
+    list.push_back(&member);
+    return true;
+}
+
+// The last member takes the place left: the order of the list does not matter.
+template <class T>
+bool RendererRegistry::Erase(std::vector<T*>& list, T& member) {
+    if (member._registryIndex < 0) {
+        return false;
+    }
+    T* last = list.back();
+    list[static_cast<std::size_t>(member._registryIndex)] = last;
+    last->_registryIndex = member._registryIndex;
+    list.pop_back();
+    member._registryIndex = -1;
+    return true;
+}
+
 void RendererRegistry::Add(Renderer& renderer) {
     State& s = state();
-    if (std::find(s.renderers.begin(), s.renderers.end(), &renderer) == s.renderers.end()) {
-        s.renderers.push_back(&renderer);
+    if (Insert(s.renderers, renderer)) {
         ++s.membersVersion;
     }
 }
 
 void RendererRegistry::Remove(Renderer& renderer) {
     State& s = state();
-    if (std::erase(s.renderers, &renderer) > 0) {
+    if (Erase(s.renderers, renderer)) {
         ++s.membersVersion;
     }
 }
 
 void RendererRegistry::Add(SortingGroup& group) {
     State& s = state();
-    if (std::find(s.groups.begin(), s.groups.end(), &group) == s.groups.end()) {
-        s.groups.push_back(&group);
+    if (Insert(s.groups, group)) {
         ++s.membersVersion;
     }
 }
 
 void RendererRegistry::Remove(SortingGroup& group) {
     State& s = state();
-    if (std::erase(s.groups, &group) > 0) {
+    if (Erase(s.groups, group)) {
         ++s.membersVersion;
     }
 }

@@ -34,6 +34,12 @@ private:
         std::uint64_t sortVersion = 1;
     };
     static State& state();
+    // Each member knows its place, so coming and going costs the same however many there are
+    // (a task of thousands of tiles is built and unloaded at once).
+    template <class T>
+    static bool Insert(std::vector<T*>& list, T& member);
+    template <class T>
+    static bool Erase(std::vector<T*>& list, T& member);
 };
 
 }  // namespace engine
