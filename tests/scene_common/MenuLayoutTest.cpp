@@ -75,15 +75,6 @@ Rect ScreenRectOf(const engine::Camera& camera, const engine::Transform& transfo
     return rect;
 }
 
-bool IsUnder(const engine::Transform* transform, const engine::Transform* ancestor) {
-    for (; transform != nullptr; transform = transform->parent()) {
-        if (transform == ancestor) {
-            return true;
-        }
-    }
-    return false;
-}
-
 using Quad = std::array<engine::Vector2, 4>;
 
 // Whether two convex quadrilaterals overlap: no edge normal of either separates them.
@@ -229,7 +220,7 @@ protected:
             EXPECT_TRUE(rect.Inside(screen)) << text->text() << " " << rect;
             for (const Control& control : controls) {
                 // A button's own caption may touch it.
-                if (!IsUnder(object->transform(), control.transform)) {
+                if (!object->transform()->IsChildOf(control.transform)) {
                     EXPECT_FALSE(rect.Overlaps(control.rect))
                         << text->text() << " " << rect << " over " << control.name << " "
                         << control.rect;

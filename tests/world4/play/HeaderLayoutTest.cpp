@@ -64,15 +64,6 @@ Rect WorldRect(const engine::Transform& transform, engine::Vector2 min, engine::
     return rect;
 }
 
-bool IsUnder(const engine::Transform* transform, const engine::Transform* ancestor) {
-    for (; transform != nullptr; transform = transform->parent()) {
-        if (transform == ancestor) {
-            return true;
-        }
-    }
-    return false;
-}
-
 struct Control {
     std::string name;
     const engine::Transform* transform;
@@ -94,7 +85,7 @@ std::vector<Control> Controls(engine::Runtime& runtime, const engine::Transform*
             continue;
         }
         const Rect rect = WorldRect(*collider->transform(), min, max);
-        if (IsUnder(collider->transform(), playground) || screen.Inside(rect)) {
+        if (collider->transform()->IsChildOf(playground) || screen.Inside(rect)) {
             continue;
         }
         const engine::Transform* parent = collider->transform()->parent();
@@ -209,7 +200,7 @@ TEST_F(HeaderLayoutTest, NoPanelCoversTheHeaderAndTheTaskTextStaysOffEveryContro
             }
             int headerButtons = 0;
             for (const Control& button : controls) {
-                if (!IsUnder(button.transform, header)) {
+                if (!button.transform->IsChildOf(header)) {
                     continue;
                 }
                 ++headerButtons;
@@ -220,8 +211,8 @@ TEST_F(HeaderLayoutTest, NoPanelCoversTheHeaderAndTheTaskTextStaysOffEveryContro
                         << picture.name << " " << picture.rect;
                 }
                 for (const Control& other : controls) {
-                    if (&other != &button && !IsUnder(other.transform, button.transform) &&
-                        !IsUnder(button.transform, other.transform)) {
+                    if (&other != &button && !other.transform->IsChildOf(button.transform) &&
+                        !button.transform->IsChildOf(other.transform)) {
                         EXPECT_FALSE(button.rect.Overlaps(other.rect))
                             << button.name << " " << button.rect << " and " << other.name << " "
                             << other.rect;

@@ -143,16 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, PanelTouchTest, ::testing::ValuesIn(ShippedTas
                          });
 
 // A real finger, anywhere on the console or on its undo mark, takes the newest command back.
-class ConsoleTapTest : public testing::PlaySessionTest {
-protected:
-    void TapAt(engine::Vector3 world) {
-        const engine::Vector2 screen = engine::WorldToScreen({world.x, world.y}).value();
-        input.input().InjectButtonDown(engine::MouseButton::Left, screen);
-        runtime.Step();
-        input.input().InjectButtonUp(engine::MouseButton::Left, screen);
-        runtime.RunFrames(3);
-    }
-};
+class ConsoleTapTest : public testing::PlaySessionTest {};
 
 TEST_F(ConsoleTapTest, ATapOnThePanelOrItsUndoMarkTakesTheNewestCommandBack) {
     engine::HeadlessFrontend frontend(runtime, 1024, 768);

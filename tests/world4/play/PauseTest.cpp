@@ -18,14 +18,6 @@ class PauseTest : public testing::PlaySessionTest {
 protected:
     void TearDown() override { engine::Time::SetTimeScale(1.0f); }
 
-    // A tap (press and release) at the world point, a few frames for it to be taken.
-    void TapAt(engine::Vector3 world) {
-        const engine::Vector2 screen = engine::WorldToScreen({world.x, world.y}).value();
-        input.input().InjectButtonDown(engine::MouseButton::Left, screen);
-        runtime.Step();
-        input.input().InjectButtonUp(engine::MouseButton::Left, screen);
-        runtime.RunFrames(3);
-    }
     void PressSpace() {
         input.input().InjectKeyDown(engine::Key::Space);
         runtime.Step();

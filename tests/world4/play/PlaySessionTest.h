@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/InputModule.h"
 #include "framework/GameEngine.h"
 #include "framework/GlobalData.h"
 #include "scene_common/TileHandlerW4.h"
@@ -92,6 +93,15 @@ protected:
         for (const ActionEnum action : actions) {
             Act(action);
         }
+    }
+    // A real finger's tap (press and release) at the world point, and a few frames for it to
+    // be taken.
+    void TapAt(engine::Vector3 world) {
+        const engine::Vector2 screen = engine::WorldToScreen({world.x, world.y}).value();
+        input.input().InjectButtonDown(engine::MouseButton::Left, screen);
+        runtime.Step();
+        input.input().InjectButtonUp(engine::MouseButton::Left, screen);
+        runtime.RunFrames(3);
     }
     // The stamp picker opened and its first shape chosen.
     void ActStamp() {
